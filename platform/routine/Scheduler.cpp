@@ -1,0 +1,214 @@
+#include "platform/routine/Scheduler.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+struct SchedulerState {
+    std::vector<std::shared_ptr<RoutineState>> entries;
+    std::uint64_t nextId = 0;
+    RoutineState* current = nullptr;
+    int ticking = 0;
+};
+SchedulerState& S() {
+    static SchedulerState state;
+    return state;
+}
+
+bool OwnerAlive(const RoutineState& r) {
+    auto token = r.ownerObject.lock();
+    return token && token->alive && r.owner != nullptr && r.owner->activeInHierarchy() && !r.owner->Destroying();
+}
+
+void Finish(RoutineState& r) {
+    if (r.done) {
+        return;
+    }
+    r.done = true;
+    if (r.handle) {
+        auto h = r.handle;
+        r.handle = {};
+        // Destroying the frame runs the destructors of its locals (RAII guards).
+        h.destroy();
+    }
+}
+
+// Runs one step; returns when the routine suspends or ends.
+void Resume(RoutineState& r) {
+    RoutineState* previous = S().current;
+    S().current = &r;
+    r.running = true;
+    r.handle.promise().wait = {};
+    r.handle.resume();
+    r.running = false;
+    S().current = previous;
+    if (r.handle.done()) {
+        if (auto ex = r.handle.promise().exception) {
+            try {
+                std::rethrow_exception(ex);
+            } catch (const std::exception& e) {
+                Log::Error(e.what());
+            } catch (...) {
+                Log::Error("unknown exception in routine " + r.name);
+            }
+        }
+        Finish(r);
+    } else if (r.stopRequested || !OwnerAlive(r)) {
+        Finish(r);
+    }
+}
+
+bool Ready(const RoutineState& r) {
+    const WaitState& w = r.handle.promise().wait;
+    const bool later = Time::frameCount > w.frame;
+    switch (w.kind) {
+    case WaitKind::None:
+    case WaitKind::NextFrame:
+        return later;
+    case WaitKind::Seconds:
+        return later && Time::Elapsed(Time::time, w.start, w.duration);
+    case WaitKind::RealSeconds:
+        return later && Time::Elapsed(Time::unscaledTime, w.start, w.duration);
+    case WaitKind::Until:
+        return w.predicate();
+    case WaitKind::While:
+        return !w.predicate();
+    case WaitKind::Child:
+        return !w.child || w.child->done;
+    case WaitKind::Operation:
+        return !w.operation || w.operation->isDone;
+    }
+    return true;
+}
+
+std::shared_ptr<RoutineState> Launch(Routine routine, std::weak_ptr<LifeToken> object, std::weak_ptr<LifeToken> comp,
+                                     GameObject* owner, std::string name) {
+    auto state = std::make_shared<RoutineState>();
+    state->id = ++S().nextId;
+    state->handle = routine.Release();
+    state->ownerObject = std::move(object);
+    state->ownerComponent = std::move(comp);
+    state->owner = owner;
+    state->name = std::move(name);
+    state->handle.promise().state = state.get();
+    S().entries.push_back(state);
+    Resume(*state);
+    return state;
+}
+} // namespace
+
+RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
+    if (!routine.Valid()) {
+        return {};
+    }
+    GameObject& go = owner.gameObject();
+    if (!go.activeInHierarchy() || go.Destroying() || !owner.IsAlive()) {
+        Log::Error("Coroutine couldn't be started because the the game object '" + go.name + "' is inactive!");
+        return {};
+    }
+    auto state = Launch(std::move(routine), go.Token(), owner.Token(), &go, go.name);
+    return RoutineHandle(state);
+}
+
+std::shared_ptr<RoutineState> Scheduler::StartChild(RoutineState& parent, Routine routine) {
+    return Launch(std::move(routine), parent.ownerObject, parent.ownerComponent, parent.owner, parent.name);
+}
+
+void Scheduler::Stop(const RoutineHandle& handle) {
+    auto state = handle.State();
+    if (!state || state->done) {
+        return;
+    }
+    if (state->running) {
+        state->stopRequested = true;
+        return;
+    }
+    Finish(*state);
+}
+
+void Scheduler::StopAllOf(const Component& owner) {
+    auto entries = S().entries;
+    for (auto& e : entries) {
+        auto comp = e->ownerComponent.lock();
+        if (comp && comp->target == &owner && !e->done) {
+            if (e->running) {
+                e->stopRequested = true;
+            } else {
+                Finish(*e);
+            }
+        }
+    }
+}
+
+void Scheduler::EndInactive() {
+    auto entries = S().entries;
+    for (auto& e : entries) {
+        if (!e->done && !OwnerAlive(*e)) {
+            if (e->running) {
+                e->stopRequested = true;
+            } else {
+                Finish(*e);
+            }
+        }
+    }
+}
+
+void Scheduler::Tick() {
+    ++S().ticking;
+    // Routines started during this pass wait for the next one.
+    const std::size_t count = S().entries.size();
+    for (std::size_t i = 0; i < count && i < S().entries.size(); ++i) {
+        auto entry = S().entries[i];
+        if (entry->done) {
+            continue;
+        }
+        if (!OwnerAlive(*entry)) {
+            Finish(*entry);
+            continue;
+        }
+        bool ready = false;
+        try {
+            ready = Ready(*entry);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+            Finish(*entry);
+            continue;
+        }
+        if (ready) {
+            Resume(*entry);
+        }
+    }
+    --S().ticking;
+    if (S().ticking == 0) {
+        auto& entries = S().entries;
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->done; }),
+                      entries.end());
+    }
+}
+
+std::size_t Scheduler::Count() {
+    std::size_t n = 0;
+    for (const auto& e : S().entries) {
+        n += e->done ? 0 : 1;
+    }
+    return n;
+}
+
+RoutineState* Scheduler::Current() { return S().current; }
+
+void Scheduler::Reset() {
+    auto entries = std::move(S().entries);
+    S().entries.clear();
+    for (auto& e : entries) {
+        Finish(*e);
+    }
+    S() = SchedulerState{};
+}
+
+} // namespace platform

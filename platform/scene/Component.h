@@ -1,0 +1,68 @@
+#pragma once
+// Component: behaviour attached to a game object, with the engine's lifecycle hooks.
+
+#include "platform/routine/Routine.h" // routines started by components
+#include "platform/scene/Object.h"    // Object
+
+#include <vector> // component lists
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+    const char* TypeName() const override { return "Component"; }
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    // Behaviour's enabled flag; toggling runs OnEnable / OnDisable when the object is active.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // Routines bound to this component's object.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Lifecycle bookkeeping, driven by the world.
+    struct LifeState {
+        bool awoken = false;
+        bool enabledRunning = false;
+        bool started = false;
+        bool destroying = false;
+        long order = 0;
+    };
+    LifeState& Life() { return life_; }
+    const LifeState& Life() const { return life_; }
+
+private:
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    LifeState life_;
+};
+
+} // namespace platform
+
+#include "platform/scene/GameObject.h" // template bodies live there

@@ -1,0 +1,140 @@
+#pragma once
+// GameObject: a named, activatable node with a Transform and components it owns.
+
+#include "platform/core/Errors.h"     // errors
+#include "platform/scene/Component.h" // Component
+
+#include <memory>      // owned components
+#include <string>      // names
+#include <type_traits> // component checks
+#include <vector>      // component lists
+
+namespace platform {
+
+class Scene;
+class Transform;
+class GameObject;
+
+namespace detail {
+// Out-of-line accessors so the templates below need no complete Transform.
+const std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const Transform* t);
+const Transform* ParentOf(const Transform* t);
+GameObject& OwnerOf(const Transform* t);
+} // namespace detail
+
+class GameObject : public Object {
+public:
+    // Outside construction mode the object wakes at once; inside, when the builder returns.
+    // With no parent it becomes a root of the scene being built, else of the active scene.
+    static GameObject& Create(const std::string& name, Transform* parent = nullptr);
+    // Like Create, with a Transform subclass (widgets use a rect transform).
+    template <typename TTransform> static GameObject& CreateWith(const std::string& name, Transform* parent = nullptr);
+
+    ~GameObject() override;
+    const char* TypeName() const override { return "GameObject"; }
+
+    Transform& transform() const { return *transform_; }
+    template <typename T> T* transformAs() const { return dynamic_cast<T*>(transform_); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    int layer = 0;
+    std::string tag = "Untagged";
+
+    Scene* scene() const;
+
+    template <typename T, typename... A> T& AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <typename T> T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+        auto all = GetComponentsInChildren<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    template <typename T> T* GetComponentInParent() const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Lifecycle bookkeeping, driven by the world.
+    bool Destroying() const { return destroying_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    static GameObject& CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> t);
+    explicit GameObject(const std::string& name);
+    void Attach(std::unique_ptr<Component> component);
+    template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* rootScene_ = nullptr; // set on roots only
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+};
+
+} // namespace platform
+
+namespace platform {
+
+template <typename TTransform> GameObject& GameObject::CreateWith(const std::string& name, Transform* parent) {
+    return CreateInternal(name, parent, std::make_unique<TTransform>());
+}
+
+template <typename T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) {
+        return;
+    }
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+            out.push_back(t);
+        }
+    }
+    for (const auto& child : detail::ChildrenOf(transform_)) {
+        child->template CollectInChildren<T>(out, includeInactive);
+    }
+}
+
+template <typename T> T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transform_; t != nullptr; t = detail::ParentOf(t)) {
+        if (auto* c = detail::OwnerOf(t).template GetComponent<T>()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T> T* Component::GetComponent() const { return gameObject_->template GetComponent<T>(); }
+template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->template GetComponentsInChildren<T>(includeInactive);
+}
+
+} // namespace platform
+
+#include "platform/scene/Transform.h"

@@ -1,0 +1,104 @@
+#pragma once
+// Resources: assets by path. Templates are C++ builders registered by content; text assets are read
+// from the assets folder; media (sprites, clips, videos, fonts) come from the media manifest.
+
+#include "platform/scene/AsyncOperation.h" // asynchronous loads
+#include "platform/scene/Object.h"         // assets are objects
+
+#include <functional> // builders and kind factories
+#include <memory>     // shared assets
+#include <string>     // paths
+#include <vector>     // folder loads
+
+#include <nlohmann/json.hpp> // manifest entries
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+// Base of every loadable asset.
+class Asset : public Object {
+public:
+    explicit Asset(std::string n) : Object(std::move(n)) {}
+    const char* TypeName() const override { return "Asset"; }
+    std::string path;
+};
+
+class TextAsset : public Asset {
+public:
+    TextAsset(std::string n, std::string content) : Asset(std::move(n)), text(std::move(content)) {}
+    const char* TypeName() const override { return "TextAsset"; }
+    std::string text;
+};
+
+// A template: building it creates a fresh hierarchy.
+class Prefab : public Asset {
+public:
+    using Builder = std::function<void(GameObject& root)>;
+    Prefab(std::string n, Builder b) : Asset(std::move(n)), builder(std::move(b)) {}
+    const char* TypeName() const override { return "GameObject"; }
+    Builder builder;
+};
+
+// A manifest entry of a kind nobody registered a factory for.
+class ManifestAsset : public Asset {
+public:
+    ManifestAsset(std::string n, std::string k, nlohmann::json d) : Asset(std::move(n)), kind(std::move(k)), data(std::move(d)) {}
+    const char* TypeName() const override { return "ManifestAsset"; }
+    std::string kind;
+    nlohmann::json data;
+};
+
+class ResourceRequest : public AsyncOperation {
+public:
+    std::shared_ptr<Asset> asset;
+};
+
+class Resources {
+public:
+    static void SetAssetsFolder(const std::string& folder);
+    static const std::string& AssetsFolder();
+
+    static void RegisterTemplate(const std::string& path, Prefab::Builder builder);
+    static bool HasTemplate(const std::string& path);
+    // Adds an asset made in code (tests, generated content).
+    static void Add(const std::string& path, std::shared_ptr<Asset> asset);
+
+    // Factories for manifest kinds ("sprite", "audio", "video", "font", ...); they stay across worlds.
+    using KindFactory = std::function<std::shared_ptr<Asset>(const std::string& path, const nlohmann::json& entry)>;
+    static void RegisterKind(const std::string& kind, KindFactory factory);
+
+    // Null when nothing lies at the path or it is of another type.
+    template <typename T = Asset> static std::shared_ptr<T> Load(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(LoadAny(path));
+    }
+    // Every asset of the type directly or deeper under the folder, by path.
+    template <typename T = Asset> static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& a : LoadAllAny(folder)) {
+            if (auto t = std::dynamic_pointer_cast<T>(a)) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    // Completes on a later frame; `asset` is null on a miss.
+    static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
+
+    static std::shared_ptr<Asset> LoadAny(const std::string& path);
+    static std::vector<std::shared_ptr<Asset>> LoadAllAny(const std::string& folder);
+
+    // Reads the media manifest now (throws DataError naming the file and entry when malformed).
+    static void LoadManifest();
+
+    // Frame hook: finishes the requests made before this frame.
+    static void CompleteRequests();
+    static void Reset();
+};
+
+// Builds a template's hierarchy under `parent` (null: a root of the active scene).
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent = nullptr);
+
+} // namespace platform

@@ -1,0 +1,492 @@
+#include "platform/scene/World.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/routine/Scheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+
+namespace platform {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::ConstructionScope::ConstructionScope() { ++World::Get().constructionDepth_; }
+
+World::ConstructionScope::~ConstructionScope() {
+    World& w = World::Get();
+    if (--w.constructionDepth_ > 0) {
+        return;
+    }
+    // Wake depth first from each top object, in creation order.
+    auto objects = std::move(w.pendingObjects_);
+    auto components = std::move(w.pendingComponents_);
+    w.pendingObjects_.clear();
+    w.pendingComponents_.clear();
+    std::vector<GameObject*> tops;
+    for (const auto& token : objects) {
+        if (!token->alive) {
+            continue;
+        }
+        auto* go = static_cast<GameObject*>(token->target);
+        bool nested = false;
+        for (Transform* p = go->transform().parent(); p != nullptr; p = p->parent()) {
+            for (const auto& other : objects) {
+                if (other->alive && other->target == &p->gameObject()) {
+                    nested = true;
+                    break;
+                }
+            }
+            if (nested) {
+                break;
+            }
+        }
+        if (!nested) {
+            tops.push_back(go);
+        }
+    }
+    std::vector<std::shared_ptr<LifeToken>> topTokens;
+    for (auto* go : tops) {
+        topTokens.push_back(go->Token());
+    }
+    for (const auto& token : topTokens) {
+        if (token->alive) {
+            w.Wake(*static_cast<GameObject*>(token->target));
+        }
+    }
+    for (const auto& token : components) {
+        if (token->alive) {
+            auto* c = static_cast<Component*>(token->target);
+            if (c->gameObject().activeInHierarchy()) {
+                w.WakeComponent(*c);
+            }
+        }
+    }
+}
+
+void World::Guard(const char* what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    } catch (...) {
+        Log::Error(std::string("unknown exception in ") + what);
+    }
+}
+
+Scene& World::Persistent() {
+    if (!persistent_) {
+        persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    }
+    return *persistent_;
+}
+
+Scene& World::Active() {
+    if (scenes_.empty()) {
+        scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    }
+    return *scenes_.back();
+}
+
+std::vector<Scene*> World::Scenes() {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) {
+        out.push_back(s.get());
+    }
+    out.push_back(&Persistent());
+    return out;
+}
+
+Scene& World::ReplaceScenes(const std::string& name) {
+    // The old scene is destroyed completely before the new one is built.
+    for (auto& scene : scenes_) {
+        while (!scene->roots_.empty()) {
+            DestroyImmediate(scene->roots_.back().get());
+        }
+    }
+    scenes_.clear();
+    ProcessDestroys();
+    scenes_.push_back(std::make_unique<Scene>(name));
+    return *scenes_.back();
+}
+
+void World::DestroyAll() {
+    for (auto& scene : scenes_) {
+        while (!scene->roots_.empty()) {
+            DestroyImmediate(scene->roots_.back().get());
+        }
+    }
+    if (persistent_) {
+        while (!persistent_->roots_.empty()) {
+            DestroyImmediate(persistent_->roots_.back().get());
+        }
+    }
+}
+
+void World::Created(GameObject& object) {
+    if (InConstruction()) {
+        pendingObjects_.push_back(object.Token());
+    }
+}
+
+void World::Attached(Component& component) {
+    component.Life().order = nextOrder_++;
+    components_.push_back(&component);
+    if (InConstruction()) {
+        // Objects built in this scope wake with their object; others need their own entry.
+        bool objectPending = false;
+        for (const auto& token : pendingObjects_) {
+            if (token->target == &component.gameObject()) {
+                objectPending = true;
+                break;
+            }
+        }
+        if (!objectPending) {
+            pendingComponents_.push_back(component.Token());
+        }
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) {
+        WakeComponent(component);
+    }
+}
+
+void World::Unregister(Component& component) {
+    auto it = std::find(components_.begin(), components_.end(), &component);
+    if (it != components_.end()) {
+        *it = nullptr;
+        needsCompact_ = true;
+    }
+}
+
+void World::WakeComponent(Component& c) {
+    auto token = c.Token();
+    if (!c.Life().awoken) {
+        c.Life().awoken = true;
+        Guard("Awake", [&] { c.Awake(); });
+    }
+    if (token->alive && c.enabled() && !c.Life().enabledRunning && c.gameObject().activeInHierarchy() &&
+        !c.Life().destroying) {
+        c.Life().enabledRunning = true;
+        Guard("OnEnable", [&] { c.OnEnable(); });
+    }
+}
+
+void World::Wake(GameObject& object) {
+    if (InConstruction() || !object.activeInHierarchy() || object.Destroying()) {
+        return;
+    }
+    auto token = object.Token();
+    // By index: a hook may add components or children.
+    for (std::size_t i = 0; i < object.components_.size() && token->alive; ++i) {
+        Component& c = *object.components_[i];
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        WakeComponent(c);
+    }
+    const auto& children = object.transform().Children();
+    for (std::size_t i = 0; i < children.size() && token->alive; ++i) {
+        GameObject& child = *children[i];
+        if (child.activeSelf()) {
+            Wake(child);
+        }
+    }
+}
+
+void World::Sleep(GameObject& object) {
+    auto token = object.Token();
+    for (std::size_t i = 0; i < object.components_.size() && token->alive; ++i) {
+        Component& c = *object.components_[i];
+        if (c.Life().enabledRunning) {
+            c.Life().enabledRunning = false;
+            Guard("OnDisable", [&] { c.OnDisable(); });
+        }
+    }
+    const auto& children = object.transform().Children();
+    for (std::size_t i = 0; i < children.size() && token->alive; ++i) {
+        Sleep(*children[i]);
+    }
+}
+
+void World::SetComponentEnabled(Component& c, bool value) {
+    if (InConstruction() || !c.gameObject().activeInHierarchy() || c.Life().destroying) {
+        return;
+    }
+    if (value) {
+        WakeComponent(c);
+    } else if (c.Life().enabledRunning) {
+        c.Life().enabledRunning = false;
+        Guard("OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::Destroy(Object* object, double delay) {
+    if (object == nullptr || !object->IsAlive()) {
+        return;
+    }
+    if (delay > 0) {
+        delayed_.push_back({object->Token(), Time::time + delay});
+        return;
+    }
+    destroyQueue_.push_back(object->Token());
+}
+
+void World::DestroyCallbacks(GameObject& object) {
+    object.destroying_ = true;
+    const auto& children = object.transform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!children[i]->destroying_) {
+            DestroyCallbacks(*children[i]);
+        }
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.Life().enabledRunning) {
+            c.Life().enabledRunning = false;
+            Guard("OnDisable", [&] { c.OnDisable(); });
+        }
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.Life().destroying) {
+            c.Life().destroying = true;
+            if (c.Life().awoken) {
+                Guard("OnDestroy", [&] { c.OnDestroy(); });
+            }
+        }
+    }
+}
+
+void World::InvalidateTree(GameObject& object) {
+    for (const auto& child : object.transform().Children()) {
+        InvalidateTree(*child);
+    }
+    for (const auto& c : object.components_) {
+        Unregister(*c);
+        c->Invalidate();
+    }
+    object.Invalidate();
+}
+
+void World::DestroyComponent(Component& c) {
+    if (dynamic_cast<Transform*>(&c) != nullptr) {
+        Log::Error("Can't destroy Transform component of '" + c.gameObject().name + "'.");
+        return;
+    }
+    if (c.Life().destroying) {
+        return;
+    }
+    if (c.Life().enabledRunning) {
+        c.Life().enabledRunning = false;
+        Guard("OnDisable", [&] { c.OnDisable(); });
+    }
+    c.Life().destroying = true;
+    if (c.Life().awoken) {
+        Guard("OnDestroy", [&] { c.OnDestroy(); });
+    }
+    Unregister(c);
+    c.Invalidate();
+    auto& list = c.gameObject().components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (object == nullptr || !object->IsAlive()) {
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c) != nullptr) {
+            DestroyImmediate(&c->gameObject());
+            return;
+        }
+        DestroyComponent(*c);
+        return;
+    }
+    auto* go = dynamic_cast<GameObject*>(object);
+    if (go == nullptr) {
+        object->Invalidate();
+        return;
+    }
+    if (go->destroying_) {
+        return;
+    }
+    auto token = go->Token();
+    DestroyCallbacks(*go);
+    if (!token->alive) {
+        return;
+    }
+    InvalidateTree(*go);
+    Scheduler::EndInactive();
+    auto owned = Detach(*go);
+    owned.reset();
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    if (object == nullptr || !object->IsAlive()) {
+        return;
+    }
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (go == nullptr) {
+        if (auto* c = dynamic_cast<Component*>(object)) {
+            go = &c->gameObject();
+        } else {
+            return;
+        }
+    }
+    if (go->transform().parent() != nullptr) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    if (go->rootScene_ == &Persistent()) {
+        return;
+    }
+    auto owned = Detach(*go);
+    AddRoot(Persistent(), std::move(owned));
+}
+
+void World::ProcessDestroys() {
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        auto token = it->target.lock();
+        if (!token || !token->alive) {
+            it = delayed_.erase(it);
+        } else if (Time::Elapsed(Time::time, it->due, 0)) {
+            destroyQueue_.push_back(token);
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A destroy callback may queue more destroys; they happen in this pass too.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const auto& weak : queue) {
+            if (auto token = weak.lock(); token && token->alive) {
+                DestroyImmediate(token->target);
+            }
+        }
+    }
+    if (iterating_ == 0) {
+        Compact();
+    }
+}
+
+void World::Compact() {
+    if (!needsCompact_) {
+        return;
+    }
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    needsCompact_ = false;
+}
+
+void World::ForEachLive(const std::function<void(Component&)>& fn) {
+    ++iterating_;
+    // Additions wait for the next pass; removals leave null slots that are skipped.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->isActiveAndEnabled() && !c->Life().destroying) {
+            fn(*c);
+        }
+    }
+    --iterating_;
+}
+
+void World::RunStarts() {
+    ForEachLive([](Component& c) {
+        if (!c.Life().started && c.Life().awoken) {
+            c.Life().started = true;
+            Guard("Start", [&] { c.Start(); });
+        }
+    });
+}
+
+void World::RunUpdates() {
+    ForEachLive([](Component& c) {
+        if (c.Life().started) {
+            Guard("Update", [&] { c.Update(); });
+        }
+    });
+}
+
+void World::RunLateUpdates() {
+    ForEachLive([](Component& c) {
+        if (c.Life().started) {
+            Guard("LateUpdate", [&] { c.LateUpdate(); });
+        }
+    });
+}
+
+void World::BroadcastFocus(bool focus) {
+    ForEachLive([focus](Component& c) { Guard("OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
+}
+
+void World::BroadcastPause(bool pause) {
+    ForEachLive([pause](Component& c) { Guard("OnApplicationPause", [&] { c.OnApplicationPause(pause); }); });
+}
+
+void World::BroadcastQuit() {
+    ForEachLive([](Component& c) { Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+    if (Transform* parent = object.transform().parent()) {
+        return parent->DetachChild(&object);
+    }
+    Scene* scene = object.rootScene_;
+    object.rootScene_ = nullptr;
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    auto& roots = scene->roots_;
+    for (auto it = roots.begin(); it != roots.end(); ++it) {
+        if (it->get() == &object) {
+            auto owned = std::move(*it);
+            roots.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
+    object->rootScene_ = &scene;
+    scene.roots_.push_back(std::move(object));
+}
+
+std::size_t World::ComponentCount() const {
+    std::size_t n = 0;
+    for (auto* c : components_) {
+        n += c != nullptr ? 1 : 0;
+    }
+    return n;
+}
+
+void World::Reset() {
+    DestroyAll();
+    ProcessDestroys();
+    scenes_.clear();
+    persistent_.reset();
+    components_.clear();
+    destroyQueue_.clear();
+    delayed_.clear();
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    needsCompact_ = false;
+    nextOrder_ = 0;
+    building_ = nullptr;
+}
+
+} // namespace platform

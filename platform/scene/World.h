@@ -1,0 +1,97 @@
+#pragma once
+// World: the scene core's shared state: scenes, the component list in creation order, construction
+// mode, destruction queues and the lifecycle passes. Internal to the engine layer and the host.
+
+#include "platform/scene/Component.h"
+
+#include <functional> // guarded calls
+#include <memory>     // scenes
+#include <string>     // names
+#include <vector>     // lists
+
+namespace platform {
+
+class GameObject;
+class Scene;
+class Transform;
+
+class World {
+public:
+    static World& Get();
+
+    // Construction mode: objects built inside wake (Awake, OnEnable) only when the outermost scope ends.
+    class ConstructionScope {
+    public:
+        ConstructionScope();
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+    };
+    bool InConstruction() const { return constructionDepth_ > 0; }
+
+    // Runs a hook and logs what escapes it, so the frame goes on.
+    static void Guard(const char* what, const std::function<void()>& call);
+
+    Scene& Persistent();
+    Scene& Active();
+    Scene* Building() const { return building_; }
+    void SetBuilding(Scene* scene) { building_ = scene; }
+    std::vector<Scene*> Scenes();
+    // Replaces every non-persistent scene with a new empty one of that name and returns it.
+    Scene& ReplaceScenes(const std::string& name);
+    void DestroyAll();
+
+    // Lifecycle.
+    void Created(GameObject& object);
+    void Attached(Component& component);
+    void Unregister(Component& component);
+    void Wake(GameObject& object);
+    void Sleep(GameObject& object);
+    void WakeComponent(Component& component);
+    void SetComponentEnabled(Component& component, bool value);
+    void Destroy(Object* object, double delay);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(Object* object);
+    void ProcessDestroys();
+
+    // Frame passes.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void BroadcastFocus(bool focus);
+    void BroadcastPause(bool pause);
+    void BroadcastQuit();
+
+    // Detaches an object from whatever owns it (parent or scene) and hands back ownership.
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void AddRoot(Scene& scene, std::unique_ptr<GameObject> object);
+
+    std::size_t ComponentCount() const;
+    void Reset();
+
+private:
+    void ForEachLive(const std::function<void(Component&)>& fn);
+    void DestroyCallbacks(GameObject& object);
+    void DestroyComponent(Component& component);
+    void InvalidateTree(GameObject& object);
+    void Compact();
+
+    std::vector<Component*> components_;
+    bool needsCompact_ = false;
+    int iterating_ = 0;
+    long nextOrder_ = 0;
+    int constructionDepth_ = 0;
+    std::vector<std::shared_ptr<LifeToken>> pendingObjects_;
+    std::vector<std::shared_ptr<LifeToken>> pendingComponents_;
+    struct DelayedDestroy {
+        std::weak_ptr<LifeToken> target;
+        double due;
+    };
+    std::vector<std::weak_ptr<LifeToken>> destroyQueue_;
+    std::vector<DelayedDestroy> delayed_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* building_ = nullptr;
+};
+
+} // namespace platform

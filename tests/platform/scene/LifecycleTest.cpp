@@ -1,0 +1,208 @@
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "tests/platform/scene/Recorder.h"
+#include "tests/support/GameWorld.h"
+
+using namespace platform;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+class LifecycleTest : public testing_support::GameWorld {
+protected:
+    void SetUp() override {
+        GameWorld::SetUp();
+        Journal().clear();
+    }
+    void BootWith(std::function<void()> build) {
+        HostOptions o;
+        o.setup = [build] { SceneManager::Register("Main", build); };
+        Boot(o);
+    }
+};
+
+TEST_F(LifecycleTest, ConstructionWakesDepthFirstAfterTheBuilderReturns) {
+    std::vector<std::string> duringBuild;
+    BootWith([&] {
+        auto& a = GameObject::Create("A");
+        a.AddComponent<Recorder>("A1");
+        auto& c = GameObject::Create("C");
+        c.AddComponent<Recorder>("C1");
+        auto& b = GameObject::Create("B", &a.transform());
+        b.AddComponent<Recorder>("B1");
+        a.AddComponent<Recorder>("A2");
+        auto& hidden = GameObject::Create("Hidden");
+        hidden.AddComponent<Recorder>("H1");
+        hidden.SetActive(false);
+        duringBuild = Journal();
+    });
+    EXPECT_TRUE(duringBuild.empty());
+    std::vector<std::string> expected = {"A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "B1.Awake",
+                                         "B1.OnEnable", "C1.Awake", "C1.OnEnable"};
+    EXPECT_EQ(Journal(), expected);
+
+    Journal().clear();
+    host().Step();
+    // Later passes go by creation order.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A1.Start", "C1.Start", "B1.Start", "A2.Start"}));
+
+    // An object built inactive wakes on its first activation, and starts before its first Update.
+    Journal().clear();
+    auto* hidden = SceneManager::GetActiveScene().GetRootGameObjects().back();
+    hidden->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"H1.Awake", "H1.OnEnable"}));
+    host().Step();
+    EXPECT_EQ(hidden->GetComponent<Recorder>()->updates, 1);
+}
+
+TEST_F(LifecycleTest, OutsideConstructionAddComponentWakesAtOnce) {
+    BootWith([] {});
+    auto& go = GameObject::Create("Live");
+    go.AddComponent<Recorder>();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Live.Awake", "Live.OnEnable"}));
+    auto& r = *go.GetComponent<Recorder>();
+    r.SetEnabled(false);
+    r.SetEnabled(true);
+    go.SetActive(false);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Live.Awake", "Live.OnEnable", "Live.OnDisable", "Live.OnEnable",
+                                                   "Live.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredRunsChildrenFirstAndNullsRefs) {
+    BootWith([] {
+        auto& parent = GameObject::Create("Parent");
+        parent.AddComponent<Recorder>();
+        auto& child = GameObject::Create("Child", &parent.transform());
+        child.AddComponent<Recorder>();
+    });
+    auto* parent = SceneManager::GetActiveScene().GetRootGameObjects().front();
+    Ref<Recorder> childRef = parent->transform().Find("Child")->gameObject().GetComponent<Recorder>();
+    Ref<GameObject> parentRef = parent;
+    host().Step();
+    Journal().clear();
+
+    Object::Destroy(parent);
+    EXPECT_TRUE(parentRef);
+    EXPECT_TRUE(Journal().empty());
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Child.OnDisable", "Child.OnDestroy", "Parent.OnDisable",
+                                                   "Parent.OnDestroy"}));
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(childRef == nullptr);
+    try {
+        childRef->updates++;
+        FAIL() << "a dead Ref must throw";
+    } catch (const MissingReferenceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Child"), std::string::npos);
+    }
+    EXPECT_THROW(Ref<GameObject>()->name, NullReferenceError);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    BootWith([] {});
+    Ref<GameObject> go = &GameObject::Create("Timed");
+    Object::Destroy(go.Get(), 1.0);
+    host().Steps(29);
+    EXPECT_TRUE(go);
+    host().Step();
+    EXPECT_FALSE(go);
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    BootWith([] {
+        GameObject::Create("Bad").AddComponent<Recorder>().throwInUpdate = true;
+        GameObject::Create("Good").AddComponent<Recorder>();
+    });
+    host().Steps(2);
+    auto roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    EXPECT_EQ(roots[1]->GetComponent<Recorder>()->updates, 2);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "boom in Bad"));
+}
+
+class Spawner : public Component {
+public:
+    void Update() override {
+        if (!spawned) {
+            spawned = true;
+            auto& go = GameObject::Create("Spawned");
+            child = &go.AddComponent<Recorder>();
+            Object::DestroyImmediate(victim.Get());
+        }
+    }
+    bool spawned = false;
+    Recorder* child = nullptr;
+    Ref<Recorder> victim;
+};
+
+TEST_F(LifecycleTest, ComponentsAddedDuringAPassWaitAndRemovedOnesAreSkipped) {
+    BootWith([] {
+        auto& s = GameObject::Create("Spawner").AddComponent<Spawner>();
+        s.victim = &GameObject::Create("Victim").AddComponent<Recorder>();
+    });
+    host().Step();
+    auto* spawner = SceneManager::GetActiveScene().GetRootGameObjects().front()->GetComponent<Spawner>();
+    ASSERT_NE(spawner->child, nullptr);
+    EXPECT_EQ(spawner->child->updates, 0);
+    EXPECT_FALSE(spawner->victim);
+    host().Step();
+    EXPECT_EQ(spawner->child->updates, 1);
+}
+
+TEST_F(LifecycleTest, ApplicationEventsReachActiveComponents) {
+    BootWith([] { GameObject::Create("App").AddComponent<Recorder>(); });
+    Journal().clear();
+    host().Focus(false);
+    host().Pause(true);
+    host().Pause(false);
+    host().Quit();
+    EXPECT_TRUE(Journal().empty());
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"App.Blur", "App.Pause", "App.Resume", "App.Quit", "App.Start"}));
+    EXPECT_TRUE(host().QuitRequested());
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented) {
+    BootWith([] {});
+    auto& parent = GameObject::Create("P");
+    parent.transform().localPosition = {10, 5, 0};
+    parent.transform().localScale = {2, 2, 1};
+    parent.transform().SetLocalEulerAngles({0, 0, 90});
+    auto& child = GameObject::Create("C");
+    child.transform().SetPosition({12, 5, 0});
+    child.transform().SetParent(&parent.transform());
+    Vector3 world = child.transform().position();
+    EXPECT_NEAR(world.x, 12, 1e-4);
+    EXPECT_NEAR(world.y, 5, 1e-4);
+    Vector3 local = child.transform().localPosition;
+    EXPECT_NEAR(local.x, 0, 1e-4);
+    EXPECT_NEAR(local.y, -1, 1e-4);
+    EXPECT_NEAR(child.transform().lossyScale().x, 1, 1e-5);
+    EXPECT_EQ(parent.transform().Find("C"), &child.transform());
+    EXPECT_EQ(child.transform().Path(), "P/C");
+    EXPECT_THROW(parent.transform().SetParent(&child.transform()), ArgumentError);
+
+    auto& second = GameObject::Create("D", &parent.transform());
+    second.transform().SetSiblingIndex(0);
+    EXPECT_EQ(parent.transform().GetChild(0), &second.transform());
+    EXPECT_EQ(parent.transform().Find("D"), &second.transform());
+}
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
+    BootWith([] {});
+    auto& off = GameObject::Create("Off");
+    off.SetActive(false);
+    auto& go = GameObject::Create("Moving");
+    go.AddComponent<Recorder>();
+    Journal().clear();
+    go.transform().SetParent(&off.transform());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Moving.OnDisable"}));
+    EXPECT_FALSE(go.activeInHierarchy());
+}
+
+} // namespace
