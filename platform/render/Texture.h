@@ -1,0 +1,31 @@
+#pragma once
+// Texture assets: a size and, for render targets and decoded frames, RGBA pixels.
+
+#include "platform/core/Math.h"      // Color
+#include "platform/scene/Resources.h" // Asset
+
+#include <cstdint> // pixels
+#include <vector>  // pixel buffer
+
+namespace platform {
+
+class Texture : public Asset {
+public:
+    Texture(std::string n, int w, int h) : Asset(std::move(n)), width(w), height(h) {}
+    const char* TypeName() const override { return "Texture"; }
+    int width;
+    int height;
+};
+
+// A texture with pixels of its own (render targets, screenshots, video frames). Row 0 is the bottom.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int w, int h) : Texture("RenderTexture", w, h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
+    const char* TypeName() const override { return "RenderTexture"; }
+    std::vector<std::uint8_t> pixels; // RGBA, 8 bits a channel
+    void Clear(Color c);
+    void SetPixel(int x, int y, Color c);
+    Color GetPixel(int x, int y) const;
+};
+
+} // namespace platform
