@@ -1,5 +1,7 @@
 #include "platform/host/Host.h"
 
+#include "platform/render/Sprite.h"
+
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -56,6 +58,8 @@ void Host::Boot() {
     ResetWorld();
     Log::Clear();
     booted_ = true;
+    // Manifest kinds the engine layer knows.
+    Sprite::RegisterKind();
     Resources::SetAssetsFolder(options_.assetsFolder.empty() ? "assets" : options_.assetsFolder);
     Random::InitState(options_.seed);
     Time::SetTargetFrameRate(options_.frameRate);
