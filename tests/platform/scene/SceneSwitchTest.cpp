@@ -1,4 +1,5 @@
 #include "platform/core/Errors.h"
+#include "platform/render/Sprite.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
@@ -143,12 +144,17 @@ TEST_F(ResourcesTest, MalformedManifestNamesTheFile) {
         EXPECT_NE(what.find("manifest.json"), std::string::npos);
         EXPECT_NE(what.find("entry 0"), std::string::npos);
     }
-    std::ofstream(assets.Path() + "/manifest.json") << R"({"sprite": [{"path": "UI/Button", "width": 3}]})";
+    std::ofstream(assets.Path() + "/manifest.json")
+        << R"({"sprite": [{"path": "UI/Button", "width": 3, "pivot": [0, 1]}], "gadget": [{"path": "X/Y", "n": 2}]})";
     Resources::LoadManifest();
-    auto entry = Resources::Load<ManifestAsset>("UI/Button");
+    auto sprite = Resources::Load<Sprite>("UI/Button");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size.x, 3);
+    EXPECT_EQ(sprite->pivot.y, 1);
+    auto entry = Resources::Load<ManifestAsset>("X/Y");
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->kind, "sprite");
-    EXPECT_EQ(entry->data["width"], 3);
+    EXPECT_EQ(entry->kind, "gadget");
+    EXPECT_EQ(entry->data["n"], 2);
 }
 
 } // namespace
