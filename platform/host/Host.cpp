@@ -71,7 +71,6 @@ void Host::Boot() {
     if (options_.setup) {
         options_.setup();
     }
-    StartHooks::RunAll();
     std::string first = options_.firstScene;
     if (first.empty()) {
         auto names = SceneManager::RegisteredNames();
@@ -79,9 +78,12 @@ void Host::Boot() {
             first = names.front();
         }
     }
-    if (!first.empty()) {
-        SceneManager::LoadSceneNow(first);
+    if (first.empty()) {
+        StartHooks::RunAll();
+        return;
     }
+    // Start hooks run with the first scene already current, so what they create lives in it.
+    SceneManager::LoadSceneNow(first, [] { StartHooks::RunAll(); });
 }
 
 void Host::DeliverAppEvents() {

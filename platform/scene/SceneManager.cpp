@@ -26,10 +26,13 @@ SceneState& S() {
     return state;
 }
 
-void Build(const std::string& name) {
+void Build(const std::string& name, const std::function<void()>& beforeBuild = {}) {
     auto builder = S().builders.at(name);
     World& world = World::Get();
     Scene& scene = world.ReplaceScenes(name);
+    if (beforeBuild) {
+        beforeBuild();
+    }
     world.SetBuilding(&scene);
     {
         World::ConstructionScope scope;
@@ -69,11 +72,11 @@ void SceneManager::LoadScene(const std::string& name) {
     S().pending.back().framesLeft = 0;
 }
 
-void SceneManager::LoadSceneNow(const std::string& name) {
+void SceneManager::LoadSceneNow(const std::string& name, const std::function<void()>& beforeBuild) {
     if (!IsRegistered(name)) {
         throw ArgumentError("Scene '" + name + "' couldn't be loaded because it is not registered");
     }
-    Build(name);
+    Build(name, beforeBuild);
 }
 
 void SceneManager::SetLoadFrames(int frames) {

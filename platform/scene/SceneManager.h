@@ -26,8 +26,9 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Loads at the end of the current frame.
     static void LoadScene(const std::string& name);
-    // Builds the scene at once (host boot and tests).
-    static void LoadSceneNow(const std::string& name);
+    // Builds the scene at once (host boot and tests). `beforeBuild` runs with the new scene active but
+    // before its builder: objects it creates belong to that scene, as start hooks' objects do.
+    static void LoadSceneNow(const std::string& name, const std::function<void()>& beforeBuild = {});
 
     static void SetLoadFrames(int frames);
     static int LoadFrames();

@@ -18,7 +18,6 @@ void StartHooks::Add(std::function<void()> hook) { Hooks().push_back(std::move(h
 void StartHooks::RunAll() {
     auto hooks = Hooks();
     for (auto& hook : hooks) {
-        World::ConstructionScope scope;
         World::Guard("start hook", hook);
     }
 }
