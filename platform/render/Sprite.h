@@ -10,7 +10,6 @@ namespace platform {
 class Sprite : public Asset {
 public:
     explicit Sprite(std::string n) : Asset(std::move(n)) {}
-    const char* TypeName() const override { return "Sprite"; }
     Vector2 size{100, 100};     // pixels
     Vector2 pivot{0.5f, 0.5f};  // normalised
     float pixelsPerUnit = 100;

@@ -12,7 +12,6 @@ namespace platform {
 class Texture : public Asset {
 public:
     Texture(std::string n, int w, int h) : Asset(std::move(n)), width(w), height(h) {}
-    const char* TypeName() const override { return "Texture"; }
     int width;
     int height;
 };
@@ -21,7 +20,6 @@ public:
 class RenderTexture : public Texture {
 public:
     RenderTexture(int w, int h) : Texture("RenderTexture", w, h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
-    const char* TypeName() const override { return "RenderTexture"; }
     std::vector<std::uint8_t> pixels; // RGBA, 8 bits a channel
     void Clear(Color c);
     void SetPixel(int x, int y, Color c);

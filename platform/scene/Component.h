@@ -15,7 +15,6 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
-    const char* TypeName() const override { return "Component"; }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;

@@ -31,7 +31,6 @@ public:
     template <typename TTransform> static GameObject& CreateWith(const std::string& name, Transform* parent = nullptr);
 
     ~GameObject() override;
-    const char* TypeName() const override { return "GameObject"; }
 
     Transform& transform() const { return *transform_; }
     template <typename T> T* transformAs() const { return dynamic_cast<T*>(transform_); }

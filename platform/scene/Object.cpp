@@ -2,6 +2,11 @@
 
 #include "platform/scene/World.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
+#include <map>
+#include <typeindex>
+
 namespace platform {
 
 namespace {
@@ -16,6 +21,24 @@ Object::Object(std::string n) : name(std::move(n)), token_(std::make_shared<Life
 Object::~Object() {
     token_->alive = false;
     token_->target = nullptr;
+}
+
+const char* Object::TypeName() const {
+    static std::map<std::type_index, std::string> names;
+    std::type_index type(typeid(*this));
+    auto it = names.find(type);
+    if (it == names.end()) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+        std::free(demangled);
+        auto cut = name.rfind("::");
+        if (cut != std::string::npos) {
+            name = name.substr(cut + 2);
+        }
+        it = names.emplace(type, name).first;
+    }
+    return it->second.c_str();
 }
 
 void Object::Invalidate() {

@@ -29,8 +29,9 @@ public:
     int GetInstanceID() const { return instanceId_; }
     bool IsAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
-    // Readable type name for messages and state dumps.
-    virtual const char* TypeName() const { return "Object"; }
+    // Readable type name for messages and state dumps: the class name without namespaces (a demangled
+    // name, cached per type), unless a class overrides it.
+    virtual const char* TypeName() const;
 
     // Deferred to the end of the frame, or `delay` seconds of game time later.
     static void Destroy(Object* object, double delay = 0);

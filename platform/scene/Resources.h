@@ -21,14 +21,12 @@ class Transform;
 class Asset : public Object {
 public:
     explicit Asset(std::string n) : Object(std::move(n)) {}
-    const char* TypeName() const override { return "Asset"; }
     std::string path;
 };
 
 class TextAsset : public Asset {
 public:
     TextAsset(std::string n, std::string content) : Asset(std::move(n)), text(std::move(content)) {}
-    const char* TypeName() const override { return "TextAsset"; }
     std::string text;
 };
 
@@ -37,7 +35,6 @@ class Prefab : public Asset {
 public:
     using Builder = std::function<void(GameObject& root)>;
     Prefab(std::string n, Builder b) : Asset(std::move(n)), builder(std::move(b)) {}
-    const char* TypeName() const override { return "GameObject"; }
     Builder builder;
 };
 
@@ -45,7 +42,6 @@ public:
 class ManifestAsset : public Asset {
 public:
     ManifestAsset(std::string n, std::string k, nlohmann::json d) : Asset(std::move(n)), kind(std::move(k)), data(std::move(d)) {}
-    const char* TypeName() const override { return "ManifestAsset"; }
     std::string kind;
     nlohmann::json data;
 };

@@ -14,7 +14,6 @@ namespace platform {
 class Transform : public Component {
 public:
     Transform() = default;
-    const char* TypeName() const override { return "Transform"; }
 
     Vector3 localPosition;
     Quaternion localRotation;

@@ -1,0 +1,61 @@
+#pragma once
+// Engine: the framework's root object. Holds the service registry, switches scenes with clean-up
+// and progress events, keeps the language index, and creates the preload objects once.
+
+#include "framework/IService.h"       // services and keys
+#include "platform/core/Event.h"      // static events
+#include "platform/routine/Routine.h" // the load routine
+#include "platform/scene/Component.h" // Engine is a component
+#include "platform/scene/Ref.h"       // the static instance
+#include "platform/scene/Resources.h" // preload templates
+
+#include <memory> // templates
+#include <string> // scene names
+#include <vector> // preload list
+
+namespace Zentrok {
+
+class Engine final : public platform::Component {
+public:
+    static constexpr const char* ClassName = "Engine";
+    static constexpr const char* EngineName = "Engine";
+
+    // Templates created once at start-up, in order; null entries are skipped.
+    std::vector<std::shared_ptr<platform::Prefab>> preload;
+
+    static inline platform::Event<int> OnLanguageChanged;
+    static inline platform::Event<> OnSceneSwitch;
+    static inline platform::Event<float> OnSceneLoading;
+    static inline platform::Event<> OnSceneLoadingCompleted;
+
+    void Awake() override;
+
+    static Engine* instance();
+
+    static void AddService(IService* service);
+    static void RemoveService(IService* service);
+    template <typename T> static T* GetService() {
+        IService* found = Find(std::type_index(typeid(T)));
+        return found != nullptr ? dynamic_cast<T*>(found) : nullptr;
+    }
+    static void CleanUp();
+
+    static void SwitchScene(const std::string& sceneId);
+    static void ReloadScene();
+    static void ChangeLanguage(int lanId);
+    static int LanguageId();
+    static void QuitGame();
+
+    // The framework's start hook: creates the "Engine" template if the resources hold one.
+    static void Setup();
+    // Registers Setup as a start hook (content calls this in its set-up).
+    static void InstallStartHook();
+
+private:
+    static IService* Find(std::type_index type);
+    static void Load(const std::string& sceneId);
+    platform::Routine LoadRoutine(std::string sceneId);
+    void CreatePreloads();
+};
+
+} // namespace Zentrok
