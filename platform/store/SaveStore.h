@@ -1,0 +1,127 @@
+#pragma once
+// SaveStore: the key-value save-file library. Each file under the data folder is one JSON object of keys to
+// values; values are written field by field (JSON_FIELDS) in declaration order.
+//
+// Index: SaveFileError, SaveStore (data folder, reading keys, writing keys, whole files, file operations).
+//
+// Paths are relative to the data folder and used as given, extension included ("Brakmoor/Player.sav");
+// subfolders are created as needed. An absolute path or one with ".." is an ArgumentError: files never leave
+// the data folder. A write never loses the previous file: it goes to a temporary file beside the target,
+// is flushed to disk and renamed over it. The file's modification time is set from Clock::UtcNow.
+
+#include "platform/core/Clock.h"       // DateTime, file times
+#include "platform/core/Errors.h"      // DataError
+#include "platform/store/JsonFields.h" // WriteJson, ReadJsonInto, OrderedJson
+
+#include <filesystem> // data folder
+#include <optional>   // absent files
+#include <string>     // keys and paths
+#include <utility>    // std::move
+#include <vector>     // key lists
+
+namespace platform {
+
+// A save file that cannot be read or written: not JSON, not an object, a value of the wrong type, or an I/O
+// failure (with the system's error text). The file on disk is left as it was.
+class SaveFileError : public DataError {
+public:
+    SaveFileError(std::string file, std::string key, const std::string& detail);
+    // The full path of the file.
+    const std::string& File() const { return file_; }
+    // The key being read or written; empty when the whole file is meant.
+    const std::string& Key() const { return key_; }
+
+private:
+    std::string file_;
+    std::string key_;
+};
+
+class SaveStore {
+public:
+    static constexpr const char* Extension = ".sav";
+
+    // The folder every path is relative to. An empty path goes back to the default:
+    // $XDG_DATA_HOME/brakmoor, else $HOME/.local/share/brakmoor.
+    static void SetDataFolder(const std::filesystem::path& folder);
+    static std::filesystem::path DataFolder();
+    // Where `path` lives; throws ArgumentError for a path that would leave the data folder.
+    static std::filesystem::path FullPath(const std::string& path);
+
+    // Whether the file exists.
+    static bool Exists(const std::string& path);
+    // Whether the file exists and has the key (a damaged file throws SaveFileError).
+    static bool KeyExists(const std::string& key, const std::string& path);
+
+    // The stored value, or `defaultValue` when the file or the key is missing. Members missing from the stored
+    // value keep the default's values.
+    template <class T> static T Load(const std::string& key, const std::string& path, const T& defaultValue);
+    // Fills `obj` from the stored value: only members present replace fields. False (and `obj` unchanged) when
+    // the file or the key is missing. On SaveFileError `obj` is unchanged too.
+    template <class T> static bool LoadInto(const std::string& key, const std::string& path, T& obj);
+    // Replaces the key, keeping the file's other keys. A damaged file is not overwritten: SaveFileError.
+    template <class T> static void Save(const std::string& key, const T& value, const std::string& path);
+
+    // The keys of the file in file order; empty when the file is missing.
+    static std::vector<std::string> Keys(const std::string& path);
+    // Removes the key and rewrites the file; false when the file or the key was not there.
+    static bool DeleteKey(const std::string& key, const std::string& path);
+
+    // The whole file as one JSON object; nullopt when missing.
+    static std::optional<OrderedJson> LoadDocument(const std::string& path);
+    // Writes the whole file (an object) the safe way.
+    static void SaveDocument(const std::string& path, const OrderedJson& document);
+
+    // The file's last write time (from the injectable clock when we wrote it).
+    static DateTime FileTime(const std::string& path);
+    // Removes the file; false when it was not there.
+    static bool Delete(const std::string& path);
+    // Renames the file to path + suffix (".damaged"), replacing an older one; false when it was not there.
+    static bool MoveAside(const std::string& path, const std::string& suffix);
+
+    // Back to the default data folder.
+    static void Reset();
+
+private:
+    static std::optional<OrderedJson> ReadDocument(const std::string& path, const std::string& key);
+    static void WriteDocument(const std::string& path, const std::string& key, const OrderedJson& document);
+    static void SaveValue(const std::string& key, OrderedJson value, const std::string& path);
+    static const OrderedJson* FindValue(const std::optional<OrderedJson>& document, const std::string& key);
+    [[noreturn]] static void ThrowValueError(const std::string& path, const std::string& key,
+                                             const JsonTypeError& error);
+};
+
+template <class T> T SaveStore::Load(const std::string& key, const std::string& path, const T& defaultValue) {
+    T value = defaultValue;
+    std::optional<OrderedJson> document = ReadDocument(path, key);
+    if (const OrderedJson* stored = FindValue(document, key)) {
+        try {
+            ReadJsonInto(*stored, value);
+        } catch (const JsonTypeError& error) {
+            ThrowValueError(path, key, error);
+        }
+    }
+    return value;
+}
+
+template <class T> bool SaveStore::LoadInto(const std::string& key, const std::string& path, T& obj) {
+    std::optional<OrderedJson> document = ReadDocument(path, key);
+    const OrderedJson* stored = FindValue(document, key);
+    if (stored == nullptr) {
+        return false;
+    }
+    // Filled on a copy: a bad member halfway must not leave a half-loaded object behind.
+    T filled = obj;
+    try {
+        ReadJsonInto(*stored, filled);
+    } catch (const JsonTypeError& error) {
+        ThrowValueError(path, key, error);
+    }
+    obj = std::move(filled);
+    return true;
+}
+
+template <class T> void SaveStore::Save(const std::string& key, const T& value, const std::string& path) {
+    SaveValue(key, WriteJson(value), path);
+}
+
+} // namespace platform

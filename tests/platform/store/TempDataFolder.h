@@ -1,0 +1,44 @@
+#pragma once
+// A fresh data folder per test, removed afterwards; every static reset runs before and after.
+
+#include "platform/core/Clock.h"
+#include "platform/core/Statics.h"
+#include "platform/store/SaveStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+class TempDataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Statics::ResetAll();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        platform::SaveStore::SetDataFolder(folder);
+    }
+
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        platform::Statics::ResetAll();
+        platform::Clock::Reset();
+    }
+
+    std::string ReadText(const std::string& relative) const {
+        std::ifstream in(folder / relative, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    void WriteText(const std::string& relative, const std::string& text) const {
+        std::filesystem::create_directories((folder / relative).parent_path());
+        std::ofstream(folder / relative, std::ios::binary) << text;
+    }
+
+    std::filesystem::path folder;
+};
