@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/StartHooks.h"
 #include "platform/scene/World.h"
+#include "platform/store/SaveStore.h"
 
 namespace platform {
 
@@ -58,6 +59,7 @@ void Host::Boot() {
     ResetWorld();
     Log::Clear();
     booted_ = true;
+    SaveStore::SetDataFolder(options_.dataFolder);
     // Manifest kinds the engine layer knows.
     Sprite::RegisterKind();
     Resources::SetAssetsFolder(options_.assetsFolder.empty() ? "assets" : options_.assetsFolder);
