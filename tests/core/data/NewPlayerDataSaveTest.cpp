@@ -1,0 +1,327 @@
+#include "core/data/NewPlayerData.h"
+
+#include "core/shell/GameConst.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/SaveStore.h"
+#include "tests/core/data/DataWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class NewPlayerDataSaveTest : public data_tests::DataWorld {
+protected:
+    // Steps until `seconds` of game time have passed, noting the time of every periodic save.
+    void RunNotingRoutineSaves(double seconds) {
+        const double end = Time::time + seconds;
+        while (Time::time < end - 1e-9) {
+            const int before = LogCount("[New Player Data] Save Routine");
+            host().Step();
+            if (LogCount("[New Player Data] Save Routine") > before) {
+                routineSaves.push_back(Time::time);
+            }
+        }
+    }
+    std::vector<double> routineSaves;
+};
+
+struct ChapterCase {
+    int level, chapter, section, nextChapter, nextSection;
+};
+
+TEST_F(NewPlayerDataSaveTest, ChapterAndSectionFollowTheLevel) {
+    BootData();
+    NewPlayerData& record = CreateAll();
+    const ChapterCase cases[] = {
+        {0, 1, 0, 1, 1}, {1, 1, 1, 1, 2}, {5, 1, 5, 2, 1}, {6, 2, 1, 2, 2}, {39, 8, 4, 8, 5}, {40, 8, 5, 9, 1},
+    };
+    for (const ChapterCase& c : cases) {
+        record.saved.level = c.level;
+        EXPECT_EQ(NewPlayerData::Chapter(), c.chapter) << "level " << c.level;
+        EXPECT_EQ(NewPlayerData::Section(), c.section) << "level " << c.level;
+        EXPECT_EQ(NewPlayerData::NextChapter(), c.nextChapter) << "level " << c.level;
+        EXPECT_EQ(NewPlayerData::NextSection(), c.nextSection) << "level " << c.level;
+    }
+    record.saved.level = 6;
+    NewPlayerData::ShowChapterSectionText();
+    for (const char* line : {"Chapter : 2", "Section : 1", "Next Chapter : 2", "Next Section : 2"}) {
+        EXPECT_EQ(LogCount(line), 1) << line;
+    }
+}
+
+TEST_F(NewPlayerDataSaveTest, FirstStartKeepsTheDefaultsAndSaysTheFileIsMissing) {
+    BootData();
+    NewPlayerData& record = CreateAll();
+    EXPECT_EQ(&NewPlayerData::Instance(), &record);
+    EXPECT_EQ(record.gameObject().name, "New Player Data");
+    EXPECT_EQ(NewPlayerData::NowCatCloth(), 5);
+    EXPECT_EQ(NewPlayerData::PlayerName(), "not named");
+    EXPECT_EQ(NewPlayerData::TempleStage(), 1);
+    EXPECT_TRUE(NewPlayerData::IsCanReduceSpawnTime());
+    EXPECT_FALSE(NewPlayerData::IsCreatePlayer());
+
+    std::vector<LogLine> lines = Log::Lines();
+    auto missing = std::find_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.text == "存檔不存在"; });
+    ASSERT_NE(missing, lines.end());
+    ASSERT_NE(missing + 1, lines.end());
+    EXPECT_EQ((missing + 1)->text, SaveStore::FullPath("Brakmoor/NewPlayerData.sav").string());
+    EXPECT_FALSE(SaveExists(NewPlayerData::MainSaveFile()));
+}
+
+TEST_F(NewPlayerDataSaveTest, AFileWithoutTheKeyChangesNothing) {
+    BootData();
+    WriteSave(NewPlayerData::MainSaveFile(), R"({"Something": {"money": 5}})");
+    CreateAll();
+    EXPECT_EQ(LogCount("Key 不在"), 1);
+    EXPECT_EQ(NewPlayerData::Money(), 0);
+}
+
+TEST_F(NewPlayerDataSaveTest, MembersMissingFromTheFileKeepTheirCurrentValues) {
+    BootData();
+    WriteSave(NewPlayerData::MainSaveFile(), R"({"PlayerData": {"money": 321, "ownedPimoClothID": ["00"]}})");
+    CreateAll([](NewPlayerData& r) {
+        r.saved.playerName = "from the template";
+        r.saved.coinBubbleMoney = 7;
+        r.saved.ownedPimoClothID = {"00", "03"};
+    });
+    EXPECT_EQ(NewPlayerData::Money(), 321);
+    EXPECT_EQ(NewPlayerData::PlayerName(), "from the template");
+    EXPECT_EQ(NewPlayerData::CoinBubbleMoney(), 7);
+    // A list in the file replaces the template's list whole.
+    EXPECT_EQ(NewPlayerData::Instance().saved.ownedPimoClothID, (std::vector<std::string>{"00"}));
+}
+
+TEST_F(NewPlayerDataSaveTest, RoundTripKeepsEveryMemberInOrder) {
+    BootData();
+    NewPlayerData& first = CreateAll();
+    NewPlayerData::Record& r = first.saved;
+    r.isFirstOpen = false;
+    r.isCreatePlayer = true;
+    r.playerName = "小明";
+    r.sex = 1;
+    r.money = std::numeric_limits<int>::max();
+    r.level = 17;
+    r.templeStage = 3;
+    r.nowTempleOffset = 2;
+    r.IsFirstUsePimoSkill = false;
+    // Insertion order, not key order; a mirrored placement and floats that print long.
+    r.sceneObjectData.insert_or_assign(90302, EditableObjData({2.133487f, 0.881f, 0}, {-1, 1, 1}));
+    r.sceneObjectData.insert_or_assign(301, EditableObjData({0.7690262f, -1.14462f, 0}, {1, 1, 1}));
+    r.sceneObjectData.insert_or_assign(20301, EditableObjData({1e-7f, -0.1f, 3.4028235e38f}, {-0.5f, 2, 1}));
+    r.ownedBuilding = {{302, 4}, {301, 9}};
+    r.onSceneBuilding = {{302, 4}, {301, 9}};
+    r.sortedOwnedBuildingID = {302, 301};
+    r.newBuildingIDs = {330, 950};
+    r.PimoPosAndDir = PimoPosAndDir({1.5f, -2.25f, 0}, Dir::right);
+    r.ownedPimoClothID = {"00", "04"};
+    r.nowPimoClothId = 4;
+    r.pimoClothWatchADTimes = {{"04", 3}, {"02", 1}};
+    r.ownedCatClothID = {"00", "01"};
+    r.nowCatClothId = 1;
+    r.clothWatchADTimes = {{"07", 2}, {"03", 1}};
+    r.CatEditableObjData = EditableObjData({-3.3f, 1.25f, 0}, {-1, 1, 1});
+    r.coinBubbleMoney = 20;
+    r.otherBelievers = {"zombie"};
+    r.openedBeliever = {"ghost", "farmer"};
+    r.newBeliever = {"farmer"};
+    r.isCanReduceSpawnTime = false;
+    r.watchVideoAdTimes = 11;
+    r.watchInterstitialAdTimes = 4;
+    const OrderedJson written = WriteJson(r);
+    NewPlayerData::SaveData();
+
+    OrderedJson file = OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()));
+    std::vector<std::string> members;
+    for (const auto& [name, value] : file.at("PlayerData").items()) {
+        members.push_back(name);
+    }
+    const std::vector<std::string> expected = {"isFirstOpen",
+                                               "isCreatePlayer",
+                                               "playerName",
+                                               "sex",
+                                               "money",
+                                               "level",
+                                               "templeStage",
+                                               "nowTempleOffset",
+                                               "IsFirstUsePimoSkill",
+                                               "sceneObjectData",
+                                               "ownedBuilding",
+                                               "onSceneBuilding",
+                                               "sortedOwnedBuildingID",
+                                               "newBuildingIDs",
+                                               "PimoPosAndDir",
+                                               "ownedPimoClothID",
+                                               "nowPimoClothId",
+                                               "pimoClothWatchADTimes",
+                                               "ownedCatClothID",
+                                               "nowCatClothId",
+                                               "clothWatchADTimes",
+                                               "CatEditableObjData",
+                                               "coinBubbleMoney",
+                                               "otherBelievers",
+                                               "openedBeliever",
+                                               "newBeliever",
+                                               "isCanReduceSpawnTime",
+                                               "watchVideoAdTimes",
+                                               "watchInterstitialAdTimes"};
+    EXPECT_EQ(members, expected);
+    EXPECT_EQ(file["PlayerData"]["PimoPosAndDir"].dump(), R"({"pos":{"x":1.5,"y":-2.25,"z":0.0},"dir":-1})");
+
+    GameObject::DestroyImmediate(&first.gameObject());
+    NewPlayerData& second = CreateRecord();
+    EXPECT_EQ(WriteJson(second.saved), written);
+    std::vector<int> keys;
+    for (const auto& [key, placement] : second.saved.sceneObjectData) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{90302, 301, 20301}));
+    EXPECT_EQ(second.saved.sceneObjectData.at(20301).localPos.x, 1e-7f);
+    EXPECT_EQ(second.saved.sceneObjectData.at(20301).localPos.z, 3.4028235e38f);
+    EXPECT_EQ(second.saved.sceneObjectData.at(90302).localScale.x, -1.0f);
+    EXPECT_EQ(second.saved.PimoPosAndDir.dir, Dir::right);
+}
+
+TEST_F(NewPlayerDataSaveTest, PeriodicSaveWaitsFifteenSecondsAfterTheLastMainSave) {
+    BootData();
+    NewPlayerData& record = CreateAll();
+    record.StartRoutine(NewPlayerData::SaveDataAndBackupEvery15Sec());
+    RunNotingRoutineSaves(40.0);
+    ASSERT_EQ(routineSaves.size(), 2u);
+    EXPECT_NEAR(routineSaves[0], 15.0, 1e-6);
+    EXPECT_NEAR(routineSaves[1], 30.0, 1e-6);
+
+    // An explicit save at 40 s: the checks at 41 to 54 s wait, the one at 55 s saves.
+    routineSaves.clear();
+    NewPlayerData::SaveData();
+    EXPECT_NEAR(record.lastSaveDataTime, 40.0, 1e-6);
+    RunNotingRoutineSaves(14.5);
+    EXPECT_TRUE(routineSaves.empty());
+    RunNotingRoutineSaves(1.0);
+    ASSERT_EQ(routineSaves.size(), 1u);
+    EXPECT_NEAR(routineSaves[0], 55.0, 1e-6);
+}
+
+TEST_F(NewPlayerDataSaveTest, TheBackupDoesNotPostponeThePeriodicSave) {
+    BootData();
+    NewPlayerData& record = CreateAll();
+    record.StartRoutine(NewPlayerData::SaveDataAndBackupEvery15Sec());
+    host().RunFor(40.0);
+    NewPlayerData::SaveData();
+    host().RunFor(10.0);
+    NewPlayerData::MakeMoney(90);
+    NewPlayerData::SaveData_Backup();
+    EXPECT_NEAR(record.lastSaveDataTime, 40.0, 1e-6);
+    EXPECT_EQ(LogCount("[New Player Data] 備份存檔"), 1);
+    EXPECT_EQ(OrderedJson::parse(ReadSave(NewPlayerData::BackupSaveFile()))["PlayerData"]["money"], 90);
+
+    RunNotingRoutineSaves(5.5);
+    ASSERT_EQ(routineSaves.size(), 1u);
+    EXPECT_NEAR(routineSaves[0], 55.0, 1e-6);
+}
+
+// A damaged main save is set aside, the record keeps its defaults, and the backup gets its turn.
+TEST_F(NewPlayerDataSaveTest, ADamagedMainSaveIsSetAsideAndTheBackupStillLoads) {
+    const char* damaged[] = {
+        "{\"PlayerData\": {\"money\": 5",                     // cut short
+        "",                                                   // empty
+        "[1, 2]",                                             // not an object
+        R"({"PlayerData": {"money": "lots"}})",               // wrong type
+        R"({"PlayerData": {"sceneObjectData": {"x": {}}}})",  // key that is no number
+        R"({"PlayerData": {"level": 41}})",                   // no page for it
+        R"({"PlayerData": {"PimoPosAndDir": {"dir": 0}}})",   // no facing
+        R"({"PlayerData": {"ownedBuilding": {"12000": 1}}})", // beyond the placement key
+        R"({"PlayerData": {"nowCatClothId": -1}})",           // no cloth number
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        BootData();
+        std::filesystem::remove_all(std::filesystem::path(DataFolder()) / GameConst::SavePath);
+        WriteSave(NewPlayerData::MainSaveFile(), text);
+        WriteSave(NewPlayerData::BackupSaveFile(),
+                  R"({"PlayerData": {"isCreatePlayer": true, "money": 77, "playerName": "Backup"}})");
+        CreateAll();
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, "存檔損毀"));
+        EXPECT_FALSE(NewPlayerData::IsCreatePlayer());
+        EXPECT_EQ(NewPlayerData::Money(), 0);
+        EXPECT_FALSE(SaveExists(NewPlayerData::MainSaveFile()));
+        EXPECT_EQ(ReadSave(NewPlayerData::MainSaveFile() + ".damaged"), text);
+
+        NewPlayerData::LoadData_Backup();
+        EXPECT_TRUE(NewPlayerData::IsCreatePlayer());
+        EXPECT_EQ(NewPlayerData::Money(), 77);
+        NewPlayerData::SaveData();
+        EXPECT_EQ(OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"]["playerName"], "Backup");
+        EXPECT_EQ(ReadSave(NewPlayerData::MainSaveFile() + ".damaged"), text);
+        host().Teardown();
+    }
+}
+
+TEST_F(NewPlayerDataSaveTest, ADamagedBackupIsSkippedAndKeptAsideBeforeItIsReplaced) {
+    BootData();
+    WriteSave(NewPlayerData::BackupSaveFile(), "not json at all");
+    CreateAll();
+    NewPlayerData::LoadData_Backup();
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "存檔損毀"));
+    EXPECT_EQ(ReadSave(NewPlayerData::BackupSaveFile() + ".damaged"), "not json at all");
+
+    // Damaged again after the load: the backup save sets it aside instead of failing.
+    WriteSave(NewPlayerData::BackupSaveFile(), "{{{");
+    NewPlayerData::MakeMoney(12);
+    NewPlayerData::SaveData_Backup();
+    EXPECT_EQ(ReadSave(NewPlayerData::BackupSaveFile() + ".damaged"), "{{{");
+    EXPECT_EQ(OrderedJson::parse(ReadSave(NewPlayerData::BackupSaveFile()))["PlayerData"]["money"], 12);
+}
+
+TEST_F(NewPlayerDataSaveTest, PauseFocusLossAndQuitSaveTheRecord) {
+    BootData();
+    CreateAll();
+    auto savedMoney = [this] {
+        return OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"]["money"].get<int>();
+    };
+    NewPlayerData::MakeMoney(10);
+    host().Pause(true);
+    host().Step();
+    EXPECT_EQ(savedMoney(), 10);
+
+    NewPlayerData::MakeMoney(10);
+    host().Pause(false);
+    host().Focus(true);
+    host().Step();
+    EXPECT_EQ(savedMoney(), 10);
+
+    host().Focus(false);
+    host().Step();
+    EXPECT_EQ(savedMoney(), 20);
+
+    NewPlayerData::MakeMoney(10);
+    host().Quit();
+    host().Step();
+    EXPECT_EQ(savedMoney(), 30);
+    EXPECT_EQ(LogCount("[New Player Data] 存檔"), 3);
+}
+
+TEST_F(NewPlayerDataSaveTest, LastSaveTimeOffsetIsLoggedInLocalTime) {
+    BootData();
+    CreateAll();
+    Clock::SetLocalOffset(8 * 3600);
+    NewPlayerData::SaveData();
+    const DateTime saved = Clock::LocalNow();
+    host().AdvanceClock(3725);
+    NewPlayerData::ShowLastSaveDateTimeOffset();
+    EXPECT_EQ(LogCount("last save time " + saved.ToString()), 1);
+    EXPECT_EQ(LogCount("offset time 01:02:05"), 1);
+    EXPECT_EQ(LogCount("now time " + Clock::LocalNow().ToString()), 1);
+}
+
+} // namespace
