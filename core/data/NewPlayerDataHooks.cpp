@@ -9,10 +9,12 @@
 
 using platform::SaveStore;
 
+std::function<void()> NewPlayerDataHooks::FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
+std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
+std::function<bool()> NewPlayerDataHooks::IsEditor = [] { return false; };
+
 namespace {
 platform::StaticReset reset("NewPlayerDataHooks", [] { NewPlayerDataHooks::Reset(); });
-// Set before any test or scene runs, without waiting for the first reset.
-const bool installed = (NewPlayerDataHooks::Reset(), true);
 } // namespace
 
 void NewPlayerDataHooks::WriteFirstBubbleCount() {

@@ -11,9 +11,9 @@
 
 class NewPlayerDataHooks {
 public:
-    static inline std::function<void()> FirstInGameMaxBubble;
-    static inline std::function<void()> FirstInGameMaxBeliever;
-    static inline std::function<bool()> IsEditor;
+    static std::function<void()> FirstInGameMaxBubble;
+    static std::function<void()> FirstInGameMaxBeliever;
+    static std::function<bool()> IsEditor;
 
     // The stand-in behaviour (also what every new world starts with).
     static void WriteFirstBubbleCount();
