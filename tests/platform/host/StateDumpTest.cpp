@@ -62,7 +62,8 @@ TEST_F(StateDumpTest, HeaderShowsFrameTimesClockAndScene) {
     EXPECT_EQ(dump["time"], 1.0);
     EXPECT_EQ(dump["unscaledTime"], 1.0);
     EXPECT_EQ(dump["scene"], "Home");
-    EXPECT_EQ(dump["clock"].get<std::string>().substr(0, 19), "2026-05-04T12:00:00");
+    // The wall clock moves with the frames, to the microsecond.
+    EXPECT_EQ(dump["clock"], "2026-05-04T12:00:01.000000Z");
 }
 
 TEST_F(StateDumpTest, ObjectTreeOfEverySceneWithComponentsFlagsAndPositions) {
