@@ -99,8 +99,8 @@ public:
                       PathType type = PathType::CatmullRom);
     static Tween LocalPath(Transform& transform, std::vector<Vector3> points, double duration,
                            PathType type = PathType::CatmullRom);
-    // Shakes around the current value and come back to it. A float strength shakes position and
-    // scale in the x-y plane and rotation about z.
+    // Shakes of the local position, scale or rotation around the value at the start, ending back on it.
+    // A float strength shakes position and scale in the x-y plane and rotation about z.
     static Tween ShakePosition(Transform& transform, double duration, float strength = 1, int vibrato = 10,
                                float randomness = 90, bool snapping = false, bool fadeOut = true);
     static Tween ShakePosition(Transform& transform, double duration, Vector3 strength, int vibrato = 10,
@@ -113,7 +113,7 @@ public:
                                float randomness = 90, bool fadeOut = true);
     static Tween ShakeRotation(Transform& transform, double duration, Vector3 strength, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
-    // A push along `punch` that swings back and settles.
+    // A push of the local position, scale or rotation along `punch` that swings back and settles.
     static Tween PunchPosition(Transform& transform, Vector3 punch, double duration, int vibrato = 10,
                                float elasticity = 1, bool snapping = false);
     static Tween PunchScale(Transform& transform, Vector3 punch, double duration, int vibrato = 10,
