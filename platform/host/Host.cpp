@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include "platform/media/MediaKinds.h"
 #include "platform/render/Sprite.h"
 
 #include "platform/core/Errors.h"
@@ -62,6 +63,7 @@ void Host::Boot() {
     SaveStore::SetDataFolder(options_.dataFolder);
     // Manifest kinds the engine layer knows.
     Sprite::RegisterKind();
+    RegisterMediaKinds();
     Resources::SetAssetsFolder(options_.assetsFolder.empty() ? "assets" : options_.assetsFolder);
     Random::InitState(options_.seed);
     Time::SetTargetFrameRate(options_.frameRate);
