@@ -16,6 +16,15 @@ std::string Quote(const std::string& s) {
     return "'" + s + "'";
 }
 
+template <typename T> int IndexByName(const std::vector<T>& items, const std::string& name) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 bool UsesNumbers(AnimatorConditionMode mode) {
     return mode == AnimatorConditionMode::Greater || mode == AnimatorConditionMode::Less;
 }
@@ -329,12 +338,7 @@ AnimatorTransition& AnimatorLayer::AddAnyStateTransition(std::string to) {
 }
 
 int AnimatorLayer::StateIndex(const std::string& stateName) const {
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        if (states[i].name == stateName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexByName(states, stateName);
 }
 
 int AnimatorLayer::DefaultStateIndex() const {
@@ -360,12 +364,7 @@ AnimatorParameter& AnimatorController::AddParameter(std::string parameterName, A
 }
 
 int AnimatorController::ParameterIndex(const std::string& parameterName) const {
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].name == parameterName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexByName(parameters, parameterName);
 }
 
 void AnimatorController::Validate() const {

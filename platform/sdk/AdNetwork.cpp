@@ -109,6 +109,11 @@ bool Usable(const std::string& id, const std::function<void(const AdError&)>& an
     return false;
 }
 
+void RaiseLoaded(const std::string& id) {
+    Note("loaded", id);
+    AdNetwork::loaded.Raise(id);
+}
+
 void RaiseLoadFailed(const std::string& id, const AdError& error) {
     Note("loadFailed", id);
     AdNetwork::loadFailed.Raise(id, error);
@@ -196,10 +201,7 @@ void AdNetwork::Load(const std::string& placementId) {
         return;
     }
     if (slot.state == SlotState::Loaded) {
-        LaterFrame::Post([placementId] {
-            Note("loaded", placementId);
-            loaded.Raise(placementId);
-        });
+        LaterFrame::Post([placementId] { RaiseLoaded(placementId); });
         return;
     }
     auto& queue = S().scripts[placementId];
@@ -213,8 +215,7 @@ void AdNetwork::Load(const std::string& placementId) {
             Slot& s = S().slots[placementId];
             if (s.outcome.filled) {
                 s.state = SlotState::Loaded;
-                Note("loaded", placementId);
-                loaded.Raise(placementId);
+                RaiseLoaded(placementId);
             } else {
                 s.state = SlotState::Idle;
                 RaiseLoadFailed(placementId, s.outcome.error);

@@ -4,7 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 using namespace platform;
 
@@ -68,13 +68,10 @@ std::shared_ptr<AnimatorController> MakeController() {
     return c;
 }
 
-class AnimatorTest : public testing_support::GameWorld {
+class AnimatorTest : public testing_support::StandInWorld {
 protected:
     void SetUp() override {
-        GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        StandInWorld::SetUp();
         go = &GameObject::Create("Cat");
         listener = &go->AddComponent<Listener>(
             std::vector<std::string>{"OnHurtEnd", "Lift", "Step", "Start", "End", "A", "B", "C"});

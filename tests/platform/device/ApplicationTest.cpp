@@ -3,21 +3,14 @@
 #include "platform/core/Time.h"
 #include "platform/device/Gyroscope.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 using namespace platform;
 
 namespace {
 
-class ApplicationTest : public testing_support::GameWorld {
+class ApplicationTest : public testing_support::StandInWorld {
 protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        HostOptions o;
-        o.assetsFolder = testing_support::Fixture("platform/assets");
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
-    }
 };
 
 TEST_F(ApplicationTest, OpenUrlIsRecordedAndLogged) {

@@ -3,7 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 #include <png.h>
 
@@ -23,14 +23,8 @@ struct Answer {
     long frame = -1;
 };
 
-class NativeGalleryTest : public testing_support::GameWorld {
+class NativeGalleryTest : public testing_support::StandInWorld {
 protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
-    }
     NativeGallery::MediaSaveCallback Into(Answer& a) {
         return [&a](bool success, const std::string& path) { a = {true, success, path, Time::frameCount}; };
     }

@@ -2,7 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 #include <fstream>
 
@@ -10,13 +10,10 @@ using namespace platform;
 
 namespace {
 
-class NativeShareTest : public testing_support::GameWorld {
+class NativeShareTest : public testing_support::StandInWorld {
 protected:
     void SetUp() override {
-        GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        StandInWorld::SetUp();
         photo = DataFolder() + "/photo.png";
         std::ofstream(photo) << "png";
     }

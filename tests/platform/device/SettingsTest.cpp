@@ -1,7 +1,7 @@
 #include "platform/device/Settings.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 #include <fstream>
 
@@ -9,18 +9,9 @@ using namespace platform;
 
 namespace {
 
-class SettingsTest : public testing_support::GameWorld {
-protected:
-    void BootIn(const std::string& assets) {
-        HostOptions o;
-        o.assetsFolder = assets;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
-    }
-};
+class SettingsTest : public testing_support::StandInWorld {};
 
 TEST_F(SettingsTest, TypedGettersByPointerOrDottedKey) {
-    BootIn(testing_support::Fixture("platform/assets"));
     EXPECT_EQ(Settings::GetString("application.version"), "1.4.2");
     EXPECT_EQ(Settings::GetString("/application/version"), "1.4.2");
     EXPECT_EQ(Settings::GetInt("numbers.count"), 3);
@@ -33,7 +24,6 @@ TEST_F(SettingsTest, TypedGettersByPointerOrDottedKey) {
 }
 
 TEST_F(SettingsTest, AbsentValuesGiveTheDefault) {
-    BootIn(testing_support::Fixture("platform/assets"));
     EXPECT_EQ(Settings::GetString("application.missing", "x"), "x");
     EXPECT_EQ(Settings::GetInt("numbers.list.5", 9), 9);
     EXPECT_EQ(Settings::GetInt("numbers.list.first", 9), 9);
@@ -43,7 +33,6 @@ TEST_F(SettingsTest, AbsentValuesGiveTheDefault) {
 }
 
 TEST_F(SettingsTest, WrongTypesNameTheFileAndKey) {
-    BootIn(testing_support::Fixture("platform/assets"));
     struct Case {
         std::function<void()> read;
         const char* message;
@@ -92,7 +81,6 @@ TEST_F(SettingsTest, MissingFileReadsAsEmpty) {
 }
 
 TEST_F(SettingsTest, SetValuesLastForTheWorldOverTheFile) {
-    BootIn(testing_support::Fixture("platform/assets"));
     Settings::Set("numbers.count", 8);
     Settings::Set("/fresh/value", "new");
     Settings::Reload();

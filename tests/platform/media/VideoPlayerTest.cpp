@@ -3,20 +3,16 @@
 #include "platform/media/MediaLog.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 using namespace platform;
 
 namespace {
 
-class VideoPlayerTest : public testing_support::GameWorld {
+class VideoPlayerTest : public testing_support::StandInWorld {
 protected:
     void SetUp() override {
-        GameWorld::SetUp();
-        HostOptions o;
-        o.assetsFolder = testing_support::Fixture("platform/assets");
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        StandInWorld::SetUp();
         go = &GameObject::Create("Screen");
         player = &go->AddComponent<VideoPlayer>();
         player->playOnAwake = false;

@@ -4,7 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/InstallAttribution.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 #include <fstream>
 
@@ -12,17 +12,17 @@ using namespace platform;
 
 namespace {
 
-class AdNetworkTest : public testing_support::GameWorld {
+class AdNetworkTest : public testing_support::StandInWorld {
 protected:
     void SetUp() override {
-        GameWorld::SetUp();
-        BootIn(testing_support::Fixture("platform/assets"));
+        StandInWorld::SetUp();
+        Listen();
     }
-    void BootIn(const std::string& assets) {
-        HostOptions o;
-        o.assetsFolder = assets;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+    void BootAndListen(const std::string& assets) {
+        BootIn(assets);
+        Listen();
+    }
+    void Listen() {
         heard.clear();
         auto note = [this](const std::string& what, const std::string& p, const std::string& extra = {}) {
             heard.push_back(what + " " + p + extra + " @" + std::to_string(Time::frameCount));
@@ -230,7 +230,7 @@ TEST_F(AdNetworkTest, BadSettings) {
         SCOPED_TRACE(c.settings);
         testing_support::TempDir assets;
         std::ofstream(assets.Path() + "/settings.json") << c.settings;
-        BootIn(assets.Path());
+        BootAndListen(assets.Path());
         if (std::string(c.message).empty()) {
             AdNetwork::Initialize();
             EXPECT_FALSE(AdNetwork::IsInitialized());

@@ -1,22 +1,13 @@
 #include "platform/sdk/InstallAttribution.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/GameWorld.h"
+#include "tests/platform/media/StandInWorld.h"
 
 using namespace platform;
 
 namespace {
 
-class InstallAttributionTest : public testing_support::GameWorld {
-protected:
-    void SetUp() override {
-        GameWorld::SetUp();
-        HostOptions o;
-        o.assetsFolder = testing_support::Fixture("platform/assets");
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
-    }
-};
+class InstallAttributionTest : public testing_support::StandInWorld {};
 
 TEST_F(InstallAttributionTest, StartIsRecordedWithoutTheKey) {
     host().Steps(3);
