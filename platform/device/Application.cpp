@@ -5,9 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/device/Settings.h"
 #include "platform/host/Host.h"
+#include "platform/store/SaveStore.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 namespace platform {
@@ -107,14 +106,7 @@ void Application::SetFocused(bool value) {
 }
 
 std::string Application::persistentDataPath() {
-    if (Host* host = Host::Current(); host != nullptr && !host->Options().dataFolder.empty()) {
-        return host->Options().dataFolder;
-    }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return (std::filesystem::path(xdg) / "brakmoor").string();
-    }
-    const char* home = std::getenv("HOME");
-    return (std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "brakmoor").string();
+    return SaveStore::DataFolder().string();
 }
 
 void Application::OpenURL(const std::string& url) {

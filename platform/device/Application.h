@@ -53,7 +53,7 @@ public:
     static bool isFocused();
     static void SetFocused(bool value);
 
-    // Where saves and gallery files go: the host's data folder, else $XDG_DATA_HOME/brakmoor.
+    // Where saves and gallery files go: the save store's data folder.
     static std::string persistentDataPath();
 
     static void OpenURL(const std::string& url);
