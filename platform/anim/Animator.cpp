@@ -252,17 +252,16 @@ bool Animator::FireEvents(int layer, double start, double stop, bool fresh) {
             Log::Error("AnimationEvent " + Quote(event.functionName) + " on state " + Quote(s.name) + " of " +
                        Quote(gameObject().name) + " has no receiver");
         }
-        if (!StillPlaying(layer, generation, token, keep.get())) {
+        // Checked before any member call: the handler may have destroyed this animator.
+        if (!token->alive || !StillPlaying(layer, generation, keep.get())) {
             return false;
         }
     }
     return true;
 }
 
-bool Animator::StillPlaying(int layer, long generation, const std::shared_ptr<LifeToken>& token,
-                            const AnimatorController* expected) const {
-    return token->alive && controller_.get() == expected &&
-           layers_[static_cast<std::size_t>(layer)].generation == generation;
+bool Animator::StillPlaying(int layer, long generation, const AnimatorController* expected) const {
+    return controller_.get() == expected && layers_[static_cast<std::size_t>(layer)].generation == generation;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {

@@ -99,8 +99,7 @@ private:
     Value* Parameter(const std::string& name, std::initializer_list<AnimatorParameterType> accepted, const char* call);
     const Value* Parameter(const std::string& name, std::initializer_list<AnimatorParameterType> accepted,
                            const char* call) const;
-    bool StillPlaying(int layer, long generation, const std::shared_ptr<LifeToken>& token,
-                      const AnimatorController* expected) const;
+    bool StillPlaying(int layer, long generation, const AnimatorController* expected) const;
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<LayerPlay> layers_;
