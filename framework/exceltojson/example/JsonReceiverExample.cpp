@@ -8,7 +8,7 @@ namespace Zentrok::ExcelToJson::Example {
 
 namespace {
 
-// Every value of a converted document is text; numbers are read from it.
+// Every value of a converted document is text; numbers are read from it, and an empty cell leaves the field.
 void ReadInt(const nlohmann::ordered_json& json, const char* key, int& field) {
     auto found = json.find(key);
     if (found == json.end()) {
@@ -19,6 +19,9 @@ void ReadInt(const nlohmann::ordered_json& json, const char* key, int& field) {
         return;
     }
     const std::string& text = found->get_ref<const std::string&>();
+    if (text.empty()) {
+        return;
+    }
     int value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) {
