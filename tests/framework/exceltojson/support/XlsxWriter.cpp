@@ -2,6 +2,7 @@
 
 #include <zip.h> // libzip
 
+#include <cctype>    // std::isxdigit
 #include <cstdio>    // std::snprintf
 #include <stdexcept> // failures
 
@@ -9,9 +10,18 @@ namespace ExcelToJsonTest {
 
 namespace {
 
+// XML escapes, plus the workbook escapes: control characters as _xHHHH_, and a literal "_xHHHH_" with its
+// underscore escaped so it is not read as one.
 std::string Escape(const std::string& text) {
+    auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
     std::string out;
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '_' && i + 6 < text.size() && text[i + 1] == 'x' && isHex(text[i + 2]) && isHex(text[i + 3]) &&
+            isHex(text[i + 4]) && isHex(text[i + 5]) && text[i + 6] == '_') {
+            out += "_x005F_";
+            continue;
+        }
         switch (c) {
         case '&':
             out += "&amp;";
