@@ -32,6 +32,9 @@ constexpr std::uint16_t Sst = 0x00FC;
 constexpr std::uint16_t LabelSst = 0x00FD;
 constexpr std::uint16_t Blank = 0x0201;
 constexpr std::uint16_t Number = 0x0203;
+constexpr std::uint16_t Array = 0x0221;
+constexpr std::uint16_t Table = 0x0236;
+constexpr std::uint16_t SharedFormula = 0x04BC;
 constexpr std::uint16_t Label = 0x0204;
 constexpr std::uint16_t BoolErr = 0x0205;
 constexpr std::uint16_t String = 0x0207;
@@ -64,7 +67,7 @@ double RkValue(std::uint32_t rk) {
     return (rk & 0x01) != 0 ? value / 100 : value;
 }
 
-std::optional<std::string> ErrorText(std::uint8_t code) {
+std::string ErrorText(std::uint8_t code, const BiffRecord& record) {
     switch (code) {
     case 0x00:
         return "#NULL!";
@@ -83,21 +86,176 @@ std::optional<std::string> ErrorText(std::uint8_t code) {
     case 0x2B:
         return "#GETTING_DATA";
     default:
-        return std::nullopt;
+        throw BiffError(BiffRecordReader::Describe(record) + " holds unknown error code " + std::to_string(code));
     }
 }
 
-Cell NumberCell(std::uint16_t column, std::uint16_t style, double value, const BiffRecord& record) {
+// Row, column and style: how every cell record starts. Returns the row.
+int CellStart(BiffData& data, Cell& cell) {
+    int row = data.U16();
+    cell.column = data.U16();
+    cell.style = data.U16();
+    return row;
+}
+
+void SetNumber(Cell& cell, double value, const BiffRecord& record) {
     if (!std::isfinite(value)) {
         throw BiffError(BiffRecordReader::Describe(record) + " holds a value that is not a number");
     }
-    Cell cell;
-    cell.column = column;
-    cell.style = style;
     cell.kind = CellKind::Number;
     cell.number = value;
-    return cell;
 }
+
+// The cell records of one sheet, gathered into a sheet. A FORMULA with a text result leaves its cell
+// pending until the STRING record that follows it.
+class CellRecords {
+public:
+    CellRecords(const std::string& name, const std::vector<std::string>& sharedStrings)
+        : assembler(name), sharedStrings(sharedStrings) {}
+
+    void Read(const BiffRecord& record, BiffRecordReader& reader) {
+        if (pending && record.type != Record::String && record.type != Record::SharedFormula &&
+            record.type != Record::Array && record.type != Record::Table) {
+            pending.reset(); // a string result without its STRING record shows nothing
+        }
+        switch (record.type) {
+        case Record::Number:
+        case Record::Rk: {
+            BiffData data = DataOf(record);
+            Cell cell;
+            int row = CellStart(data, cell);
+            SetNumber(cell, record.type == Record::Rk ? RkValue(data.U32()) : data.F64(), record);
+            assembler.Add(row, std::move(cell));
+            break;
+        }
+        case Record::MulRk: {
+            BiffData data = DataOf(record);
+            int row = data.U16();
+            std::uint16_t first = data.U16();
+            if (data.Remaining() < 2 || (data.Remaining() - 2) % 6 != 0) {
+                throw BiffError(BiffRecordReader::Describe(record) + " (MULRK) has a broken length");
+            }
+            std::size_t count = (data.Remaining() - 2) / 6;
+            std::vector<Cell> cells(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                cells[i].column = static_cast<int>(first + i);
+                cells[i].style = data.U16();
+                SetNumber(cells[i], RkValue(data.U32()), record);
+            }
+            std::uint16_t last = data.U16();
+            if (last < first || static_cast<std::size_t>(last - first + 1) != count) {
+                throw BiffError(BiffRecordReader::Describe(record) + " (MULRK) names columns " + std::to_string(first) +
+                                " to " + std::to_string(last) + " for " + std::to_string(count) + " values");
+            }
+            for (Cell& cell : cells) {
+                assembler.Add(row, std::move(cell));
+            }
+            break;
+        }
+        case Record::Label:
+        case Record::RString: {
+            BiffData data = DataOf(record, reader.TakeContinuations());
+            Cell cell;
+            int row = CellStart(data, cell);
+            cell.text = data.UnicodeString();
+            assembler.Add(row, std::move(cell));
+            break;
+        }
+        case Record::LabelSst: {
+            BiffData data = DataOf(record);
+            Cell cell;
+            int row = CellStart(data, cell);
+            std::uint32_t at = data.U32();
+            if (at >= sharedStrings.size()) {
+                throw BiffError(BiffRecordReader::Describe(record) + " refers to shared string " + std::to_string(at) +
+                                " of " + std::to_string(sharedStrings.size()));
+            }
+            cell.text = sharedStrings[at];
+            assembler.Add(row, std::move(cell));
+            break;
+        }
+        case Record::BoolErr: {
+            BiffData data = DataOf(record);
+            Cell cell;
+            int row = CellStart(data, cell);
+            std::uint8_t value = data.U8();
+            if (data.U8() != 0) {
+                cell.kind = CellKind::Error;
+                cell.text = ErrorText(value, record);
+            } else {
+                cell.kind = CellKind::Boolean;
+                cell.boolean = value != 0;
+            }
+            assembler.Add(row, std::move(cell));
+            break;
+        }
+        case Record::Formula: {
+            BiffData data = DataOf(record);
+            Cell cell;
+            int row = CellStart(data, cell);
+            unsigned char result[8];
+            for (unsigned char& byte : result) {
+                byte = data.U8();
+            }
+            if (result[6] != 0xFF || result[7] != 0xFF) {
+                double value = 0;
+                std::memcpy(&value, result, sizeof value);
+                SetNumber(cell, value, record);
+                assembler.Add(row, std::move(cell));
+                break;
+            }
+            switch (result[0]) {
+            case 0: // the text follows in a STRING record
+                pending = PendingString{row, std::move(cell)};
+                break;
+            case 1:
+                cell.kind = CellKind::Boolean;
+                cell.boolean = result[2] != 0;
+                assembler.Add(row, std::move(cell));
+                break;
+            case 2:
+                cell.kind = CellKind::Error;
+                cell.text = ErrorText(result[2], record);
+                assembler.Add(row, std::move(cell));
+                break;
+            case 3: // an empty text
+                assembler.Add(row, std::move(cell));
+                break;
+            default:
+                throw BiffError(BiffRecordReader::Describe(record) + " has an unknown result type " +
+                                std::to_string(result[0]));
+            }
+            break;
+        }
+        case Record::String: {
+            BiffData data = DataOf(record, reader.TakeContinuations());
+            std::string text = data.UnicodeString();
+            if (pending) {
+                pending->cell.text = std::move(text);
+                assembler.Add(pending->row, std::move(pending->cell));
+                pending.reset();
+            }
+            break;
+        }
+        case Record::Blank:
+        case Record::MulBlank:
+        default:
+            break;
+        }
+    }
+
+    Sheet Finish() { return assembler.Finish(); }
+
+private:
+    struct PendingString {
+        int row;
+        Cell cell;
+    };
+
+    SheetAssembler assembler;
+    const std::vector<std::string>& sharedStrings;
+    std::optional<PendingString> pending;
+};
 
 } // namespace
 
@@ -209,14 +367,12 @@ void BiffWorkbook::ReadGlobals() {
 }
 
 const std::string& BiffWorkbook::NumberFormat(std::uint32_t style) const {
-    static const std::string general = "General";
-    return style < styleFormats.size() ? styleFormats[style] : general;
+    return FormatOfStyle(styleFormats, style);
 }
 
 Sheet BiffWorkbook::ReadSheet(std::size_t index) const {
     const SheetEntry& entry = sheets.at(index);
     const std::string context = "unreadable sheet \"" + entry.name + "\" in " + pathText;
-    SheetAssembler assembler(entry.name);
     try {
         if (entry.position >= stream.size()) {
             throw BiffError("its data would start at offset " + std::to_string(entry.position) +
@@ -232,14 +388,10 @@ Sheet BiffWorkbook::ReadSheet(std::size_t index) const {
         std::uint16_t kind = bofData.U16();
         // Charts and other substreams hold no cells.
         if (kind != WorksheetSubstream && kind != MacroSheetSubstream) {
-            return assembler.Finish();
+            return SheetAssembler(entry.name).Finish();
         }
 
-        struct PendingString {
-            int row;
-            Cell cell;
-        };
-        std::optional<PendingString> pending;
+        CellRecords cells(entry.name, sharedStrings);
         int depth = 1;
         while (depth > 0) {
             if (reader.AtEnd()) {
@@ -257,166 +409,12 @@ Sheet BiffWorkbook::ReadSheet(std::size_t index) const {
             if (depth > 1) {
                 continue;
             }
-            if (pending && record.type != Record::String && record.type != 0x04BC && record.type != 0x0221 &&
-                record.type != 0x0236) {
-                pending.reset(); // a string result without its STRING record shows nothing
-            }
-            switch (record.type) {
-            case Record::Number: {
-                BiffData data = DataOf(record);
-                std::uint16_t row = data.U16();
-                std::uint16_t column = data.U16();
-                std::uint16_t style = data.U16();
-                assembler.Add(row, NumberCell(column, style, data.F64(), record));
-                break;
-            }
-            case Record::Rk: {
-                BiffData data = DataOf(record);
-                std::uint16_t row = data.U16();
-                std::uint16_t column = data.U16();
-                std::uint16_t style = data.U16();
-                assembler.Add(row, NumberCell(column, style, RkValue(data.U32()), record));
-                break;
-            }
-            case Record::MulRk: {
-                BiffData data = DataOf(record);
-                std::uint16_t row = data.U16();
-                std::uint16_t first = data.U16();
-                if (data.Remaining() < 2 || (data.Remaining() - 2) % 6 != 0) {
-                    throw BiffError(BiffRecordReader::Describe(record) + " (MULRK) has a broken length");
-                }
-                std::size_t count = (data.Remaining() - 2) / 6;
-                std::vector<std::pair<std::uint16_t, std::uint32_t>> values;
-                for (std::size_t i = 0; i < count; ++i) {
-                    std::uint16_t style = data.U16();
-                    values.emplace_back(style, data.U32());
-                }
-                std::uint16_t last = data.U16();
-                if (last < first || static_cast<std::size_t>(last - first + 1) != count) {
-                    throw BiffError(BiffRecordReader::Describe(record) + " (MULRK) names columns " +
-                                    std::to_string(first) + " to " + std::to_string(last) + " for " +
-                                    std::to_string(count) + " values");
-                }
-                for (std::size_t i = 0; i < count; ++i) {
-                    auto column = static_cast<std::uint16_t>(first + i);
-                    assembler.Add(row, NumberCell(column, values[i].first, RkValue(values[i].second), record));
-                }
-                break;
-            }
-            case Record::Label:
-            case Record::RString: {
-                BiffData data = DataOf(record, reader.TakeContinuations());
-                std::uint16_t row = data.U16();
-                Cell cell;
-                cell.column = data.U16();
-                cell.style = data.U16();
-                cell.text = data.UnicodeString();
-                assembler.Add(row, std::move(cell));
-                break;
-            }
-            case Record::LabelSst: {
-                BiffData data = DataOf(record);
-                std::uint16_t row = data.U16();
-                Cell cell;
-                cell.column = data.U16();
-                cell.style = data.U16();
-                std::uint32_t at = data.U32();
-                if (at >= sharedStrings.size()) {
-                    throw BiffError(BiffRecordReader::Describe(record) + " refers to shared string " +
-                                    std::to_string(at) + " of " + std::to_string(sharedStrings.size()));
-                }
-                cell.text = sharedStrings[at];
-                assembler.Add(row, std::move(cell));
-                break;
-            }
-            case Record::BoolErr: {
-                BiffData data = DataOf(record);
-                std::uint16_t row = data.U16();
-                Cell cell;
-                cell.column = data.U16();
-                cell.style = data.U16();
-                std::uint8_t value = data.U8();
-                if (data.U8() != 0) {
-                    auto text = ErrorText(value);
-                    if (!text) {
-                        throw BiffError(BiffRecordReader::Describe(record) + " holds unknown error code " +
-                                        std::to_string(value));
-                    }
-                    cell.kind = CellKind::Error;
-                    cell.text = *text;
-                } else {
-                    cell.kind = CellKind::Boolean;
-                    cell.boolean = value != 0;
-                }
-                assembler.Add(row, std::move(cell));
-                break;
-            }
-            case Record::Formula: {
-                BiffData data = DataOf(record);
-                std::uint16_t row = data.U16();
-                Cell cell;
-                cell.column = data.U16();
-                cell.style = data.U16();
-                unsigned char result[8];
-                for (unsigned char& byte : result) {
-                    byte = data.U8();
-                }
-                if (result[6] != 0xFF || result[7] != 0xFF) {
-                    double value = 0;
-                    std::memcpy(&value, result, sizeof value);
-                    assembler.Add(row, NumberCell(static_cast<std::uint16_t>(cell.column),
-                                                  static_cast<std::uint16_t>(cell.style), value, record));
-                    break;
-                }
-                switch (result[0]) {
-                case 0: // the text follows in a STRING record
-                    pending = PendingString{row, std::move(cell)};
-                    break;
-                case 1:
-                    cell.kind = CellKind::Boolean;
-                    cell.boolean = result[2] != 0;
-                    assembler.Add(row, std::move(cell));
-                    break;
-                case 2: {
-                    auto text = ErrorText(result[2]);
-                    if (!text) {
-                        throw BiffError(BiffRecordReader::Describe(record) + " holds unknown error code " +
-                                        std::to_string(result[2]));
-                    }
-                    cell.kind = CellKind::Error;
-                    cell.text = *text;
-                    assembler.Add(row, std::move(cell));
-                    break;
-                }
-                case 3: // an empty text
-                    assembler.Add(row, std::move(cell));
-                    break;
-                default:
-                    throw BiffError(BiffRecordReader::Describe(record) + " has an unknown result type " +
-                                    std::to_string(result[0]));
-                }
-                break;
-            }
-            case Record::String: {
-                BiffData data = DataOf(record, reader.TakeContinuations());
-                std::string text = data.UnicodeString();
-                if (pending) {
-                    pending->cell.text = std::move(text);
-                    assembler.Add(pending->row, std::move(pending->cell));
-                    pending.reset();
-                }
-                break;
-            }
-            case Record::Blank:
-            case Record::MulBlank:
-            default:
-                break;
-            }
+            cells.Read(record, reader);
         }
+        return cells.Finish();
     } catch (const BiffError& error) {
         throw WorkbookError(Reason::UnreadableSheet, context + ": " + error.what());
     }
-    return assembler.Finish();
 }
 
 } // namespace Zentrok::ExcelToJson

@@ -52,4 +52,9 @@ Sheet SheetAssembler::Finish() {
     return sheet;
 }
 
+const std::string& Workbook::FormatOfStyle(const std::vector<std::string>& styleFormats, std::uint32_t style) {
+    static const std::string general = "General";
+    return style < styleFormats.size() ? styleFormats[style] : general;
+}
+
 } // namespace Zentrok::ExcelToJson

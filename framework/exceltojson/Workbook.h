@@ -83,6 +83,10 @@ public:
     virtual bool Date1904() const = 0;
     // Number format code of a cell style ("General" for an unknown style).
     virtual const std::string& NumberFormat(std::uint32_t style) const = 0;
+
+protected:
+    // The code of `style` in a reader's table of styles, "General" past its end.
+    static const std::string& FormatOfStyle(const std::vector<std::string>& styleFormats, std::uint32_t style);
 };
 
 } // namespace Zentrok::ExcelToJson

@@ -334,8 +334,7 @@ void XlsxWorkbook::ReadStyles(const std::string& part) {
 }
 
 const std::string& XlsxWorkbook::NumberFormat(std::uint32_t style) const {
-    static const std::string general = "General";
-    return style < styleFormats.size() ? styleFormats[style] : general;
+    return FormatOfStyle(styleFormats, style);
 }
 
 Sheet XlsxWorkbook::ReadSheet(std::size_t index) const {

@@ -4,6 +4,7 @@
 #include "framework/exceltojson/WorkbookError.h"
 
 #include "tests/framework/exceltojson/support/BiffWriter.h"
+#include "tests/framework/exceltojson/support/ReadHelpers.h"
 #include "tests/framework/exceltojson/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,32 +31,6 @@ std::map<std::uint16_t, int> RecordCounts(const std::string& stream) {
         ++counts[reader.Next().type];
     }
     return counts;
-}
-
-// Every cell's shown text by "row:column".
-std::map<std::string, std::string> Texts(const BiffWorkbook& workbook, std::size_t sheet) {
-    CellFormatter formatter(workbook);
-    std::map<std::string, std::string> texts;
-    for (const auto& row : workbook.ReadSheet(sheet).rows) {
-        for (const Cell& cell : row.cells) {
-            texts[std::to_string(row.index) + ":" + std::to_string(cell.column)] = formatter.FormatCellValue(cell);
-        }
-    }
-    return texts;
-}
-
-WorkbookError::Reason FailureReason(const std::filesystem::path& path, std::string& message) {
-    try {
-        BiffWorkbook workbook(path, {});
-        for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
-            workbook.ReadSheet(i);
-        }
-    } catch (const WorkbookError& error) {
-        message = error.what();
-        return error.GetReason();
-    }
-    message.clear();
-    return static_cast<Reason>(-1);
 }
 
 } // namespace
@@ -90,7 +65,7 @@ TEST(BiffWorkbookTest, SharedStringsSurviveEverySplitIntoContinueRecords) {
             auto path = dir / "strings.xls";
             BiffWriter::WriteStream(stream, path);
             BiffWorkbook workbook(path, {});
-            auto shown = Texts(workbook, 0);
+            auto shown = ShownTexts(workbook, 0);
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 EXPECT_EQ(shown[std::to_string(i) + ":0"], texts[i]) << "limit " << limit << " wide " << wide;
             }
@@ -129,7 +104,7 @@ TEST(BiffWorkbookTest, NumbersFromRkMulrkAndNumberRecordsAgree) {
         EXPECT_EQ(counts[0x00BD] > 0, !plain);
         EXPECT_EQ(counts[0x027E] > 0, !plain);
         BiffWriter::WriteStream(stream, dir / "numbers.xls");
-        auto shown = Texts(BiffWorkbook(dir / "numbers.xls", {}), 0);
+        auto shown = ShownTexts(BiffWorkbook(dir / "numbers.xls", {}), 0);
         for (std::size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(shown["0:" + std::to_string(i)], values[i].second) << values[i].second;
             EXPECT_EQ(shown[std::to_string(i + 2) + ":0"], values[i].second) << values[i].second;
@@ -161,7 +136,7 @@ TEST(BiffWorkbookTest, FormulaCellsGiveTheirCachedResults) {
     options.maxRecordData = 64; // the long STRING result goes on in CONTINUE records
     BiffWriter::Write(spec, dir / "formulas.xls", options);
     BiffWorkbook workbook(dir / "formulas.xls", {});
-    auto shown = Texts(workbook, 0);
+    auto shown = ShownTexts(workbook, 0);
     EXPECT_EQ(shown["0:0"], "2");
     EXPECT_EQ(shown["0:1"], "3.14");
     EXPECT_EQ(shown["0:2"], "ab");
@@ -205,7 +180,7 @@ TEST(BiffWorkbookTest, BooleansErrorsBlanksLabelsFormatsAndDateMode) {
     BiffWorkbook workbook(dir / "misc.xls", {});
     EXPECT_TRUE(workbook.Date1904());
     EXPECT_EQ(workbook.CodePage(), 1200);
-    auto shown = Texts(workbook, 0);
+    auto shown = ShownTexts(workbook, 0);
     EXPECT_EQ(shown, (std::map<std::string, std::string>{{"0:0", "FALSE"},
                                                          {"0:1", "#N/A"},
                                                          {"0:2", "#NAME?"},
@@ -219,17 +194,17 @@ TEST(BiffWorkbookTest, ForeignOrOldCompoundFilesAreRefusedClearly) {
     TempDir dir;
     std::string message;
     BiffWriter::WriteStream("not a workbook", dir / "doc.xls", "WordDocument");
-    EXPECT_EQ(FailureReason(dir / "doc.xls", message), Reason::NotAWorkbook);
+    EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "doc.xls", message), Reason::NotAWorkbook);
     EXPECT_NE(message.find("compound file without a Workbook stream"), std::string::npos) << message;
 
     BiffWriter::WriteStream("old", dir / "old.xls", "Book");
-    EXPECT_EQ(FailureReason(dir / "old.xls", message), Reason::Unsupported);
+    EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "old.xls", message), Reason::Unsupported);
     EXPECT_NE(message.find("Excel 5/95"), std::string::npos) << message;
 
     // BIFF5 records inside a stream called Workbook.
     std::string biff5("\x09\x08\x08\x00\x00\x05\x05\x00\x00\x00\x00\x00", 12);
     BiffWriter::WriteStream(biff5, dir / "biff5.xls");
-    EXPECT_EQ(FailureReason(dir / "biff5.xls", message), Reason::Unsupported);
+    EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "biff5.xls", message), Reason::Unsupported);
 
     WorkbookSpec spec;
     spec.AddSheet("S").Text(0, 0, "x");
@@ -237,7 +212,7 @@ TEST(BiffWorkbookTest, ForeignOrOldCompoundFilesAreRefusedClearly) {
     // A FILEPASS record right after the BOF marks an encrypted workbook.
     std::string encrypted = stream.substr(0, 20) + std::string("\x2F\x00\x02\x00\x00\x00", 6) + stream.substr(20);
     BiffWriter::WriteStream(encrypted, dir / "locked.xls");
-    EXPECT_EQ(FailureReason(dir / "locked.xls", message), Reason::Unsupported);
+    EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "locked.xls", message), Reason::Unsupported);
     EXPECT_NE(message.find("password-protected"), std::string::npos) << message;
 }
 
@@ -250,7 +225,7 @@ TEST(BiffWorkbookTest, RecordsRunningPastTheStreamAreErrors) {
 
     // Cut inside the last record of the sheet.
     BiffWriter::WriteStream(stream.substr(0, stream.size() - 2), dir / "cut.xls");
-    EXPECT_EQ(FailureReason(dir / "cut.xls", message), Reason::UnreadableSheet);
+    EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "cut.xls", message), Reason::UnreadableSheet);
     EXPECT_NE(message.find("unreadable sheet \"Data\" in " + (dir / "cut.xls").string()), std::string::npos);
     EXPECT_NE(message.find("cut off by the end of the stream"), std::string::npos) << message;
 
@@ -259,12 +234,12 @@ TEST(BiffWorkbookTest, RecordsRunningPastTheStreamAreErrors) {
     std::size_t last = claims.size() - 4; // the sheet's EOF
     claims[last + 2] = '\x40';
     BiffWriter::WriteStream(claims, dir / "claims.xls");
-    EXPECT_EQ(FailureReason(dir / "claims.xls", message), Reason::UnreadableSheet);
+    EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "claims.xls", message), Reason::UnreadableSheet);
     EXPECT_NE(message.find("claims 64 bytes but only 0 are left"), std::string::npos) << message;
 
     // The globals cut before their EOF.
     BiffWriter::WriteStream(stream.substr(0, 200), dir / "globals.xls");
-    EXPECT_EQ(FailureReason(dir / "globals.xls", message), Reason::Damaged);
+    EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "globals.xls", message), Reason::Damaged);
     EXPECT_NE(message.find("damaged workbook " + (dir / "globals.xls").string()), std::string::npos) << message;
 }
 
@@ -292,7 +267,7 @@ TEST(BiffWorkbookTest, DamagedRecordFieldsAreErrorsNeverReadsOutOfBounds) {
         }
         BiffWriter::WriteStream(damaged, path);
         std::string message;
-        Reason reason = FailureReason(path, message);
+        Reason reason = ReadFailure<BiffWorkbook>(path, message);
         if (!message.empty()) {
             ++failures;
             EXPECT_NE(message.find(path.string()), std::string::npos) << message;

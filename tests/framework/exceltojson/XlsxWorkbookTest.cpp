@@ -2,6 +2,7 @@
 #include "framework/exceltojson/CellFormatter.h"
 #include "framework/exceltojson/WorkbookError.h"
 
+#include "tests/framework/exceltojson/support/ReadHelpers.h"
 #include "tests/framework/exceltojson/support/TempDir.h"
 #include "tests/framework/exceltojson/support/XlsxWriter.h"
 
@@ -22,17 +23,6 @@ namespace {
 
 const std::string Main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
-std::map<std::string, std::string> Texts(const XlsxWorkbook& workbook, std::size_t sheet = 0) {
-    CellFormatter formatter(workbook);
-    std::map<std::string, std::string> texts;
-    for (const auto& row : workbook.ReadSheet(sheet).rows) {
-        for (const Cell& cell : row.cells) {
-            texts[std::to_string(row.index) + ":" + std::to_string(cell.column)] = formatter.FormatCellValue(cell);
-        }
-    }
-    return texts;
-}
-
 std::string SheetXml(const std::string& sheetData, const std::string& prefix = "") {
     std::string p = prefix.empty() ? "" : prefix + ":";
     std::string ns = prefix.empty() ? " xmlns=\"" + Main + "\"" : " xmlns:" + prefix + "=\"" + Main + "\"";
@@ -44,21 +34,6 @@ WorkbookSpec OneSheet() {
     WorkbookSpec spec;
     spec.AddSheet("Data").Text(0, 0, "hello");
     return spec;
-}
-
-// Reads every sheet; the reason and message of the failure, or no message.
-Reason Failure(const std::filesystem::path& path, std::string& message, const ReadLimits& limits = {}) {
-    try {
-        XlsxWorkbook workbook(path, limits);
-        for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
-            workbook.ReadSheet(i);
-        }
-    } catch (const WorkbookError& error) {
-        message = error.what();
-        return error.GetReason();
-    }
-    message.clear();
-    return static_cast<Reason>(-1);
 }
 
 } // namespace
@@ -77,7 +52,7 @@ TEST(XlsxWorkbookTest, StringsJoinRichRunsSkipPhoneticRunsAndDecodeEscapes) {
         XlsxOptions options;
         options.inlineStrings = inlineStrings;
         XlsxWriter::Write(spec, dir / "strings.xlsx", options);
-        auto shown = Texts(XlsxWorkbook(dir / "strings.xlsx", {}));
+        auto shown = ShownTexts(XlsxWorkbook(dir / "strings.xlsx", {}));
         EXPECT_EQ(shown["0:0"], "bold and plain");
         EXPECT_EQ(shown["0:1"], "  spaced  ");
         // The writer escapes the carriage return as _x000D_; the XML parser turns a raw CR LF into LF.
@@ -106,21 +81,21 @@ TEST(XlsxWorkbookTest, CellTypesReferencesAndStyles) {
     TempDir dir;
     XlsxWriter::Write(OneSheet(), dir / "types.xlsx", options);
     XlsxWorkbook workbook(dir / "types.xlsx", {});
-    EXPECT_EQ(Texts(workbook), (std::map<std::string, std::string>{
-                                   {"0:0", "TRUE"},
-                                   {"0:1", "#VALUE!"},
-                                   {"0:2", "2024-01-07 18:30:00"},
-                                   {"0:3", "7-Jan-24"},
-                                   {"0:4", "cached"},
-                                   {"0:6", "0.2%"},
-                                   {"0:7", "A中\xF0\x9F\x90\x87"},
-                                   {"0:26", "42"},
-                                   {"1:0", "1"},
-                                   {"1:1", "2"},
-                                   {"1:4", "5"},
-                                   {"1:5", "6"},
-                                   {"9:1", "3"},
-                               }));
+    EXPECT_EQ(ShownTexts(workbook), (std::map<std::string, std::string>{
+                                        {"0:0", "TRUE"},
+                                        {"0:1", "#VALUE!"},
+                                        {"0:2", "2024-01-07 18:30:00"},
+                                        {"0:3", "7-Jan-24"},
+                                        {"0:4", "cached"},
+                                        {"0:6", "0.2%"},
+                                        {"0:7", "A中\xF0\x9F\x90\x87"},
+                                        {"0:26", "42"},
+                                        {"1:0", "1"},
+                                        {"1:1", "2"},
+                                        {"1:4", "5"},
+                                        {"1:5", "6"},
+                                        {"9:1", "3"},
+                                    }));
 }
 
 TEST(XlsxWorkbookTest, PrefixedElementsAndRelativeTargetsAreFollowed) {
@@ -148,7 +123,7 @@ TEST(XlsxWorkbookTest, PrefixedElementsAndRelativeTargetsAreFollowed) {
     ASSERT_EQ(workbook.SheetCount(), 1u);
     EXPECT_EQ(workbook.SheetName(0), "Moved");
     EXPECT_TRUE(workbook.Date1904());
-    EXPECT_EQ(Texts(workbook)["0:0"], "found");
+    EXPECT_EQ(ShownTexts(workbook)["0:0"], "found");
     // No styles part: every style is General.
     EXPECT_EQ(workbook.NumberFormat(3), "General");
 }
@@ -167,14 +142,14 @@ TEST(XlsxWorkbookTest, DocumentTypeDeclarationsAreRefusedAndEntitiesNeverExpande
         options.parts[part] = doctype + "<sst xmlns=\"" + Main + "\"><si><t>&ext;&lol;</t></si></sst>";
         XlsxWriter::Write(OneSheet(), dir / "doctype.xlsx", options);
         std::string message;
-        EXPECT_EQ(Failure(dir / "doctype.xlsx", message), reason) << part;
+        EXPECT_EQ(ReadFailure<XlsxWorkbook>(dir / "doctype.xlsx", message), reason) << part;
         EXPECT_NE(message.find(part + ": it holds a document type declaration"), std::string::npos) << message;
     }
     // Without a declaration an unknown entity stays as written text: nothing is looked up.
     XlsxOptions plain;
     plain.parts["xl/sharedStrings.xml"] = "<sst xmlns=\"" + Main + "\"><si><t>&amp;ext;</t></si></sst>";
     XlsxWriter::Write(OneSheet(), dir / "plain.xlsx", plain);
-    EXPECT_EQ(Texts(XlsxWorkbook(dir / "plain.xlsx", {}))["0:0"], "&ext;");
+    EXPECT_EQ(ShownTexts(XlsxWorkbook(dir / "plain.xlsx", {}))["0:0"], "&ext;");
 }
 
 TEST(XlsxWorkbookTest, InflationPastTheLimitsIsRefused) {
@@ -189,17 +164,17 @@ TEST(XlsxWorkbookTest, InflationPastTheLimitsIsRefused) {
 
     ReadLimits perPart;
     perPart.entryBytes = 64 * 1024;
-    EXPECT_EQ(Failure(dir / "big.xlsx", message, perPart), Reason::TooLarge);
+    EXPECT_EQ(ReadFailure<XlsxWorkbook>(dir / "big.xlsx", message, perPart), Reason::TooLarge);
     EXPECT_NE(message.find("part xl/worksheets/sheet1.xml inflates past 64 KiB, the limit for one part"),
               std::string::npos)
         << message;
 
     ReadLimits total;
     total.totalBytes = 100 * 1024;
-    EXPECT_EQ(Failure(dir / "big.xlsx", message, total), Reason::TooLarge);
+    EXPECT_EQ(ReadFailure<XlsxWorkbook>(dir / "big.xlsx", message, total), Reason::TooLarge);
     EXPECT_NE(message.find("inflates past 100 KiB in all"), std::string::npos) << message;
 
-    EXPECT_EQ(Failure(dir / "big.xlsx", message), static_cast<Reason>(-1)) << message;
+    EXPECT_EQ(ReadFailure<XlsxWorkbook>(dir / "big.xlsx", message), NoFailure) << message;
 }
 
 TEST(XlsxWorkbookTest, DamagedPackagesSayWhatIsWrong) {
@@ -238,7 +213,7 @@ TEST(XlsxWorkbookTest, DamagedPackagesSayWhatIsWrong) {
         options.parts[c.part] = c.content;
         XlsxWriter::Write(OneSheet(), dir / "case.xlsx", options);
         std::string message;
-        EXPECT_EQ(Failure(dir / "case.xlsx", message), c.reason) << c.name << ": " << message;
+        EXPECT_EQ(ReadFailure<XlsxWorkbook>(dir / "case.xlsx", message), c.reason) << c.name << ": " << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.name << ": " << message;
         EXPECT_NE(message.find((dir / "case.xlsx").string()), std::string::npos) << c.name << ": " << message;
     }
@@ -256,7 +231,7 @@ TEST(XlsxWorkbookTest, BrokenZipDataIsDamagedNeverACrash) {
     std::string message;
 
     WriteFile(dir / "half.xlsx", good.substr(0, good.size() / 2));
-    EXPECT_EQ(Failure(dir / "half.xlsx", message), Reason::Damaged) << message;
+    EXPECT_EQ(ReadFailure<XlsxWorkbook>(dir / "half.xlsx", message), Reason::Damaged) << message;
     EXPECT_NE(message.find("directory is missing or cut off"), std::string::npos) << message;
 
     std::mt19937 random(7);
@@ -267,7 +242,7 @@ TEST(XlsxWorkbookTest, BrokenZipDataIsDamagedNeverACrash) {
             damaged[random() % damaged.size()] = static_cast<char>(random());
         }
         WriteFile(dir / "fuzz.xlsx", damaged);
-        if (Failure(dir / "fuzz.xlsx", message) != static_cast<Reason>(-1)) {
+        if (ReadFailure<XlsxWorkbook>(dir / "fuzz.xlsx", message) != NoFailure) {
             ++failures;
             EXPECT_NE(message.find((dir / "fuzz.xlsx").string()), std::string::npos) << message;
         }
