@@ -357,9 +357,8 @@ void BiffWorkbook::ReadGlobals() {
         }
     }
     for (std::uint16_t id : styleFormatIds) {
-        auto custom = customFormats.find(id);
-        styleFormats.push_back(custom != customFormats.end() ? custom->second
-                                                             : BuiltinFormats::Code(id).value_or("General"));
+        auto found = customFormats.find(id);
+        styleFormats.push_back(BuiltinFormats::Resolve(id, found != customFormats.end() ? &found->second : nullptr));
     }
     if (sheets.empty()) {
         throw BiffError("the workbook lists no sheets");

@@ -52,4 +52,12 @@ std::optional<std::string> BuiltinFormats::Code(int id) {
     return std::nullopt;
 }
 
+std::string BuiltinFormats::Resolve(int id, const std::string* custom) {
+    bool regional = id == 14 || id == 22;
+    if (custom != nullptr && !regional) {
+        return *custom;
+    }
+    return Code(id).value_or("General");
+}
+
 } // namespace Zentrok::ExcelToJson

@@ -21,6 +21,10 @@ public:
 
     // The code of a built-in id; empty for an id with no code (which the spreadsheet shows as General).
     static std::optional<std::string> Code(int id);
+    // The code a cell style with format `id` shows: the workbook's own code for the id when it has one
+    // (`custom`, or null), except for the regional short date and date-time, which stay fixed; else the
+    // built-in code; else General.
+    static std::string Resolve(int id, const std::string* custom);
 };
 
 } // namespace Zentrok::ExcelToJson

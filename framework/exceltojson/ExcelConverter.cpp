@@ -7,7 +7,8 @@
 #include "framework/exceltojson/WorkbookError.h"     // read failures
 #include "framework/exceltojson/WorkbookReader.h"    // opening
 
-#include <map> // definitions
+#include <map>      // definitions
+#include <optional> // header matches
 
 namespace Zentrok::ExcelToJson {
 

@@ -329,7 +329,7 @@ void XlsxWorkbook::ReadStyles(const std::string& part) {
         }
         int id = xf.attribute("numFmtId").as_int(0);
         auto found = custom.find(id);
-        styleFormats.push_back(found != custom.end() ? found->second : BuiltinFormats::Code(id).value_or("General"));
+        styleFormats.push_back(BuiltinFormats::Resolve(id, found != custom.end() ? &found->second : nullptr));
     }
 }
 

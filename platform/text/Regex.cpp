@@ -18,6 +18,8 @@ std::string ErrorText(int code) {
     return reinterpret_cast<const char*>(buffer);
 }
 
+constexpr std::uint32_t HeapLimitKiB = 64 * 1024;
+
 bool IsUtfError(int rc) {
     return rc <= PCRE2_ERROR_UTF8_ERR1 && rc >= PCRE2_ERROR_UTF8_ERR21;
 }
@@ -72,8 +74,10 @@ Regex::Regex(std::string_view patternText, RegexOptions options, unsigned matchL
         throw std::bad_alloc();
     }
     pcre2_set_match_limit(built->context, matchLimit);
-    // Nested backtracking frames are bounded too, so a pathological pattern fails instead of eating memory.
+    // Nested backtracking frames and their memory are bounded too, so a pathological pattern fails instead
+    // of eating memory.
     pcre2_set_depth_limit(built->context, matchLimit);
+    pcre2_set_heap_limit(built->context, HeapLimitKiB);
 
     std::uint32_t captures = 0;
     pcre2_pattern_info(built->code, PCRE2_INFO_CAPTURECOUNT, &captures);

@@ -305,3 +305,15 @@ TEST(BiffWorkbookTest, ASheetOffsetOutsideTheStreamMakesThatSheetUnreadable) {
         EXPECT_NE(std::string(error.what()).find("past the end of the"), std::string::npos) << error.what();
     }
 }
+
+TEST(BiffWorkbookTest, FormatRecordsOverrideBuiltinIdsExceptTheRegionalDates) {
+    WorkbookSpec spec;
+    spec.AddSheet("Formats").NumberBuiltin(0, 0, 45298, 14).NumberBuiltin(0, 1, 45298.5, 22).NumberBuiltin(0, 2, 2, 2);
+    BiffOptions options;
+    options.builtinFormatRecords = {{14, "m/d/yy"}, {22, "m/d/yy h:mm"}, {2, "0.000"}};
+    TempDir dir;
+    BiffWriter::Write(spec, dir / "formats.xls", options);
+    EXPECT_EQ(
+        ShownTexts(BiffWorkbook(dir / "formats.xls", {})),
+        (std::map<std::string, std::string>{{"0:0", "2024-01-07"}, {"0:1", "2024-01-07 12:00:00"}, {"0:2", "2.000"}}));
+}

@@ -249,3 +249,19 @@ TEST(XlsxWorkbookTest, BrokenZipDataIsDamagedNeverACrash) {
     }
     EXPECT_GT(failures, 100);
 }
+
+TEST(XlsxWorkbookTest, NumFmtsOverrideBuiltinIdsExceptTheRegionalDates) {
+    WorkbookSpec spec;
+    spec.AddSheet("Formats").NumberBuiltin(0, 0, 45298, 14).NumberBuiltin(0, 1, 45298.5, 22).NumberBuiltin(0, 2, 2, 2);
+    XlsxOptions options;
+    options.parts["xl/styles.xml"] =
+        "<styleSheet xmlns=\"" + Main +
+        "\"><numFmts><numFmt numFmtId=\"14\" formatCode=\"m/d/yy\"/><numFmt numFmtId=\"22\" "
+        "formatCode=\"m/d/yy h:mm\"/><numFmt numFmtId=\"2\" formatCode=\"0.000\"/></numFmts><cellXfs><xf "
+        "numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"2\"/></cellXfs></styleSheet>";
+    TempDir dir;
+    XlsxWriter::Write(spec, dir / "formats.xlsx", options);
+    EXPECT_EQ(
+        ShownTexts(XlsxWorkbook(dir / "formats.xlsx", {})),
+        (std::map<std::string, std::string>{{"0:0", "2024-01-07"}, {"0:1", "2024-01-07 12:00:00"}, {"0:2", "2.000"}}));
+}

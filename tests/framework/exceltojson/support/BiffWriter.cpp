@@ -252,6 +252,12 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
         font += UnicodeString("Arial", false);
         Record(stream, 0x0031, font);
     }
+    for (const auto& [id, code] : options.builtinFormatRecords) {
+        std::string format;
+        Put16(format, static_cast<unsigned>(id));
+        format += UnicodeString(code, true);
+        Record(stream, 0x041E, format);
+    }
     for (const FormatTable::Entry& entry : formats.entries) {
         if (entry.builtin < 0) {
             std::string format;

@@ -8,6 +8,7 @@
 
 #include <cstddef>    // sizes
 #include <filesystem> // paths
+#include <map>        // extra formats
 #include <string>     // the stream
 
 namespace ExcelToJsonTest {
@@ -21,6 +22,8 @@ struct BiffOptions {
     bool labels = false;
     // Every number as a NUMBER record instead of RK / MULRK where those can hold it.
     bool plainNumbers = false;
+    // FORMAT records for built-in ids, as spreadsheet programs write for some of them.
+    std::map<int, std::string> builtinFormatRecords;
 };
 
 class BiffWriter {
