@@ -45,8 +45,8 @@ TEST(BiffWorkbookTest, SharedStringsSurviveEverySplitIntoContinueRecords) {
         "",
         "\xF0\x9F\x90\x87 bunny outside the basic plane",
     };
-    WorkbookSpec spec;
-    SpecSheet& sheet = spec.AddSheet("Strings");
+    WorkbookPlan plan;
+    PlanSheet& sheet = plan.AddSheet("Strings");
     for (std::size_t i = 0; i < texts.size(); ++i) {
         sheet.Text(static_cast<int>(i), 0, texts[i]);
     }
@@ -58,7 +58,7 @@ TEST(BiffWorkbookTest, SharedStringsSurviveEverySplitIntoContinueRecords) {
             BiffOptions options;
             options.maxRecordData = limit;
             options.wideContinuations = wide;
-            std::string stream = BiffWriter::Stream(spec, options);
+            std::string stream = BiffWriter::Stream(plan, options);
             if (limit < 8224) {
                 ASSERT_GT(RecordCounts(stream)[BiffRecordReader::Continue], 3) << limit;
             }
@@ -89,8 +89,8 @@ TEST(BiffWorkbookTest, NumbersFromRkMulrkAndNumberRecordsAgree) {
         {1e100, "1E+100"},
         {123456789012.0, "123456789012"},
     };
-    WorkbookSpec spec;
-    SpecSheet& sheet = spec.AddSheet("Numbers");
+    WorkbookPlan plan;
+    PlanSheet& sheet = plan.AddSheet("Numbers");
     for (std::size_t i = 0; i < values.size(); ++i) {
         sheet.Number(0, static_cast<int>(i), values[i].first); // one row: MULRK where it can
         sheet.Number(static_cast<int>(i) + 2, 0, values[i].first);
@@ -99,7 +99,7 @@ TEST(BiffWorkbookTest, NumbersFromRkMulrkAndNumberRecordsAgree) {
     for (bool plain : {false, true}) {
         BiffOptions options;
         options.plainNumbers = plain;
-        std::string stream = BiffWriter::Stream(spec, options);
+        std::string stream = BiffWriter::Stream(plan, options);
         auto counts = RecordCounts(stream);
         EXPECT_EQ(counts[0x00BD] > 0, !plain);
         EXPECT_EQ(counts[0x027E] > 0, !plain);
@@ -113,8 +113,8 @@ TEST(BiffWorkbookTest, NumbersFromRkMulrkAndNumberRecordsAgree) {
 }
 
 TEST(BiffWorkbookTest, FormulaCellsGiveTheirCachedResults) {
-    WorkbookSpec spec;
-    spec.AddSheet("Formulas")
+    WorkbookPlan plan;
+    plan.AddSheet("Formulas")
         .FormulaNumber(0, 0, "1+1", 2)
         .FormulaNumber(0, 1, "PI()", 3.14159265358979, "0.00")
         .FormulaText(0, 2, "\"a\"&\"b\"", "ab")
@@ -122,11 +122,11 @@ TEST(BiffWorkbookTest, FormulaCellsGiveTheirCachedResults) {
         .FormulaBoolean(0, 4, "1<2", true)
         .FormulaText(0, 5, "REPT(\"x\",300)", std::string(300, 'x'))
         .Text(0, 6, "after");
-    spec.Sheet("Formulas").cells.push_back([] {
-        SpecCell error;
+    plan.Sheet("Formulas").cells.push_back([] {
+        PlanCell error;
         error.row = 0;
         error.column = 7;
-        error.kind = SpecCell::Kind::Error;
+        error.kind = PlanCell::Kind::Error;
         error.text = "#DIV/0!";
         error.formula = "1/0";
         return error;
@@ -134,7 +134,7 @@ TEST(BiffWorkbookTest, FormulaCellsGiveTheirCachedResults) {
     TempDir dir;
     BiffOptions options;
     options.maxRecordData = 64; // the long STRING result goes on in CONTINUE records
-    BiffWriter::Write(spec, dir / "formulas.xls", options);
+    BiffWriter::Write(plan, dir / "formulas.xls", options);
     BiffWorkbook workbook(dir / "formulas.xls", {});
     auto shown = ShownTexts(workbook, 0);
     EXPECT_EQ(shown["0:0"], "2");
@@ -153,9 +153,9 @@ TEST(BiffWorkbookTest, FormulaCellsGiveTheirCachedResults) {
 }
 
 TEST(BiffWorkbookTest, BooleansErrorsBlanksLabelsFormatsAndDateMode) {
-    WorkbookSpec spec;
-    spec.date1904 = true;
-    spec.AddSheet("Misc")
+    WorkbookPlan plan;
+    plan.date1904 = true;
+    plan.AddSheet("Misc")
         .Boolean(0, 0, false)
         .Error(0, 1, "#N/A")
         .Error(0, 2, "#NAME?")
@@ -170,7 +170,7 @@ TEST(BiffWorkbookTest, BooleansErrorsBlanksLabelsFormatsAndDateMode) {
     TempDir dir;
     BiffOptions options;
     options.labels = true;
-    std::string stream = BiffWriter::Stream(spec, options);
+    std::string stream = BiffWriter::Stream(plan, options);
     auto counts = RecordCounts(stream);
     EXPECT_GT(counts[0x00BE], 0);
     EXPECT_GT(counts[0x0201], 0);
@@ -206,9 +206,9 @@ TEST(BiffWorkbookTest, ForeignOrOldCompoundFilesAreRefusedClearly) {
     BiffWriter::WriteStream(biff5, dir / "biff5.xls");
     EXPECT_EQ(ReadFailure<BiffWorkbook>(dir / "biff5.xls", message), Reason::Unsupported);
 
-    WorkbookSpec spec;
-    spec.AddSheet("S").Text(0, 0, "x");
-    std::string stream = BiffWriter::Stream(spec);
+    WorkbookPlan plan;
+    plan.AddSheet("S").Text(0, 0, "x");
+    std::string stream = BiffWriter::Stream(plan);
     // A FILEPASS record right after the BOF marks an encrypted workbook.
     std::string encrypted = stream.substr(0, 20) + std::string("\x2F\x00\x02\x00\x00\x00", 6) + stream.substr(20);
     BiffWriter::WriteStream(encrypted, dir / "locked.xls");
@@ -217,9 +217,9 @@ TEST(BiffWorkbookTest, ForeignOrOldCompoundFilesAreRefusedClearly) {
 }
 
 TEST(BiffWorkbookTest, RecordsRunningPastTheStreamAreErrors) {
-    WorkbookSpec spec;
-    spec.AddSheet("Data").Text(0, 0, "hello").Number(0, 1, 2.5).Number(1, 0, 7);
-    const std::string stream = BiffWriter::Stream(spec);
+    WorkbookPlan plan;
+    plan.AddSheet("Data").Text(0, 0, "hello").Number(0, 1, 2.5).Number(1, 0, 7);
+    const std::string stream = BiffWriter::Stream(plan);
     TempDir dir;
     std::string message;
 
@@ -244,10 +244,10 @@ TEST(BiffWorkbookTest, RecordsRunningPastTheStreamAreErrors) {
 }
 
 TEST(BiffWorkbookTest, DamagedRecordFieldsAreErrorsNeverReadsOutOfBounds) {
-    WorkbookSpec spec;
-    spec.AddSheet("Data").Text(0, 0, "hello").Number(0, 1, 2.5).Number(0, 2, 3).Number(0, 3, 4).Boolean(1, 0, true);
-    spec.AddSheet("Other").Text(0, 0, "hello").FormulaText(1, 1, "x", "formula text");
-    const std::string stream = BiffWriter::Stream(spec, [] {
+    WorkbookPlan plan;
+    plan.AddSheet("Data").Text(0, 0, "hello").Number(0, 1, 2.5).Number(0, 2, 3).Number(0, 3, 4).Boolean(1, 0, true);
+    plan.AddSheet("Other").Text(0, 0, "hello").FormulaText(1, 1, "x", "formula text");
+    const std::string stream = BiffWriter::Stream(plan, [] {
         BiffOptions options;
         options.maxRecordData = 30;
         return options;
@@ -278,10 +278,10 @@ TEST(BiffWorkbookTest, DamagedRecordFieldsAreErrorsNeverReadsOutOfBounds) {
 }
 
 TEST(BiffWorkbookTest, ASheetOffsetOutsideTheStreamMakesThatSheetUnreadable) {
-    WorkbookSpec spec;
-    spec.AddSheet("Good").Text(0, 0, "fine");
-    spec.AddSheet("Bad").Text(0, 0, "lost");
-    std::string stream = BiffWriter::Stream(spec);
+    WorkbookPlan plan;
+    plan.AddSheet("Good").Text(0, 0, "fine");
+    plan.AddSheet("Bad").Text(0, 0, "lost");
+    std::string stream = BiffWriter::Stream(plan);
     // The second BOUNDSHEET's position field.
     BiffRecordReader reader(stream, 0);
     int seen = 0;
@@ -307,12 +307,12 @@ TEST(BiffWorkbookTest, ASheetOffsetOutsideTheStreamMakesThatSheetUnreadable) {
 }
 
 TEST(BiffWorkbookTest, FormatRecordsOverrideBuiltinIdsExceptTheRegionalDates) {
-    WorkbookSpec spec;
-    spec.AddSheet("Formats").NumberBuiltin(0, 0, 45298, 14).NumberBuiltin(0, 1, 45298.5, 22).NumberBuiltin(0, 2, 2, 2);
+    WorkbookPlan plan;
+    plan.AddSheet("Formats").NumberBuiltin(0, 0, 45298, 14).NumberBuiltin(0, 1, 45298.5, 22).NumberBuiltin(0, 2, 2, 2);
     BiffOptions options;
     options.builtinFormatRecords = {{14, "m/d/yy"}, {22, "m/d/yy h:mm"}, {2, "0.000"}};
     TempDir dir;
-    BiffWriter::Write(spec, dir / "formats.xls", options);
+    BiffWriter::Write(plan, dir / "formats.xls", options);
     EXPECT_EQ(
         ShownTexts(BiffWorkbook(dir / "formats.xls", {})),
         (std::map<std::string, std::string>{{"0:0", "2024-01-07"}, {"0:1", "2024-01-07 12:00:00"}, {"0:2", "2.000"}}));

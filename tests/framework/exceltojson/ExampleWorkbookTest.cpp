@@ -30,8 +30,8 @@ TEST(ExampleWorkbookTest, CommittedFixturesInBothFormatsGiveTheExpectedDocument)
 
 TEST(ExampleWorkbookTest, TheWritersStillMakeTheCommittedFixtures) {
     TempDir dir;
-    XlsxWriter::Write(ExampleWorkbook::Spec(), dir / "example.xlsx");
-    BiffWriter::Write(ExampleWorkbook::Spec(), dir / "example.xls");
+    XlsxWriter::Write(ExampleWorkbook::Plan(), dir / "example.xlsx");
+    BiffWriter::Write(ExampleWorkbook::Plan(), dir / "example.xls");
     EXPECT_EQ(ReadFile(dir / "example.xlsx"), ReadFile(ExampleWorkbook::FixtureDir() / "example.xlsx"));
     EXPECT_EQ(ReadFile(dir / "example.xls"), ReadFile(ExampleWorkbook::FixtureDir() / "example.xls"));
 }
@@ -67,8 +67,8 @@ TEST(ExampleWorkbookTest, TheDocumentFillsTheExampleRecords) {
 TEST(ExampleWorkbookTest, DISABLED_WriteFixtures) {
     const auto dir = ExampleWorkbook::FixtureDir();
     std::filesystem::create_directories(dir);
-    XlsxWriter::Write(ExampleWorkbook::Spec(), dir / "example.xlsx");
-    BiffWriter::Write(ExampleWorkbook::Spec(), dir / "example.xls");
+    XlsxWriter::Write(ExampleWorkbook::Plan(), dir / "example.xlsx");
+    BiffWriter::Write(ExampleWorkbook::Plan(), dir / "example.xls");
     std::string fromXlsx = ExcelToJsonUtils::GenerateJsonWith(dir / "example.xlsx");
     std::string fromXls = ExcelToJsonUtils::GenerateJsonWith(dir / "example.xls");
     ASSERT_EQ(fromXlsx, fromXls);

@@ -88,14 +88,14 @@ TEST(ReadFailureTest, DamagedWorkbooksSaySo) {
 
 TEST(ReadFailureTest, AnUnreadableSheetIsNamed) {
     TempDir dir;
-    WorkbookSpec spec = ExampleWorkbook::Spec();
+    WorkbookPlan plan = ExampleWorkbook::Plan();
     XlsxOptions options;
     options.parts["xl/worksheets/sheet3.xml"] = "<worksheet><sheetData><row><c";
-    XlsxWriter::Write(spec, dir / "sheet.xlsx", options);
+    XlsxWriter::Write(plan, dir / "sheet.xlsx", options);
     ExpectFailure(dir / "sheet.xlsx", Reason::UnreadableSheet, "unreadable sheet \"Skills\"");
 
     // The first shared-string cell of "Skills" (sheet 2) points past the shared strings.
-    std::string stream = BiffWriter::Stream(spec);
+    std::string stream = BiffWriter::Stream(plan);
     std::uint32_t skills = 0;
     int sheets = 0;
     for (BiffRecordReader reader(stream, 0); !reader.AtEnd();) {
@@ -121,7 +121,7 @@ TEST(ReadFailureTest, ASkippedSheetIsNeverRead) {
     // "#Notes" is sheet 9 and "~Draft" sheet 10 of the example.
     options.parts["xl/worksheets/sheet9.xml"] = "<broken";
     options.parts["xl/worksheets/sheet10.xml"] = "";
-    XlsxWriter::Write(ExampleWorkbook::Spec(), dir / "skipped.xlsx", options);
+    XlsxWriter::Write(ExampleWorkbook::Plan(), dir / "skipped.xlsx", options);
     EXPECT_EQ(ExcelConverter(dir / "skipped.xlsx").LoadJson() + "\n",
               ReadFile(ExampleWorkbook::FixtureDir() / "example.json"));
 }

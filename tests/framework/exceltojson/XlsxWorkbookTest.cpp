@@ -30,17 +30,17 @@ std::string SheetXml(const std::string& sheetData, const std::string& prefix = "
            "sheetData></" + p + "worksheet>";
 }
 
-WorkbookSpec OneSheet() {
-    WorkbookSpec spec;
-    spec.AddSheet("Data").Text(0, 0, "hello");
-    return spec;
+WorkbookPlan OneSheet() {
+    WorkbookPlan plan;
+    plan.AddSheet("Data").Text(0, 0, "hello");
+    return plan;
 }
 
 } // namespace
 
 TEST(XlsxWorkbookTest, StringsJoinRichRunsSkipPhoneticRunsAndDecodeEscapes) {
-    WorkbookSpec spec;
-    spec.AddSheet("Data")
+    WorkbookPlan plan;
+    plan.AddSheet("Data")
         .Rich(0, 0, {"bold ", "and ", "plain"})
         .Text(0, 1, "  spaced  ")
         .Text(0, 2, "line\r\nbreak")
@@ -51,7 +51,7 @@ TEST(XlsxWorkbookTest, StringsJoinRichRunsSkipPhoneticRunsAndDecodeEscapes) {
     for (bool inlineStrings : {false, true}) {
         XlsxOptions options;
         options.inlineStrings = inlineStrings;
-        XlsxWriter::Write(spec, dir / "strings.xlsx", options);
+        XlsxWriter::Write(plan, dir / "strings.xlsx", options);
         auto shown = ShownTexts(XlsxWorkbook(dir / "strings.xlsx", {}));
         EXPECT_EQ(shown["0:0"], "bold and plain");
         EXPECT_EQ(shown["0:1"], "  spaced  ");
@@ -99,7 +99,7 @@ TEST(XlsxWorkbookTest, CellTypesReferencesAndStyles) {
 }
 
 TEST(XlsxWorkbookTest, PrefixedElementsAndRelativeTargetsAreFollowed) {
-    WorkbookSpec spec = OneSheet();
+    WorkbookPlan plan = OneSheet();
     XlsxOptions options;
     options.parts["_rels/.rels"] =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -118,7 +118,7 @@ TEST(XlsxWorkbookTest, PrefixedElementsAndRelativeTargetsAreFollowed) {
     options.parts["xl/worksheets/sheet 1.xml"] =
         SheetXml("<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>found</x:t></x:is></x:c></x:row>", "x");
     TempDir dir;
-    XlsxWriter::Write(spec, dir / "moved.xlsx", options);
+    XlsxWriter::Write(plan, dir / "moved.xlsx", options);
     XlsxWorkbook workbook(dir / "moved.xlsx", {});
     ASSERT_EQ(workbook.SheetCount(), 1u);
     EXPECT_EQ(workbook.SheetName(0), "Moved");
@@ -153,13 +153,13 @@ TEST(XlsxWorkbookTest, DocumentTypeDeclarationsAreRefusedAndEntitiesNeverExpande
 }
 
 TEST(XlsxWorkbookTest, InflationPastTheLimitsIsRefused) {
-    WorkbookSpec spec;
-    SpecSheet& sheet = spec.AddSheet("Big");
+    WorkbookPlan plan;
+    PlanSheet& sheet = plan.AddSheet("Big");
     for (int row = 0; row < 3000; ++row) {
         sheet.Number(row, 0, row).Number(row, 1, row * 2);
     }
     TempDir dir;
-    XlsxWriter::Write(spec, dir / "big.xlsx");
+    XlsxWriter::Write(plan, dir / "big.xlsx");
     std::string message;
 
     ReadLimits perPart;
@@ -220,13 +220,13 @@ TEST(XlsxWorkbookTest, DamagedPackagesSayWhatIsWrong) {
 }
 
 TEST(XlsxWorkbookTest, BrokenZipDataIsDamagedNeverACrash) {
-    WorkbookSpec spec;
-    SpecSheet& sheet = spec.AddSheet("Data");
+    WorkbookPlan plan;
+    PlanSheet& sheet = plan.AddSheet("Data");
     for (int row = 0; row < 200; ++row) {
         sheet.Text(row, 0, "text " + std::to_string(row)).Number(row, 1, row);
     }
     TempDir dir;
-    XlsxWriter::Write(spec, dir / "good.xlsx");
+    XlsxWriter::Write(plan, dir / "good.xlsx");
     const std::string good = ReadFile(dir / "good.xlsx");
     std::string message;
 
@@ -251,8 +251,8 @@ TEST(XlsxWorkbookTest, BrokenZipDataIsDamagedNeverACrash) {
 }
 
 TEST(XlsxWorkbookTest, NumFmtsOverrideBuiltinIdsExceptTheRegionalDates) {
-    WorkbookSpec spec;
-    spec.AddSheet("Formats").NumberBuiltin(0, 0, 45298, 14).NumberBuiltin(0, 1, 45298.5, 22).NumberBuiltin(0, 2, 2, 2);
+    WorkbookPlan plan;
+    plan.AddSheet("Formats").NumberBuiltin(0, 0, 45298, 14).NumberBuiltin(0, 1, 45298.5, 22).NumberBuiltin(0, 2, 2, 2);
     XlsxOptions options;
     options.parts["xl/styles.xml"] =
         "<styleSheet xmlns=\"" + Main +
@@ -260,7 +260,7 @@ TEST(XlsxWorkbookTest, NumFmtsOverrideBuiltinIdsExceptTheRegionalDates) {
         "formatCode=\"m/d/yy h:mm\"/><numFmt numFmtId=\"2\" formatCode=\"0.000\"/></numFmts><cellXfs><xf "
         "numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"2\"/></cellXfs></styleSheet>";
     TempDir dir;
-    XlsxWriter::Write(spec, dir / "formats.xlsx", options);
+    XlsxWriter::Write(plan, dir / "formats.xlsx", options);
     EXPECT_EQ(
         ShownTexts(XlsxWorkbook(dir / "formats.xlsx", {})),
         (std::map<std::string, std::string>{{"0:0", "2024-01-07"}, {"0:1", "2024-01-07 12:00:00"}, {"0:2", "2.000"}}));

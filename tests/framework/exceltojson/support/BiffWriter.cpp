@@ -221,11 +221,11 @@ constexpr int FirstCellXf = 15;
 
 } // namespace
 
-std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& options) {
+std::string BiffWriter::Stream(const WorkbookPlan& plan, const BiffOptions& options) {
     FormatTable formats;
-    formats.IndexOf(SpecCell{});
-    for (const SpecSheet& sheet : spec.sheets) {
-        for (const SpecCell& cell : sheet.cells) {
+    formats.IndexOf(PlanCell{});
+    for (const PlanSheet& sheet : plan.sheets) {
+        for (const PlanCell& cell : sheet.cells) {
             formats.IndexOf(cell);
         }
     }
@@ -239,7 +239,7 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
     Put16(codePage, 1200);
     Record(stream, 0x0042, codePage);
     std::string dateMode;
-    Put16(dateMode, spec.date1904 ? 1 : 0);
+    Put16(dateMode, plan.date1904 ? 1 : 0);
     Record(stream, 0x0022, dateMode);
     for (int i = 0; i < 5; ++i) {
         std::string font;
@@ -283,7 +283,7 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
     }
 
     std::vector<std::size_t> boundSheetAt;
-    for (const SpecSheet& sheet : spec.sheets) {
+    for (const PlanSheet& sheet : plan.sheets) {
         boundSheetAt.push_back(stream.size() + 4);
         std::string data;
         Put32(data, 0);
@@ -295,9 +295,9 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
 
     // The shared strings in first-use order over every sheet.
     if (!options.labels) {
-        for (const SpecSheet& sheet : spec.sheets) {
-            for (const SpecCell& cell : sheet.cells) {
-                if (cell.kind == SpecCell::Kind::Text && cell.formula.empty() &&
+        for (const PlanSheet& sheet : plan.sheets) {
+            for (const PlanCell& cell : sheet.cells) {
+                if (cell.kind == PlanCell::Kind::Text && cell.formula.empty() &&
                     sharedIndex.emplace(cell.text, static_cast<std::uint32_t>(sharedTexts.size())).second) {
                     sharedTexts.push_back(cell.text);
                     sharedRuns.push_back(cell.runs);
@@ -316,18 +316,18 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
     }
     Record(stream, 0x000A, "");
 
-    for (std::size_t s = 0; s < spec.sheets.size(); ++s) {
-        const SpecSheet& sheet = spec.sheets[s];
+    for (std::size_t s = 0; s < plan.sheets.size(); ++s) {
+        const PlanSheet& sheet = plan.sheets[s];
         std::uint32_t position = static_cast<std::uint32_t>(stream.size());
         for (int k = 0; k < 4; ++k) {
             stream[boundSheetAt[s] + static_cast<std::size_t>(k)] = static_cast<char>((position >> (8 * k)) & 0xFF);
         }
         Record(stream, 0x0809, Bof(0x0010));
 
-        std::map<int, std::map<int, const SpecCell*>> grid;
+        std::map<int, std::map<int, const PlanCell*>> grid;
         int lastRow = 0;
         int lastColumn = 0;
-        for (const SpecCell& cell : sheet.cells) {
+        for (const PlanCell& cell : sheet.cells) {
             grid[cell.row][cell.column] = &cell;
             lastRow = std::max(lastRow, cell.row + 1);
             lastColumn = std::max(lastColumn, cell.column + 1);
@@ -341,12 +341,12 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
         Record(stream, 0x0200, dimensions);
 
         for (const auto& [row, cells] : grid) {
-            std::vector<const SpecCell*> ordered;
+            std::vector<const PlanCell*> ordered;
             for (const auto& [column, cell] : cells) {
                 ordered.push_back(cell);
             }
             for (std::size_t i = 0; i < ordered.size();) {
-                const SpecCell& cell = *ordered[i];
+                const PlanCell& cell = *ordered[i];
                 int xfIndex = FirstCellXf + formats.IndexOf(cell);
                 std::uint32_t rk = 0;
                 // Runs of neighbouring RK numbers or blanks share one MULRK or MULBLANK record.
@@ -358,12 +358,12 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
                     }
                     return end - i;
                 };
-                auto isRk = [&](const SpecCell& c) {
+                auto isRk = [&](const PlanCell& c) {
                     std::uint32_t ignored = 0;
-                    return c.kind == SpecCell::Kind::Number && c.formula.empty() && !options.plainNumbers &&
+                    return c.kind == PlanCell::Kind::Number && c.formula.empty() && !options.plainNumbers &&
                            ToRk(c.number, ignored);
                 };
-                auto isBlank = [](const SpecCell& c) { return c.kind == SpecCell::Kind::Blank; };
+                auto isBlank = [](const PlanCell& c) { return c.kind == PlanCell::Kind::Blank; };
                 if (isRk(cell) && runLength(isRk) >= 2) {
                     std::size_t count = runLength(isRk);
                     std::string data;
@@ -396,24 +396,24 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
                 if (!cell.formula.empty()) {
                     std::string result;
                     switch (cell.kind) {
-                    case SpecCell::Kind::Number:
+                    case PlanCell::Kind::Number:
                         PutDouble(result, cell.number);
                         break;
-                    case SpecCell::Kind::Text:
+                    case PlanCell::Kind::Text:
                         result = std::string("\x00\x00\x00\x00\x00\x00\xFF\xFF", 8);
                         if (cell.text.empty()) {
                             result[0] = 3;
                         }
                         break;
-                    case SpecCell::Kind::Boolean:
+                    case PlanCell::Kind::Boolean:
                         result = std::string("\x01\x00\x00\x00\x00\x00\xFF\xFF", 8);
                         result[2] = cell.boolean ? 1 : 0;
                         break;
-                    case SpecCell::Kind::Error:
+                    case PlanCell::Kind::Error:
                         result = std::string("\x02\x00\x00\x00\x00\x00\xFF\xFF", 8);
                         result[2] = static_cast<char>(ErrorCode(cell.text));
                         break;
-                    case SpecCell::Kind::Blank:
+                    case PlanCell::Kind::Blank:
                         throw std::invalid_argument("a formula needs a cached value");
                     }
                     data += result;
@@ -424,29 +424,29 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
                     data += '\x1E';
                     Put16(data, 1);
                     Record(stream, 0x0006, data);
-                    if (cell.kind == SpecCell::Kind::Text && !cell.text.empty()) {
+                    if (cell.kind == PlanCell::Kind::Text && !cell.text.empty()) {
                         ContinuedRecord string(0x0207, options);
                         string.String(cell.text, {});
                         string.Finish(stream);
                     }
-                } else if (cell.kind == SpecCell::Kind::Text && options.labels) {
+                } else if (cell.kind == PlanCell::Kind::Text && options.labels) {
                     data += UnicodeString(cell.text, true);
                     Record(stream, 0x0204, data);
-                } else if (cell.kind == SpecCell::Kind::Text) {
+                } else if (cell.kind == PlanCell::Kind::Text) {
                     Put32(data, sharedIndex.at(cell.text));
                     Record(stream, 0x00FD, data);
-                } else if (cell.kind == SpecCell::Kind::Number && isRk(cell)) {
+                } else if (cell.kind == PlanCell::Kind::Number && isRk(cell)) {
                     ToRk(cell.number, rk);
                     Put32(data, rk);
                     Record(stream, 0x027E, data);
-                } else if (cell.kind == SpecCell::Kind::Number) {
+                } else if (cell.kind == PlanCell::Kind::Number) {
                     PutDouble(data, cell.number);
                     Record(stream, 0x0203, data);
-                } else if (cell.kind == SpecCell::Kind::Boolean) {
+                } else if (cell.kind == PlanCell::Kind::Boolean) {
                     data += static_cast<char>(cell.boolean ? 1 : 0);
                     data += '\0';
                     Record(stream, 0x0205, data);
-                } else if (cell.kind == SpecCell::Kind::Error) {
+                } else if (cell.kind == PlanCell::Kind::Error) {
                     data += static_cast<char>(ErrorCode(cell.text));
                     data += '\1';
                     Record(stream, 0x0205, data);
@@ -461,8 +461,8 @@ std::string BiffWriter::Stream(const WorkbookSpec& spec, const BiffOptions& opti
     return stream;
 }
 
-void BiffWriter::Write(const WorkbookSpec& spec, const std::filesystem::path& path, const BiffOptions& options) {
-    WriteStream(Stream(spec, options), path);
+void BiffWriter::Write(const WorkbookPlan& plan, const std::filesystem::path& path, const BiffOptions& options) {
+    WriteStream(Stream(plan, options), path);
 }
 
 void BiffWriter::WriteStream(const std::string& bytes, const std::filesystem::path& path, const std::string& name) {

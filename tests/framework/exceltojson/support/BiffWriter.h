@@ -1,10 +1,10 @@
 #pragma once
-// BiffWriter: writes a WorkbookSpec as a legacy BIFF8 workbook (.xls): a compound file (libgsf's
+// BiffWriter: writes a WorkbookPlan as a legacy BIFF8 workbook (.xls): a compound file (libgsf's
 // GsfOutfileMSOle) holding a Workbook stream with BOF/EOF, CODEPAGE, DATEMODE, FONT, FORMAT, XF,
 // BOUNDSHEET, SST (split into CONTINUE records, rich-text runs kept), and per sheet DIMENSIONS, LABELSST
 // or LABEL, RK/MULRK or NUMBER, BOOLERR, BLANK/MULBLANK, and FORMULA with its cached result and STRING.
 
-#include "tests/framework/exceltojson/support/WorkbookSpec.h" // what to write
+#include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
 
 #include <cstddef>    // sizes
 #include <filesystem> // paths
@@ -29,8 +29,8 @@ struct BiffOptions {
 class BiffWriter {
 public:
     // The Workbook stream.
-    static std::string Stream(const WorkbookSpec& spec, const BiffOptions& options = {});
-    static void Write(const WorkbookSpec& spec, const std::filesystem::path& path, const BiffOptions& options = {});
+    static std::string Stream(const WorkbookPlan& plan, const BiffOptions& options = {});
+    static void Write(const WorkbookPlan& plan, const std::filesystem::path& path, const BiffOptions& options = {});
     // A compound file holding `bytes` as a stream named `name` (for damaged or foreign workbooks).
     static void WriteStream(const std::string& bytes, const std::filesystem::path& path,
                             const std::string& name = "Workbook");

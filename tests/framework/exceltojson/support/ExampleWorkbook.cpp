@@ -2,9 +2,9 @@
 
 namespace ExcelToJsonTest {
 
-WorkbookSpec ExampleWorkbook::Spec() {
-    WorkbookSpec spec;
-    spec.AddSheet("Definitions")
+WorkbookPlan ExampleWorkbook::Plan() {
+    WorkbookPlan plan;
+    plan.AddSheet("Definitions")
         .Row(0, {"Model", "Definition"})
         .Row(1, {"#Character", "name = 0, job = 1, level = 2, hp = 3, atk = 4, def = 5, like = 6"})
         .Row(2, {"#Skill", " id = 0 "})
@@ -13,7 +13,7 @@ WorkbookSpec ExampleWorkbook::Spec() {
         .Row(5, {"#Misc", "when = 0, rate = 1, total = 2, alive = 3, huge = 4, tiny = 5, third = 6, broken = 7, "
                           "at = 8"});
 
-    SpecSheet& characters = spec.AddSheet("Characters");
+    PlanSheet& characters = plan.AddSheet("Characters");
     characters.Text(0, 0, "#Character = characters")
         .Row(1, {"name", "job", "level", "hp", "atk", "def", "like", "~memo"})
         .Rich(2, 0, {"Ari", "on"})
@@ -40,20 +40,20 @@ WorkbookSpec ExampleWorkbook::Spec() {
         .Number(5, 5, 10)
         .Number(5, 6, 0);
 
-    spec.AddSheet("Skills").Text(0, 0, "#Skill = skills").Row(1, {"id"}).Row(2, {"fire"}).Row(3, {"ice"});
-    spec.AddSheet("More skills").Text(0, 0, "#Skill = skills").Row(1, {"id"}).Row(2, {"wind"});
+    plan.AddSheet("Skills").Text(0, 0, "#Skill = skills").Row(1, {"id"}).Row(2, {"fire"}).Row(3, {"ice"});
+    plan.AddSheet("More skills").Text(0, 0, "#Skill = skills").Row(1, {"id"}).Row(2, {"wind"});
 
-    spec.AddSheet("Forest")
+    plan.AddSheet("Forest")
         .Text(0, 0, "#Sample=data.groups*")
         .Row(1, {"id", "skill", "skill", "skill"})
         .Row(2, {"s1", "fire", "ice", "wind"})
         .Row(3, {"s2", "ice"});
-    spec.AddSheet("Cave")
+    plan.AddSheet("Cave")
         .Text(0, 0, "#Sample = data.groups*")
         .Row(1, {"id", "skill", "skill", "skill"})
         .Row(2, {"s3", "", "", "dark"});
 
-    spec.AddSheet("Items")
+    plan.AddSheet("Items")
         .Text(0, 0, "#Item = data.items")
         .Row(1, {"id", "hp", "mp", "tags", "", "", "~ignored"})
         .Text(2, 0, "potion")
@@ -65,7 +65,7 @@ WorkbookSpec ExampleWorkbook::Spec() {
         .Row(3, {"mana", "rare", "blue"}, 3)
         .Text(3, 6, "past the tilde");
 
-    spec.AddSheet("Misc")
+    plan.AddSheet("Misc")
         .Text(0, 0, "#Misc = misc")
         .Row(1, {"when", "rate", "total", "alive", "huge", "tiny", "third", "broken", "at"})
         .NumberBuiltin(2, 0, 45298, 14)
@@ -87,9 +87,9 @@ WorkbookSpec ExampleWorkbook::Spec() {
         .Error(3, 7, "#N/A")
         .Number(3, 8, 0.75, "h:mm AM/PM");
 
-    spec.AddSheet("#Notes").Text(0, 0, "this sheet is not a data sheet").Text(3, 3, "#Nothing = nowhere");
-    spec.AddSheet("~Draft").Text(0, 0, "#Character = drafts").Row(2, {"ignored"});
-    return spec;
+    plan.AddSheet("#Notes").Text(0, 0, "this sheet is not a data sheet").Text(3, 3, "#Nothing = nowhere");
+    plan.AddSheet("~Draft").Text(0, 0, "#Character = drafts").Row(2, {"ignored"});
+    return plan;
 }
 
 std::filesystem::path ExampleWorkbook::FixtureDir() {

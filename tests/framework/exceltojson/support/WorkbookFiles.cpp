@@ -13,13 +13,13 @@ const char* Extension(Format format) {
     return format == Format::Xlsx ? "xlsx" : "xls";
 }
 
-std::filesystem::path WriteWorkbook(const WorkbookSpec& spec, Format format, const TempDir& dir,
+std::filesystem::path WriteWorkbook(const WorkbookPlan& plan, Format format, const TempDir& dir,
                                     const std::string& name) {
     std::filesystem::path path = dir / (name + "." + Extension(format));
     if (format == Format::Xlsx) {
-        XlsxWriter::Write(spec, path);
+        XlsxWriter::Write(plan, path);
     } else {
-        BiffWriter::Write(spec, path);
+        BiffWriter::Write(plan, path);
     }
     return path;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// WorkbookFiles: writes a WorkbookSpec in either format for tests that run once per format.
+// WorkbookFiles: writes a WorkbookPlan in either format for tests that run once per format.
 
 #include "tests/framework/exceltojson/support/TempDir.h"      // where files go
-#include "tests/framework/exceltojson/support/WorkbookSpec.h" // what to write
+#include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
 
 #include <filesystem> // paths
 #include <ostream>    // test names
@@ -15,8 +15,8 @@ enum class Format { Xlsx, Xls };
 std::ostream& operator<<(std::ostream& out, Format format);
 const char* Extension(Format format);
 
-// Writes `spec` as dir/name.xlsx or dir/name.xls.
-std::filesystem::path WriteWorkbook(const WorkbookSpec& spec, Format format, const TempDir& dir,
+// Writes `plan` as dir/name.xlsx or dir/name.xls.
+std::filesystem::path WriteWorkbook(const WorkbookPlan& plan, Format format, const TempDir& dir,
                                     const std::string& name = "book");
 
 } // namespace ExcelToJsonTest

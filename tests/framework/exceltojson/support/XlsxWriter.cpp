@@ -67,7 +67,7 @@ std::string TextElement(const std::string& text) {
 }
 
 // The body of a string item: plain, or one run per piece with a font of its own.
-std::string StringItem(const SpecCell& cell) {
+std::string StringItem(const PlanCell& cell) {
     if (cell.runs.empty()) {
         return TextElement(cell.text);
     }
@@ -88,7 +88,7 @@ const char* RelTypes = "http://schemas.openxmlformats.org/officeDocument/2006/re
 
 } // namespace
 
-std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, const XlsxOptions& options) {
+std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookPlan& plan, const XlsxOptions& options) {
     std::map<std::string, std::string> parts;
     FormatTable formats;
     std::vector<std::string> shared;
@@ -105,12 +105,12 @@ std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, c
         "<Override PartName=\"/xl/sharedStrings.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
     std::string workbook = std::string(Header) + "<workbook xmlns=\"" + MainNs + "\" xmlns:r=\"" + RelNs + "\">" +
-                           "<workbookPr" + (spec.date1904 ? " date1904=\"1\"" : "") + "/><sheets>";
+                           "<workbookPr" + (plan.date1904 ? " date1904=\"1\"" : "") + "/><sheets>";
     std::string workbookRels =
         std::string(Header) + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
 
-    for (std::size_t s = 0; s < spec.sheets.size(); ++s) {
-        const SpecSheet& sheet = spec.sheets[s];
+    for (std::size_t s = 0; s < plan.sheets.size(); ++s) {
+        const PlanSheet& sheet = plan.sheets[s];
         std::string id = "rId" + std::to_string(s + 1);
         std::string part = "worksheets/sheet" + std::to_string(s + 1) + ".xml";
         types += "<Override PartName=\"/xl/" + part +
@@ -119,8 +119,8 @@ std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, c
                     id + "\"/>";
         workbookRels += "<Relationship Id=\"" + id + "\" Type=\"" + RelTypes + "worksheet\" Target=\"" + part + "\"/>";
 
-        std::map<int, std::map<int, const SpecCell*>> grid;
-        for (const SpecCell& cell : sheet.cells) {
+        std::map<int, std::map<int, const PlanCell*>> grid;
+        for (const PlanCell& cell : sheet.cells) {
             grid[cell.row][cell.column] = &cell;
         }
         std::string xml =
@@ -133,7 +133,7 @@ std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, c
                                          (style != 0 ? " s=\"" + std::to_string(style) + "\"" : "");
                 std::string formula = cell->formula.empty() ? "" : "<f>" + Escape(cell->formula) + "</f>";
                 switch (cell->kind) {
-                case SpecCell::Kind::Text:
+                case PlanCell::Kind::Text:
                     if (!cell->formula.empty()) {
                         xml += "<c" + attributes + " t=\"str\">" + formula + "<v>" + Escape(cell->text) + "</v></c>";
                     } else if (options.inlineStrings) {
@@ -143,16 +143,16 @@ std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, c
                         shared.push_back(StringItem(*cell));
                     }
                     break;
-                case SpecCell::Kind::Number:
+                case PlanCell::Kind::Number:
                     xml += "<c" + attributes + ">" + formula + "<v>" + Number(cell->number) + "</v></c>";
                     break;
-                case SpecCell::Kind::Boolean:
+                case PlanCell::Kind::Boolean:
                     xml += "<c" + attributes + " t=\"b\">" + formula + "<v>" + (cell->boolean ? "1" : "0") + "</v></c>";
                     break;
-                case SpecCell::Kind::Error:
+                case PlanCell::Kind::Error:
                     xml += "<c" + attributes + " t=\"e\">" + formula + "<v>" + Escape(cell->text) + "</v></c>";
                     break;
-                case SpecCell::Kind::Blank:
+                case PlanCell::Kind::Blank:
                     xml += "<c" + attributes + "/>";
                     break;
                 }
@@ -163,7 +163,7 @@ std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, c
         parts["xl/" + part] = xml;
     }
     workbook += "</sheets></workbook>";
-    std::size_t sheetCount = spec.sheets.size();
+    std::size_t sheetCount = plan.sheets.size();
     workbookRels += "<Relationship Id=\"rId" + std::to_string(sheetCount + 1) + "\" Type=\"" + RelTypes +
                     "styles\" Target=\"styles.xml\"/>";
     workbookRels += "<Relationship Id=\"rId" + std::to_string(sheetCount + 2) + "\" Type=\"" + RelTypes +
@@ -178,7 +178,7 @@ std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, c
     }
     strings += "</sst>";
 
-    formats.IndexOf(SpecCell{});
+    formats.IndexOf(PlanCell{});
     std::string numFmts;
     std::string xfs;
     int customCount = 0;
@@ -220,8 +220,8 @@ std::map<std::string, std::string> XlsxWriter::Parts(const WorkbookSpec& spec, c
     return parts;
 }
 
-void XlsxWriter::Write(const WorkbookSpec& spec, const std::filesystem::path& path, const XlsxOptions& options) {
-    WriteParts(Parts(spec, options), path);
+void XlsxWriter::Write(const WorkbookPlan& plan, const std::filesystem::path& path, const XlsxOptions& options) {
+    WriteParts(Parts(plan, options), path);
 }
 
 void XlsxWriter::WriteParts(const std::map<std::string, std::string>& parts, const std::filesystem::path& path) {

@@ -1,9 +1,9 @@
 #pragma once
-// XlsxWriter: writes a WorkbookSpec as a small .xlsx package with libzip: content types, relationships,
+// XlsxWriter: writes a WorkbookPlan as a small .xlsx package with libzip: content types, relationships,
 // workbook (date1904), shared strings (rich-text runs as <r>), styles (custom numFmts from 164 on and
 // built-in ids), and one sheet part per sheet with typed cells and cached formula values.
 
-#include "tests/framework/exceltojson/support/WorkbookSpec.h" // what to write
+#include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
 
 #include <filesystem> // paths
 #include <map>        // part overrides
@@ -21,8 +21,8 @@ struct XlsxOptions {
 class XlsxWriter {
 public:
     // The parts of the package, by name, before zipping.
-    static std::map<std::string, std::string> Parts(const WorkbookSpec& spec, const XlsxOptions& options = {});
-    static void Write(const WorkbookSpec& spec, const std::filesystem::path& path, const XlsxOptions& options = {});
+    static std::map<std::string, std::string> Parts(const WorkbookPlan& plan, const XlsxOptions& options = {});
+    static void Write(const WorkbookPlan& plan, const std::filesystem::path& path, const XlsxOptions& options = {});
     // Zips parts as they are (for damaged packages).
     static void WriteParts(const std::map<std::string, std::string>& parts, const std::filesystem::path& path);
 };

@@ -1,4 +1,4 @@
-#include "tests/framework/exceltojson/support/WorkbookSpec.h"
+#include "tests/framework/exceltojson/support/WorkbookPlan.h"
 
 #include <stdexcept> // unknown sheets
 
@@ -6,8 +6,8 @@ namespace ExcelToJsonTest {
 
 namespace {
 
-SpecCell MakeCell(int row, int column, SpecCell::Kind kind) {
-    SpecCell cell;
+PlanCell MakeCell(int row, int column, PlanCell::Kind kind) {
+    PlanCell cell;
     cell.row = row;
     cell.column = column;
     cell.kind = kind;
@@ -16,15 +16,15 @@ SpecCell MakeCell(int row, int column, SpecCell::Kind kind) {
 
 } // namespace
 
-SpecSheet& SpecSheet::Text(int row, int column, std::string text) {
-    SpecCell cell = MakeCell(row, column, SpecCell::Kind::Text);
+PlanSheet& PlanSheet::Text(int row, int column, std::string text) {
+    PlanCell cell = MakeCell(row, column, PlanCell::Kind::Text);
     cell.text = std::move(text);
     cells.push_back(std::move(cell));
     return *this;
 }
 
-SpecSheet& SpecSheet::Rich(int row, int column, std::vector<std::string> runs) {
-    SpecCell cell = MakeCell(row, column, SpecCell::Kind::Text);
+PlanSheet& PlanSheet::Rich(int row, int column, std::vector<std::string> runs) {
+    PlanCell cell = MakeCell(row, column, PlanCell::Kind::Text);
     for (const std::string& run : runs) {
         cell.text += run;
     }
@@ -33,62 +33,62 @@ SpecSheet& SpecSheet::Rich(int row, int column, std::vector<std::string> runs) {
     return *this;
 }
 
-SpecSheet& SpecSheet::Number(int row, int column, double value, std::string format) {
-    SpecCell cell = MakeCell(row, column, SpecCell::Kind::Number);
+PlanSheet& PlanSheet::Number(int row, int column, double value, std::string format) {
+    PlanCell cell = MakeCell(row, column, PlanCell::Kind::Number);
     cell.number = value;
     cell.format = std::move(format);
     cells.push_back(std::move(cell));
     return *this;
 }
 
-SpecSheet& SpecSheet::NumberBuiltin(int row, int column, double value, int builtinFormat) {
-    SpecCell cell = MakeCell(row, column, SpecCell::Kind::Number);
+PlanSheet& PlanSheet::NumberBuiltin(int row, int column, double value, int builtinFormat) {
+    PlanCell cell = MakeCell(row, column, PlanCell::Kind::Number);
     cell.number = value;
     cell.builtinFormat = builtinFormat;
     cells.push_back(std::move(cell));
     return *this;
 }
 
-SpecSheet& SpecSheet::Boolean(int row, int column, bool value) {
-    SpecCell cell = MakeCell(row, column, SpecCell::Kind::Boolean);
+PlanSheet& PlanSheet::Boolean(int row, int column, bool value) {
+    PlanCell cell = MakeCell(row, column, PlanCell::Kind::Boolean);
     cell.boolean = value;
     cells.push_back(std::move(cell));
     return *this;
 }
 
-SpecSheet& SpecSheet::Error(int row, int column, std::string text) {
-    SpecCell cell = MakeCell(row, column, SpecCell::Kind::Error);
+PlanSheet& PlanSheet::Error(int row, int column, std::string text) {
+    PlanCell cell = MakeCell(row, column, PlanCell::Kind::Error);
     cell.text = std::move(text);
     cells.push_back(std::move(cell));
     return *this;
 }
 
-SpecSheet& SpecSheet::Blank(int row, int column, std::string format) {
-    SpecCell cell = MakeCell(row, column, SpecCell::Kind::Blank);
+PlanSheet& PlanSheet::Blank(int row, int column, std::string format) {
+    PlanCell cell = MakeCell(row, column, PlanCell::Kind::Blank);
     cell.format = std::move(format);
     cells.push_back(std::move(cell));
     return *this;
 }
 
-SpecSheet& SpecSheet::FormulaText(int row, int column, std::string formula, std::string cached) {
+PlanSheet& PlanSheet::FormulaText(int row, int column, std::string formula, std::string cached) {
     Text(row, column, std::move(cached));
     cells.back().formula = std::move(formula);
     return *this;
 }
 
-SpecSheet& SpecSheet::FormulaNumber(int row, int column, std::string formula, double cached, std::string format) {
+PlanSheet& PlanSheet::FormulaNumber(int row, int column, std::string formula, double cached, std::string format) {
     Number(row, column, cached, std::move(format));
     cells.back().formula = std::move(formula);
     return *this;
 }
 
-SpecSheet& SpecSheet::FormulaBoolean(int row, int column, std::string formula, bool cached) {
+PlanSheet& PlanSheet::FormulaBoolean(int row, int column, std::string formula, bool cached) {
     Boolean(row, column, cached);
     cells.back().formula = std::move(formula);
     return *this;
 }
 
-SpecSheet& SpecSheet::Row(int row, const std::vector<std::string>& texts, int column) {
+PlanSheet& PlanSheet::Row(int row, const std::vector<std::string>& texts, int column) {
     for (const std::string& text : texts) {
         if (!text.empty()) {
             Text(row, column, text);
@@ -98,13 +98,13 @@ SpecSheet& SpecSheet::Row(int row, const std::vector<std::string>& texts, int co
     return *this;
 }
 
-SpecSheet& WorkbookSpec::AddSheet(std::string name) {
+PlanSheet& WorkbookPlan::AddSheet(std::string name) {
     sheets.emplace_back(std::move(name));
     return sheets.back();
 }
 
-SpecSheet& WorkbookSpec::Sheet(const std::string& name) {
-    for (SpecSheet& sheet : sheets) {
+PlanSheet& WorkbookPlan::Sheet(const std::string& name) {
+    for (PlanSheet& sheet : sheets) {
         if (sheet.name == name) {
             return sheet;
         }
@@ -112,7 +112,7 @@ SpecSheet& WorkbookSpec::Sheet(const std::string& name) {
     throw std::invalid_argument("no sheet " + name);
 }
 
-int FormatTable::IndexOf(const SpecCell& cell) {
+int FormatTable::IndexOf(const PlanCell& cell) {
     if (entries.empty()) {
         entries.push_back({"", 0, 0});
     }
