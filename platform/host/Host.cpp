@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include "platform/media/MediaKinds.h"
+#include "platform/device/Application.h"
 #include "platform/render/Sprite.h"
 
 #include "platform/core/Errors.h"
@@ -97,9 +98,11 @@ void Host::DeliverAppEvents() {
     for (AppEvent e : events) {
         switch (e) {
         case AppEvent::Focus:
+            Application::SetFocused(true);
             world.BroadcastFocus(true);
             break;
         case AppEvent::Blur:
+            Application::SetFocused(false);
             world.BroadcastFocus(false);
             break;
         case AppEvent::Pause:
