@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+    return runner::RunBrakmoor(argc, argv);
+}

@@ -4,7 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/host/Host.h"
+#include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/StartHooks.h"
@@ -153,11 +153,7 @@ void Engine::ChangeLanguage(int lanId) {
 
 int Engine::LanguageId() { return S().languageId; }
 
-void Engine::QuitGame() {
-    if (Host* host = Host::Current()) {
-        host->Quit();
-    }
-}
+void Engine::QuitGame() { Application::Quit(); }
 
 void Engine::Setup() {
     auto prefab = Resources::Load<Prefab>(EngineName);

@@ -49,6 +49,7 @@ struct ClockState {
     bool manual = false;
     DateTime manualNow;
     double systemOffset = 0;
+    double fraction = 0; // sub-microsecond rest of manual moves, so frame steps never drift
     int localOffset = 0;
 };
 ClockState& S() {
@@ -133,6 +134,7 @@ DateTime Clock::LocalNow() { return UtcNow().AddSeconds(S().localOffset); }
 void Clock::SetManual(DateTime utcNow) {
     S().manual = true;
     S().manualNow = utcNow;
+    S().fraction = 0;
 }
 
 void Clock::UseSystem() {
@@ -145,7 +147,10 @@ bool Clock::IsManual() { return S().manual; }
 void Clock::Advance(double seconds) {
     auto& s = S();
     if (s.manual) {
-        s.manualNow = s.manualNow.AddSeconds(seconds);
+        double micros = seconds * 1e6 + s.fraction;
+        double whole = std::floor(micros);
+        s.fraction = micros - whole;
+        s.manualNow = DateTime::FromMicros(s.manualNow.Micros() + static_cast<std::int64_t>(whole));
     } else {
         s.systemOffset += seconds;
     }

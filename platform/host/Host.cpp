@@ -1,5 +1,7 @@
 #include "platform/host/Host.h"
 
+#include "platform/media/MediaKinds.h"
+#include "platform/device/Application.h"
 #include "platform/render/Sprite.h"
 
 #include "platform/core/Errors.h"
@@ -62,6 +64,7 @@ void Host::Boot() {
     SaveStore::SetDataFolder(options_.dataFolder);
     // Manifest kinds the engine layer knows.
     Sprite::RegisterKind();
+    RegisterMediaKinds();
     Resources::SetAssetsFolder(options_.assetsFolder.empty() ? "assets" : options_.assetsFolder);
     Random::InitState(options_.seed);
     Time::SetTargetFrameRate(options_.frameRate);
@@ -95,9 +98,11 @@ void Host::DeliverAppEvents() {
     for (AppEvent e : events) {
         switch (e) {
         case AppEvent::Focus:
+            Application::SetFocused(true);
             world.BroadcastFocus(true);
             break;
         case AppEvent::Blur:
+            Application::SetFocused(false);
             world.BroadcastFocus(false);
             break;
         case AppEvent::Pause:

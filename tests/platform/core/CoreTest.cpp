@@ -49,6 +49,12 @@ TEST(ClockTest, ManualClockMovesOnlyWhenTold) {
     EXPECT_EQ(parsed, Clock::UtcNow());
     EXPECT_EQ(DateTime::FromTicks(Clock::UtcNow().Ticks()), Clock::UtcNow());
     EXPECT_FALSE(DateTime::TryParseIso("not a date", parsed));
+    // Frame-sized moves add up without drifting.
+    DateTime before = Clock::UtcNow();
+    for (int i = 0; i < 3000; ++i) {
+        Clock::Advance(1.0 / 30.0);
+    }
+    EXPECT_EQ(Clock::UtcNow().SecondsSince(before), 100.0);
     Clock::Reset();
 }
 

@@ -1,0 +1,105 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+namespace runner {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int BadUsage = 2;
+
+platform::LogLevel LevelFromName(const std::string& name) {
+    if (name == "info") {
+        return platform::LogLevel::Info;
+    }
+    if (name == "error") {
+        return platform::LogLevel::Error;
+    }
+    if (name == "none") {
+        return platform::LogLevel::None;
+    }
+    return platform::LogLevel::Warning;
+}
+} // namespace
+
+std::string CommandLine::DefaultDataFolder() {
+    // The XDG rule: a relative XDG_DATA_HOME is ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) {
+        return (fs::path(xdg) / "brakmoor").string();
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return (fs::path(home) / ".local" / "share" / "brakmoor").string();
+    }
+    return {};
+}
+
+std::string CommandLine::DefaultAssetsFolder() {
+    std::error_code ec;
+    if (fs::is_directory("assets", ec)) {
+        return "assets";
+    }
+    return BRAKMOOR_SOURCE_DIR "/assets";
+}
+
+CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    RunnerOptions options;
+    std::string logLevel = "warning";
+    std::string clock;
+    double seconds = DefaultSeconds;
+
+    CLI::App app{"Plays the game headless: boots a world, runs it for a time or by a script, dumps its state.",
+                 "brakmoor"};
+    app.add_option("--data", options.dataFolder,
+                   "Data folder (saves, preferences); default $XDG_DATA_HOME/brakmoor or ~/.local/share/brakmoor");
+    app.add_option("--assets", options.assetsFolder, "Assets folder; default ./assets, else the source tree's");
+    app.add_option("--seed", options.seed, "Random seed")->capture_default_str();
+    app.add_option("--fps", options.frameRate, "Frame rate (frames per game second)")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    app.add_option("--seconds", seconds, "Game seconds to run; default 10 without a script, after the script with one")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--script", options.scriptFile, "Script file, one command a line");
+    app.add_option("--dump", options.dumpFile, "Write the state dump (JSON) to this file at exit");
+    app.add_option("--log-level", logLevel, "Log lines echoed on stderr from this level")
+        ->check(CLI::IsMember({"info", "warning", "error", "none"}))
+        ->capture_default_str();
+    app.add_option("--scene", options.firstScene, "First scene; default the first registered one");
+    app.add_option("--clock", clock, "Wall clock at start, UTC, like 2026-01-01T09:00:00Z; default now");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e, out, err);
+        return {std::nullopt, code == 0 ? 0 : BadUsage};
+    }
+
+    if (app.count("--seconds") > 0) {
+        options.seconds = seconds;
+    }
+    options.logLevel = LevelFromName(logLevel);
+    options.assetsGiven = app.count("--assets") > 0;
+    if (!options.assetsGiven) {
+        options.assetsFolder = DefaultAssetsFolder();
+    }
+    if (app.count("--data") == 0) {
+        options.dataFolder = DefaultDataFolder();
+    }
+    if (!clock.empty()) {
+        platform::DateTime start;
+        if (!platform::DateTime::TryParseIso(clock, start)) {
+            err << "brakmoor: --clock: '" << clock << "' is not a UTC date and time like 2026-01-01T09:00:00Z\n";
+            return {std::nullopt, BadUsage};
+        }
+        options.clockStart = start;
+    }
+    return {std::move(options), 0};
+}
+
+} // namespace runner

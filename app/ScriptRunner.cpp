@@ -1,0 +1,241 @@
+#include "app/ScriptRunner.h"
+
+#include "app/Expectation.h"
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
+
+#include <cstdlib>
+#include <ostream>
+#include <stdexcept>
+
+namespace runner {
+
+using platform::Host;
+
+namespace {
+
+constexpr const char* AppEvents = "focus|blur|pause|resume|quit";
+
+double Number(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::optional<std::string> Optional(const std::vector<std::string>& args, std::size_t index) {
+    return index < args.size() ? std::optional<std::string>(args[index]) : std::nullopt;
+}
+
+// log-expect text may be quoted to keep leading spaces or a '#'.
+std::string LogText(const std::string& raw) {
+    if (!raw.empty() && raw.front() == '"') {
+        auto value = Expectation::ParseValue(raw);
+        if (value.is_string()) {
+            return value.get<std::string>();
+        }
+    }
+    return raw;
+}
+
+void Wait(const std::vector<std::string>& args, ScriptContext& context) {
+    context.host().RunFor(Number(args[0]));
+}
+
+void Frames(const std::vector<std::string>& args, ScriptContext& context) {
+    const long count = std::strtol(args[0].c_str(), nullptr, 10);
+    for (long i = 0; i < count && !context.host().QuitRequested(); ++i) {
+        context.host().Step();
+    }
+}
+
+void CheckAppEvent(const std::vector<std::string>& args) {
+    const std::string& e = args[0];
+    if (e != "focus" && e != "blur" && e != "pause" && e != "resume" && e != "quit") {
+        throw std::invalid_argument("unknown event '" + e + "' (use " + AppEvents + ")");
+    }
+}
+
+void App(const std::vector<std::string>& args, ScriptContext& context);
+
+void Clock(const std::vector<std::string>& args, ScriptContext& context) {
+    context.host().AdvanceClock(Number(args[0]));
+}
+
+void Dump(const std::vector<std::string>& args, ScriptContext& context) {
+    if (args.empty()) {
+        context.out() << context.Dump().dump(2, ' ', false, platform::StateDump::Json::error_handler_t::replace)
+                      << "\n";
+        context.out().flush();
+        return;
+    }
+    platform::StateDump::WriteFile(args[0]);
+}
+
+void CheckExpect(const std::vector<std::string>& args) {
+    Expectation::Parse(args[0], args[1], Optional(args, 2));
+}
+
+void Expect(const std::vector<std::string>& args, ScriptContext& context) {
+    auto expectation = Expectation::Parse(args[0], args[1], Optional(args, 2));
+    if (auto failure = expectation.Check(context.Dump())) {
+        context.Fail(*failure);
+    }
+}
+
+void LogExpect(const std::vector<std::string>& args, ScriptContext& context) {
+    const std::string text = LogText(args[0]);
+    if (!context.LogSeen(text)) {
+        context.Fail("no log line contains '" + text + "'");
+    }
+}
+
+std::map<std::string, ScriptCommand> BuiltIns() {
+    std::map<std::string, ScriptCommand> commands;
+    commands["wait"] = {{{"S", ArgKind::Duration}}, Wait, {}};
+    commands["frames"] = {{{"N", ArgKind::Count}}, Frames, {}};
+    commands["app"] = {{{AppEvents, ArgKind::Word}}, App, CheckAppEvent};
+    commands["clock"] = {{{"+S", ArgKind::Number}}, Clock, {}};
+    commands["dump"] = {{{"FILE", ArgKind::Word, true}}, Dump, {}};
+    commands["expect"] = {
+        {{"POINTER", ArgKind::Pointer}, {"OP", ArgKind::Word}, {"VALUE", ArgKind::Rest, true}}, Expect, CheckExpect};
+    commands["log-expect"] = {{{"TEXT", ArgKind::Rest}}, LogExpect, {}};
+    return commands;
+}
+
+std::map<std::string, ScriptCommand>& Commands() {
+    static std::map<std::string, ScriptCommand> commands = BuiltIns();
+    return commands;
+}
+
+void App(const std::vector<std::string>& args, ScriptContext& context) {
+    Host& host = context.host();
+    const std::string& e = args[0];
+    if (e == "focus" || e == "blur") {
+        host.Focus(e == "focus");
+    } else if (e == "pause" || e == "resume") {
+        host.Pause(e == "pause");
+    } else {
+        host.Quit();
+        context.NoteQuitAsked();
+    }
+}
+
+} // namespace
+
+Host& ScriptContext::host() const {
+    return runner_.host();
+}
+std::ostream& ScriptContext::out() const {
+    return runner_.out();
+}
+bool ScriptContext::LogSeen(const std::string& text) const {
+    return runner_.LogSeen(text);
+}
+void ScriptContext::NoteQuitAsked() const {
+    runner_.NoteQuitAsked();
+}
+
+void ScriptContext::Fail(const std::string& detail) const {
+    throw ScriptFailure("line " + std::to_string(line_.number) + ": " + line_.text + " failed: " + detail);
+}
+
+ScriptRunner::ScriptRunner(const Script& script, Host& host, std::ostream& out)
+    : script_(script), host_(host), out_(out) {
+    for (const auto& line : script_.Lines()) {
+        if (line.command == "log-expect") {
+            watched_[LogText(line.args.at(0))] = false;
+        }
+    }
+    if (!watched_.empty()) {
+        sink_ = platform::Log::AddSink([this](const platform::LogLine& logged) {
+            for (auto& [text, seen] : watched_) {
+                seen = seen || logged.text.find(text) != std::string::npos;
+            }
+        });
+    }
+}
+
+ScriptRunner::~ScriptRunner() {
+    if (sink_ != 0) {
+        platform::Log::RemoveSink(sink_);
+    }
+}
+
+void ScriptRunner::Run() {
+    for (const auto& line : script_.Lines()) {
+        const ScriptCommand* command = FindCommand(line.command);
+        ScriptContext context(*this, line);
+        try {
+            if (command == nullptr) {
+                throw std::invalid_argument("the command is no longer registered");
+            }
+            // A copy: the handler may register commands, even its own name again.
+            ScriptHandler run = command->run;
+            run(line.args, context);
+        } catch (const ScriptFailure&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ScriptFailure("line " + std::to_string(line.number) + ": " + line.text + ": " + e.what());
+        }
+    }
+}
+
+void ScriptRunner::Finish() {
+    // The quit event rides on the next frame; the application ends only once it has been delivered.
+    if (quitAsked_ && !host_.QuitRequested()) {
+        host_.Step();
+    }
+}
+
+bool ScriptRunner::LogSeen(const std::string& text) const {
+    auto it = watched_.find(text);
+    return it != watched_.end() ? it->second : platform::Log::Contains(text);
+}
+
+void ScriptRunner::RegisterCommand(const std::string& name, ScriptCommand command) {
+    if (name.empty() || name.find_first_of(" \t#\"") != std::string::npos) {
+        throw std::invalid_argument("'" + name + "' cannot name a script command");
+    }
+    if (!command.run) {
+        throw std::invalid_argument("script command '" + name + "' needs a handler");
+    }
+    for (std::size_t i = 0; i < command.args.size(); ++i) {
+        const bool last = i + 1 == command.args.size();
+        if (command.args[i].kind == ArgKind::Rest && !last) {
+            throw std::invalid_argument("script command '" + name + "': only the last argument may take the rest");
+        }
+        if (!last && command.args[i].optional && !command.args[i + 1].optional) {
+            throw std::invalid_argument("script command '" + name + "': optional arguments must come last");
+        }
+    }
+    Commands()[name] = std::move(command);
+}
+
+void ScriptRunner::RegisterCommand(const std::string& name, std::vector<ScriptArg> args, ScriptHandler run) {
+    RegisterCommand(name, ScriptCommand{std::move(args), std::move(run), {}});
+}
+
+const ScriptCommand* ScriptRunner::FindCommand(const std::string& name) {
+    auto it = Commands().find(name);
+    return it != Commands().end() ? &it->second : nullptr;
+}
+
+std::vector<std::string> ScriptRunner::CommandNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, command] : Commands()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string ScriptRunner::Usage(const std::string& name) {
+    const ScriptCommand* command = FindCommand(name);
+    std::string usage = name;
+    if (command == nullptr) {
+        return usage;
+    }
+    for (const auto& arg : command->args) {
+        usage += " " + (arg.optional ? "[" + arg.name + "]" : arg.name);
+    }
+    return usage;
+}
+
+} // namespace runner

@@ -1,0 +1,116 @@
+#pragma once
+// ScriptRunner: runs a parsed Script against a host, line by line, and keeps the command registry.
+//
+// Built-in commands: wait, frames, app, clock, dump, expect, log-expect. Other code adds its own with
+// RegisterCommand (the registry is code, not world state: it stays across worlds). Register from a function
+// the runner calls, not from a static initialiser alone: an object file of a static library that nothing
+// references is never linked in.
+
+#include "app/Script.h"              // ScriptLine
+#include "platform/host/StateDump.h" // dumps for expectations
+
+#include <functional> // handlers
+#include <iosfwd>     // output stream
+#include <map>        // log watches
+#include <stdexcept>  // ScriptFailure
+#include <string>     // names
+#include <vector>     // arguments
+
+namespace platform {
+class Host;
+}
+
+namespace runner {
+
+class ScriptRunner;
+
+// A failed expectation or a command that could not do its work; the runner exits with 1.
+class ScriptFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a command handler sees while its line runs.
+class ScriptContext {
+public:
+    ScriptContext(ScriptRunner& runner, const ScriptLine& line) : runner_(runner), line_(line) {}
+
+    platform::Host& host() const;
+    std::ostream& out() const;
+    const ScriptLine& line() const { return line_; }
+    platform::StateDump::Json Dump() const { return platform::StateDump::Capture(); }
+    // Whether a log line holding `text` was written since the runner started. The texts of log-expect lines
+    // are watched from the start; any other text is looked up in the log's kept lines.
+    bool LogSeen(const std::string& text) const;
+    // Ends the run as failed: "line N: <command> failed: <detail>". Handlers fail this way; any other
+    // exception also ends the run, as "line N: <command>: <message>".
+    [[noreturn]] void Fail(const std::string& detail) const;
+    // A quit was queued; the runner makes sure a frame delivers it before the run ends.
+    void NoteQuitAsked() const;
+
+private:
+    ScriptRunner& runner_;
+    const ScriptLine& line_;
+};
+
+// How an argument is read and checked while the script is parsed.
+enum class ArgKind {
+    Word,     // any single word (or "quoted words")
+    Number,   // a finite number, sign allowed
+    Duration, // a number of 0 or more
+    Count,    // a whole number of 0 or more
+    Pointer,  // a JSON pointer
+    Rest,     // the rest of the line as written (last argument only)
+};
+
+struct ScriptArg {
+    std::string name; // shown in the usage: "S", "PATH", "focus|blur"
+    ArgKind kind = ArgKind::Word;
+    bool optional = false; // only trailing arguments may be optional
+};
+
+using ScriptHandler = std::function<void(const std::vector<std::string>& args, ScriptContext& context)>;
+
+struct ScriptCommand {
+    std::vector<ScriptArg> args;
+    ScriptHandler run;
+    // Further checks while parsing; throw std::invalid_argument (or any std::exception) with the message.
+    std::function<void(const std::vector<std::string>& args)> check;
+};
+
+class ScriptRunner {
+public:
+    // Construct before the host boots, so log-expect sees the boot's log lines.
+    ScriptRunner(const Script& script, platform::Host& host, std::ostream& out);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Runs every line in order; throws ScriptFailure at the first failing line.
+    void Run();
+    // Delivers a quit the script asked for but no frame has carried yet.
+    void Finish();
+
+    platform::Host& host() const { return host_; }
+    std::ostream& out() const { return out_; }
+    bool LogSeen(const std::string& text) const;
+    void NoteQuitAsked() { quitAsked_ = true; }
+
+    // Adds a command (or replaces one of that name).
+    static void RegisterCommand(const std::string& name, ScriptCommand command);
+    static void RegisterCommand(const std::string& name, std::vector<ScriptArg> args, ScriptHandler run);
+    static const ScriptCommand* FindCommand(const std::string& name);
+    static std::vector<std::string> CommandNames();
+    // "drag PATH DX DY", "dump [FILE]".
+    static std::string Usage(const std::string& name);
+
+private:
+    const Script& script_;
+    platform::Host& host_;
+    std::ostream& out_;
+    std::map<std::string, bool> watched_; // log-expect texts, and whether a line has held them
+    int sink_ = 0;
+    bool quitAsked_ = false;
+};
+
+} // namespace runner

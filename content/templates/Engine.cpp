@@ -1,0 +1,21 @@
+#include "content/templates/Templates.h"
+
+#include "framework/Engine.h"
+#include "platform/scene/GameObject.h"
+
+using namespace platform;
+
+namespace content {
+
+namespace {
+// Created once, in this order, before the first scene's first frame. Each later issue's persistent
+// object joins this list where its start-up order needs it.
+std::vector<std::shared_ptr<Prefab>> PreloadList() { return {}; }
+} // namespace
+
+void RegisterEngineTemplate() {
+    Resources::RegisterTemplate(Zentrok::Engine::EngineName,
+                                [](GameObject& root) { root.AddComponent<Zentrok::Engine>().preload = PreloadList(); });
+}
+
+} // namespace content

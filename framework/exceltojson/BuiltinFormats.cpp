@@ -1,0 +1,63 @@
+#include "framework/exceltojson/BuiltinFormats.h"
+
+#include <array>   // the table
+#include <utility> // std::pair
+
+namespace Zentrok::ExcelToJson {
+
+std::optional<std::string> BuiltinFormats::Code(int id) {
+    static const std::array<std::pair<int, const char*>, 36> table = {{
+        {0, "General"},
+        {1, "0"},
+        {2, "0.00"},
+        {3, "#,##0"},
+        {4, "#,##0.00"},
+        {5, "\"$\"#,##0_);(\"$\"#,##0)"},
+        {6, "\"$\"#,##0_);[Red](\"$\"#,##0)"},
+        {7, "\"$\"#,##0.00_);(\"$\"#,##0.00)"},
+        {8, "\"$\"#,##0.00_);[Red](\"$\"#,##0.00)"},
+        {9, "0%"},
+        {10, "0.00%"},
+        {11, "0.00E+00"},
+        {12, "# ?/?"},
+        {13, "# ?\?/?\?"},
+        {14, FixedDate},
+        {15, "d-mmm-yy"},
+        {16, "d-mmm"},
+        {17, "mmm-yy"},
+        {18, "h:mm AM/PM"},
+        {19, "h:mm:ss AM/PM"},
+        {20, "h:mm"},
+        {21, "h:mm:ss"},
+        {22, FixedDateTime},
+        {37, "#,##0 ;(#,##0)"},
+        {38, "#,##0 ;[Red](#,##0)"},
+        {39, "#,##0.00;(#,##0.00)"},
+        {40, "#,##0.00;[Red](#,##0.00)"},
+        {41, "_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)"},
+        {42, "_(\"$\"* #,##0_);_(\"$\"* \\(#,##0\\);_(\"$\"* \"-\"_);_(@_)"},
+        {43, "_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)"},
+        {44, "_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"},
+        {45, "mm:ss"},
+        {46, "[h]:mm:ss"},
+        {47, "mmss.0"},
+        {48, "##0.0E+0"},
+        {49, "@"},
+    }};
+    for (const auto& [key, code] : table) {
+        if (key == id) {
+            return std::string(code);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string BuiltinFormats::Resolve(int id, const std::string* custom) {
+    bool regional = id == 14 || id == 22;
+    if (custom != nullptr && !regional) {
+        return *custom;
+    }
+    return Code(id).value_or("General");
+}
+
+} // namespace Zentrok::ExcelToJson

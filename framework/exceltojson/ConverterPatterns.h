@@ -1,0 +1,26 @@
+#pragma once
+// ConverterPatterns: the sheet-header, model-id and definition patterns of the converter.
+//
+// The dotted path is one repeated group of identifiers. The pattern engine keeps only the last capture of
+// a repeated group, so the whole path is captured once (`path`) and split at its dots: greedy identifiers
+// make the pieces exactly the captures a history-keeping engine would give.
+
+#include <string> // paths
+#include <vector> // path pieces
+
+namespace Zentrok::ExcelToJson {
+
+struct ConverterPatterns {
+    // "#Sample = data.groups*": model id, destination path, and "*" for the keyed form.
+    static constexpr const char* SheetHeader =
+        R"((?<id>#[^\s]+) *= *(?<path>(?:[_a-zA-Z][_a-zA-Z0-9]*\.?)+)(?<star>\*)?)";
+    static constexpr const char* ModelId = R"((?<id>\#[^\s]+))";
+    // "name = 0", "stats.hp : 3", "skill = 4-6", "tags = 7-*", "tags = 7?".
+    static constexpr const char* Definition =
+        R"((?<path>(?:[_a-zA-Z][_a-zA-Z0-9]*\.?)+) *[=:] *(?<start>[0-9]+)(?: *- *)?(?<end>[\?|\*]|[0-9]+)?)";
+
+    // "data.groups." -> {"data", "groups"}.
+    static std::vector<std::string> SplitPath(const std::string& path);
+};
+
+} // namespace Zentrok::ExcelToJson

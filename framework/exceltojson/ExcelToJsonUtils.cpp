@@ -1,0 +1,11 @@
+#include "framework/exceltojson/ExcelToJsonUtils.h"
+
+#include "framework/exceltojson/ExcelConverter.h" // the conversion
+
+namespace Zentrok::ExcelToJson {
+
+std::string ExcelToJsonUtils::GenerateJsonWith(const std::filesystem::path& excelFilePath, const ReadLimits& limits) {
+    return ExcelConverter(excelFilePath, limits).LoadJson();
+}
+
+} // namespace Zentrok::ExcelToJson

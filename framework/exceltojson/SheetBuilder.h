@@ -1,0 +1,64 @@
+#pragma once
+// SheetBuilder: turns the rows of a data sheet into JSON row objects by its model's cell definitions.
+
+#include "framework/exceltojson/CellDefinition.h" // field definitions
+#include "framework/exceltojson/CellFormatter.h"  // cell texts
+#include "framework/exceltojson/Workbook.h"       // sheets and rows
+
+#include "platform/text/Regex.h" // the definition pattern
+
+#include <nlohmann/json.hpp> // row objects
+
+#include <map>    // models
+#include <string> // texts
+#include <vector> // rows, definitions
+
+namespace Zentrok::ExcelToJson {
+
+class SheetBuilder {
+public:
+    // `definitions`: model id -> definition text, from the definitions sheet.
+    SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& df);
+
+    // The row objects of a data sheet whose header names `modelId`. Row 1 is the column header; every later
+    // row that has text in a usable column becomes one object, in row order. Throws ConversionError.
+    std::vector<nlohmann::ordered_json> BuildSheetDataWith(const Sheet& sheet, const std::string& modelId);
+    // One row object from the texts of columns 0 .. columnAmount - 1.
+    nlohmann::ordered_json GetRowDataWith(const Row& row, int columnAmount);
+
+    // Definitions from matches of the definition pattern, sorted by EndPos (stable).
+    static std::vector<CellDefinition> ColumnDefinitionGroupWith(const std::vector<platform::Regex::Match>& matches);
+    static const char* DefinitionPattern();
+
+    // The usable columns of a header row: up to the first cell starting with "~", else up to the last cell
+    // with text. Columns count by their position, so a gap in the header shifts nothing.
+    int UsableColumns(const Row* header);
+
+    const std::vector<CellDefinition>* DefinitionsOf(const std::string& modelId) const;
+
+    void NewGroupCellData(nlohmann::ordered_json& rowData, const std::string& text);
+    void InsertGroupCellData(nlohmann::ordered_json& rowData, const std::string& text);
+    void AddSingleCellData(nlohmann::ordered_json& rowData, const std::string& text);
+
+private:
+    nlohmann::ordered_json BuildRow(int index, const std::vector<std::string>& texts);
+    void ConvertCell(const std::string& text);
+    nlohmann::ordered_json& ParentOf(nlohmann::ordered_json& rowData);
+    [[noreturn]] void Fail(const std::string& detail) const;
+
+    CellFormatter& df;
+    std::map<std::string, std::vector<CellDefinition>> definitionPrototypes;
+    const std::vector<CellDefinition>* definitionGroup = nullptr;
+    const CellDefinition* definition = nullptr;
+    nlohmann::ordered_json rowData;
+    bool nextDefinition = false;
+    std::size_t counter = 0;
+
+    // Where the builder is, for messages.
+    std::string sheetName;
+    std::string modelName;
+    int rowIndex = 0;
+    int columnIndex = 0;
+};
+
+} // namespace Zentrok::ExcelToJson

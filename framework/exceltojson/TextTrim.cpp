@@ -1,0 +1,40 @@
+#include "framework/exceltojson/TextTrim.h"
+
+#include "framework/exceltojson/Utf8Text.h" // code points
+
+#include <cstddef> // std::size_t
+
+namespace Zentrok::ExcelToJson {
+
+bool TextTrim::IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string TextTrim::Trim(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t length = 0;
+        if (!IsWhiteSpace(Utf8Text::Decode(text, begin, length))) {
+            break;
+        }
+        begin += length;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        // Step back to the start of the last code point.
+        std::size_t start = end - 1;
+        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && end - start < 4) {
+            --start;
+        }
+        std::size_t length = 0;
+        char32_t c = Utf8Text::Decode(text, start, length);
+        if (start + length != end || !IsWhiteSpace(c)) {
+            break;
+        }
+        end = start;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+} // namespace Zentrok::ExcelToJson

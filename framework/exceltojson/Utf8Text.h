@@ -1,0 +1,21 @@
+#pragma once
+// Utf8Text: the few UTF-8 conversions the workbook readers need.
+
+#include <cstddef>     // lengths
+#include <cstdint>     // UTF-16 units
+#include <string>      // output
+#include <string_view> // input
+#include <vector>      // UTF-16 input
+
+namespace Zentrok::ExcelToJson {
+
+class Utf8Text {
+public:
+    static void Append(std::string& out, char32_t codePoint);
+    // UTF-16 code units as UTF-8; a lone surrogate becomes U+FFFD.
+    static std::string FromUtf16(const std::vector<std::uint16_t>& units);
+    // The code point starting at byte `at` and its length in bytes; a broken sequence is U+FFFD of one byte.
+    static char32_t Decode(std::string_view text, std::size_t at, std::size_t& length);
+};
+
+} // namespace Zentrok::ExcelToJson

@@ -1,0 +1,92 @@
+#pragma once
+// Workbook: what the converter sees of a spreadsheet file, whichever format it came in.
+//
+// A reader fills sheets with the cells the file stores: their kind, their value and the number
+// format of their style. Turning a cell into the text the spreadsheet shows is CellFormatter's job.
+
+#include <cstddef>  // std::size_t
+#include <cstdint>  // style indices
+#include <memory>   // std::unique_ptr
+#include <optional> // absent cells
+#include <string>   // texts
+#include <utility>  // std::move
+#include <vector>   // rows and cells
+
+namespace Zentrok::ExcelToJson {
+
+enum class CellKind {
+    Text,    // text, including a formula's cached text
+    Number,  // a number, including dates (serial days) and a formula's cached number
+    Boolean, // TRUE / FALSE
+    Error,   // an error value such as #DIV/0!, kept as its text
+};
+
+struct Cell {
+    int column = 0; // zero-based
+    CellKind kind = CellKind::Text;
+    std::string text;  // Text and Error cells
+    double number = 0; // Number cells
+    bool boolean = false;
+    std::uint32_t style = 0; // index into the workbook's cell styles
+};
+
+// One stored row; cells ascend by column, with no duplicate columns.
+struct Row {
+    int index = 0; // zero-based
+    std::vector<Cell> cells;
+
+    const Cell* CellAt(int column) const;
+    // One past the last stored column; 0 for a row without cells.
+    int ColumnEnd() const { return cells.empty() ? 0 : cells.back().column + 1; }
+};
+
+// One sheet's stored rows, ascending by index; rows the file leaves out are simply absent.
+struct Sheet {
+    std::string name;
+    std::vector<Row> rows;
+
+    const Row* RowAt(int index) const;
+};
+
+// Collects cells in any order and hands them out as a sheet: rows and cells sorted, a cell stored twice
+// keeping its last value, so readers need not trust the file's order.
+class SheetAssembler {
+public:
+    explicit SheetAssembler(std::string name) : name(std::move(name)) {}
+    void Add(int row, Cell cell);
+    Sheet Finish();
+
+private:
+    struct Entry {
+        int row;
+        std::size_t order;
+        Cell cell;
+    };
+    std::string name;
+    std::vector<Entry> entries;
+};
+
+class Workbook {
+public:
+    // The style of a cell the file stores as a date without a date format of its own: such a cell
+    // shows in the fixed date-time form.
+    static constexpr std::uint32_t FixedDateTimeStyle = 0xFFFFFFFFu;
+
+    virtual ~Workbook() = default;
+
+    virtual std::size_t SheetCount() const = 0;
+    virtual const std::string& SheetName(std::size_t index) const = 0;
+    // Reads one sheet's cells; throws WorkbookError (UnreadableSheet) when its data is damaged.
+    virtual Sheet ReadSheet(std::size_t index) const = 0;
+
+    // Dates count days from 1904-01-01 instead of 1900-01-00.
+    virtual bool Date1904() const = 0;
+    // Number format code of a cell style ("General" for an unknown style).
+    virtual const std::string& NumberFormat(std::uint32_t style) const = 0;
+
+protected:
+    // The code of `style` in a reader's table of styles, "General" past its end.
+    static const std::string& FormatOfStyle(const std::vector<std::string>& styleFormats, std::uint32_t style);
+};
+
+} // namespace Zentrok::ExcelToJson

@@ -1,0 +1,452 @@
+#include "framework/exceltojson/XlsxWorkbook.h"
+
+#include "framework/exceltojson/BuiltinFormats.h" // ids without a numFmt
+#include "framework/exceltojson/DateSerial.h"     // ISO dates of t="d" cells
+#include "framework/exceltojson/Utf8Text.h"       // escaped characters
+#include "framework/exceltojson/WorkbookError.h"  // failures
+#include "framework/exceltojson/XmlPart.h"        // safe XML
+
+#include <cctype>   // reference letters and digits
+#include <charconv> // std::from_chars
+#include <cmath>    // std::isfinite
+#include <map>      // relationships, custom formats
+
+namespace Zentrok::ExcelToJson {
+
+namespace {
+
+using Reason = WorkbookError::Reason;
+
+constexpr int MaxColumns = 16384;
+constexpr int MaxRows = 1048576;
+
+struct Relationship {
+    std::string type;
+    std::string target; // resolved part name
+};
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+std::string Directory(const std::string& part) {
+    std::size_t slash = part.rfind('/');
+    return slash == std::string::npos ? "" : part.substr(0, slash);
+}
+
+// A relationship target relative to `base` (or absolute from the package root) as a part name.
+std::string ResolvePart(const std::string& base, const std::string& target) {
+    std::string decoded;
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        if (target[i] == '%' && i + 2 < target.size() && hex(target[i + 1]) && hex(target[i + 2])) {
+            decoded += static_cast<char>(std::stoi(target.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += target[i];
+        }
+    }
+    std::string joined = !decoded.empty() && decoded[0] == '/' ? decoded.substr(1)
+                         : base.empty()                        ? decoded
+                                                               : base + "/" + decoded;
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    while (start <= joined.size()) {
+        std::size_t slash = joined.find('/', start);
+        std::string segment = joined.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (segment == "..") {
+            if (!segments.empty()) {
+                segments.pop_back();
+            }
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    std::string result;
+    for (const std::string& segment : segments) {
+        result += (result.empty() ? "" : "/") + segment;
+    }
+    return result;
+}
+
+// Workbook strings escape characters XML cannot hold as _xHHHH_ (and a literal "_x" as _x005F_x).
+std::string DecodeEscapes(std::string_view text) {
+    if (text.find("_x") == std::string_view::npos) {
+        return std::string(text);
+    }
+    auto unitAt = [&](std::size_t i) -> int {
+        if (i + 7 > text.size() || text[i] != '_' || text[i + 1] != 'x' || text[i + 6] != '_') {
+            return -1;
+        }
+        int value = 0;
+        auto [ptr, ec] = std::from_chars(text.data() + i + 2, text.data() + i + 6, value, 16);
+        return ec == std::errc() && ptr == text.data() + i + 6 ? value : -1;
+    };
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        int unit = unitAt(i);
+        if (unit < 0) {
+            out += text[i++];
+            continue;
+        }
+        i += 7;
+        char32_t c = static_cast<char32_t>(unit);
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            int low = unitAt(i);
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+                i += 7;
+            } else {
+                c = 0xFFFD;
+            }
+        } else if (unit >= 0xDC00 && unit < 0xE000) {
+            c = 0xFFFD;
+        }
+        Utf8Text::Append(out, c);
+    }
+    return out;
+}
+
+// The text of a string item: its own <t>, or the <t> of each rich-text run; phonetic runs are not shown.
+std::string StringItemText(pugi::xml_node item) {
+    std::string text;
+    for (pugi::xml_node child : item.children()) {
+        if (XmlPart::Is(child, "t")) {
+            text += child.text().get();
+        } else if (XmlPart::Is(child, "r")) {
+            for (pugi::xml_node run : child.children()) {
+                if (XmlPart::Is(run, "t")) {
+                    text += run.text().get();
+                }
+            }
+        }
+    }
+    return DecodeEscapes(text);
+}
+
+// "C12" -> column 2, row 11 (zero-based); false when it is not a cell reference in range.
+bool ParseReference(std::string_view reference, int& column, int& row) {
+    std::size_t i = 0;
+    long long col = 0;
+    while (i < reference.size() && std::isalpha(static_cast<unsigned char>(reference[i]))) {
+        col = col * 26 + (std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1);
+        if (col > MaxColumns) {
+            return false;
+        }
+        ++i;
+    }
+    long long number = 0;
+    std::size_t digits = i;
+    while (i < reference.size() && std::isdigit(static_cast<unsigned char>(reference[i]))) {
+        number = number * 10 + (reference[i] - '0');
+        if (number > MaxRows) {
+            return false;
+        }
+        ++i;
+    }
+    if (col == 0 || i == digits || i != reference.size() || number == 0) {
+        return false;
+    }
+    column = static_cast<int>(col - 1);
+    row = static_cast<int>(number - 1);
+    return true;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) {
+        text.remove_suffix(1);
+    }
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "2024-01-07", "2024-01-07T18:30:00.5Z" or "T18:30:00" (a time alone) as a serial.
+std::optional<double> ParseIsoDate(std::string_view text, bool date1904) {
+    auto number = [&](std::size_t at, std::size_t length, int& out) {
+        if (at + length > text.size()) {
+            return false;
+        }
+        auto [ptr, ec] = std::from_chars(text.data() + at, text.data() + at + length, out);
+        return ec == std::errc() && ptr == text.data() + at + length;
+    };
+    int year = 1899;
+    int month = 12;
+    int day = 31;
+    std::size_t at = 0;
+    bool hasDate = !text.empty() && text[0] != 'T';
+    if (hasDate) {
+        if (!number(0, 4, year) || text.size() < 10 || text[4] != '-' || !number(5, 2, month) || text[7] != '-' ||
+            !number(8, 2, day)) {
+            return std::nullopt;
+        }
+        at = 10;
+    }
+    double seconds = 0;
+    if (at < text.size() && text[at] == 'T') {
+        int hour = 0;
+        int minute = 0;
+        if (!number(at + 1, 2, hour) || at + 3 >= text.size() || text[at + 3] != ':' || !number(at + 4, 2, minute)) {
+            return std::nullopt;
+        }
+        at += 6;
+        double second = 0;
+        if (at < text.size() && text[at] == ':') {
+            std::size_t end = at + 1;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) {
+                ++end;
+            }
+            auto [ptr, ec] = std::from_chars(text.data() + at + 1, text.data() + end, second);
+            if (ec != std::errc()) {
+                return std::nullopt;
+            }
+            at = end;
+        }
+        seconds = hour * 3600.0 + minute * 60.0 + second;
+    }
+    if (at < text.size() && text.substr(at) != "Z") {
+        return std::nullopt;
+    }
+    if (!hasDate) {
+        return seconds / 86400.0;
+    }
+    return DateSerial::Serial(year, month, day, seconds, date1904);
+}
+
+} // namespace
+
+XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& path, const ReadLimits& limits) : pathText(path.string()) {
+    archive = std::make_unique<ZipArchive>(path, limits);
+
+    auto relationshipsOf = [&](const std::string& part) {
+        std::map<std::string, Relationship> relationships;
+        std::string relsPart = (Directory(part).empty() ? "" : Directory(part) + "/") + "_rels/" +
+                               part.substr(part.rfind('/') == std::string::npos ? 0 : part.rfind('/') + 1) + ".rels";
+        std::string content = ReadPart(relsPart, false);
+        if (content.empty()) {
+            return relationships;
+        }
+        XmlPart xml(std::move(content), Reason::Damaged, "damaged workbook " + pathText + ": part " + relsPart);
+        for (pugi::xml_node node : xml.Root().children()) {
+            if (!XmlPart::Is(node, "Relationship") ||
+                std::string_view(node.attribute("TargetMode").value()) == "External") {
+                continue;
+            }
+            relationships[node.attribute("Id").value()] = {
+                node.attribute("Type").value(), ResolvePart(Directory(part), node.attribute("Target").value())};
+        }
+        return relationships;
+    };
+
+    std::string workbookPart = "xl/workbook.xml";
+    for (const auto& [id, relationship] : relationshipsOf("")) {
+        if (EndsWith(relationship.type, "/officeDocument")) {
+            workbookPart = relationship.target;
+            break;
+        }
+    }
+    if (!archive->Has(workbookPart)) {
+        throw WorkbookError(Reason::NotAWorkbook, "not a workbook: " + pathText +
+                                                      " is a zip archive without a workbook part (" + workbookPart +
+                                                      ")");
+    }
+    std::map<std::string, Relationship> relationships = relationshipsOf(workbookPart);
+    XmlPart workbook(ReadPart(workbookPart, true), Reason::Damaged,
+                     "damaged workbook " + pathText + ": part " + workbookPart);
+    if (!XmlPart::Is(workbook.Root(), "workbook")) {
+        throw WorkbookError(Reason::NotAWorkbook, "not a workbook: " + pathText + ": part " + workbookPart +
+                                                      " is not a workbook but <" + workbook.Root().name() + ">");
+    }
+    std::string_view flag = XmlPart::Child(workbook.Root(), "workbookPr").attribute("date1904").value();
+    date1904 = flag == "1" || flag == "true";
+    for (pugi::xml_node sheet : XmlPart::Child(workbook.Root(), "sheets").children()) {
+        if (!XmlPart::Is(sheet, "sheet")) {
+            continue;
+        }
+        auto found = relationships.find(XmlPart::Attribute(sheet, "id", true).value());
+        sheets.push_back({sheet.attribute("name").value(), found == relationships.end() ? "" : found->second.target});
+    }
+    if (sheets.empty()) {
+        throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": the workbook lists no sheets");
+    }
+
+    std::string sharedStringsPart;
+    std::string stylesPart;
+    for (const auto& [id, relationship] : relationships) {
+        if (EndsWith(relationship.type, "/sharedStrings")) {
+            sharedStringsPart = relationship.target;
+        } else if (EndsWith(relationship.type, "/styles")) {
+            stylesPart = relationship.target;
+        }
+    }
+    if (!sharedStringsPart.empty()) {
+        ReadSharedStrings(sharedStringsPart);
+    }
+    if (!stylesPart.empty()) {
+        ReadStyles(stylesPart);
+    }
+}
+
+std::string XlsxWorkbook::ReadPart(const std::string& part, bool required) const {
+    std::optional<std::string> content = archive->Read(part);
+    if (!content && required) {
+        throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + part + " is missing");
+    }
+    return content.value_or(std::string());
+}
+
+void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
+    XmlPart xml(ReadPart(part, true), Reason::Damaged, "damaged workbook " + pathText + ": part " + part);
+    for (pugi::xml_node item : xml.Root().children()) {
+        if (XmlPart::Is(item, "si")) {
+            sharedStrings.push_back(StringItemText(item));
+        }
+    }
+}
+
+void XlsxWorkbook::ReadStyles(const std::string& part) {
+    XmlPart xml(ReadPart(part, true), Reason::Damaged, "damaged workbook " + pathText + ": part " + part);
+    std::map<int, std::string> custom;
+    for (pugi::xml_node format : XmlPart::Child(xml.Root(), "numFmts").children()) {
+        if (XmlPart::Is(format, "numFmt")) {
+            custom[format.attribute("numFmtId").as_int(-1)] = format.attribute("formatCode").value();
+        }
+    }
+    for (pugi::xml_node xf : XmlPart::Child(xml.Root(), "cellXfs").children()) {
+        if (!XmlPart::Is(xf, "xf")) {
+            continue;
+        }
+        int id = xf.attribute("numFmtId").as_int(0);
+        auto found = custom.find(id);
+        styleFormats.push_back(BuiltinFormats::Resolve(id, found != custom.end() ? &found->second : nullptr));
+    }
+}
+
+const std::string& XlsxWorkbook::NumberFormat(std::uint32_t style) const {
+    return FormatOfStyle(styleFormats, style);
+}
+
+Sheet XlsxWorkbook::ReadSheet(std::size_t index) const {
+    const SheetEntry& entry = sheets.at(index);
+    const std::string context = "unreadable sheet \"" + entry.name + "\" in " + pathText;
+    if (entry.part.empty() || !archive->Has(entry.part)) {
+        throw WorkbookError(Reason::UnreadableSheet, context + ": its part " +
+                                                         (entry.part.empty() ? "(no relationship)" : entry.part) +
+                                                         " is missing");
+    }
+    XmlPart xml(ReadPart(entry.part, true), Reason::UnreadableSheet, context + ": part " + entry.part);
+    SheetAssembler assembler(entry.name);
+    // Chart and dialog sheets hold no cells.
+    if (!XmlPart::Is(xml.Root(), "worksheet")) {
+        return assembler.Finish();
+    }
+
+    auto fail = [&](const std::string& where, const std::string& detail) {
+        return WorkbookError(Reason::UnreadableSheet, context + ": " + where + ": " + detail);
+    };
+    int rowIndex = -1;
+    for (pugi::xml_node row : XmlPart::Child(xml.Root(), "sheetData").children()) {
+        if (!XmlPart::Is(row, "row")) {
+            continue;
+        }
+        pugi::xml_attribute rowNumber = row.attribute("r");
+        if (rowNumber) {
+            long long number = rowNumber.as_llong(0);
+            if (number < 1 || number > MaxRows) {
+                throw fail("row \"" + std::string(rowNumber.value()) + "\"", "not a row number");
+            }
+            rowIndex = static_cast<int>(number - 1);
+        } else {
+            ++rowIndex;
+        }
+        int column = -1;
+        for (pugi::xml_node c : row.children()) {
+            if (!XmlPart::Is(c, "c")) {
+                continue;
+            }
+            pugi::xml_attribute reference = c.attribute("r");
+            int cellRow = rowIndex;
+            if (reference) {
+                if (!ParseReference(reference.value(), column, cellRow)) {
+                    throw fail("cell \"" + std::string(reference.value()) + "\"", "not a cell reference");
+                }
+            } else {
+                ++column;
+            }
+            if (column >= MaxColumns) {
+                throw fail("row " + std::to_string(rowIndex + 1),
+                           "more than " + std::to_string(MaxColumns) + " columns");
+            }
+            const std::string where = "cell " + (reference ? std::string(reference.value())
+                                                           : "in column " + std::to_string(column + 1) + " of row " +
+                                                                 std::to_string(rowIndex + 1));
+            Cell cell;
+            cell.column = column;
+            cell.style = static_cast<std::uint32_t>(c.attribute("s").as_uint(0));
+            std::string_view type = c.attribute("t").value();
+            pugi::xml_node value = XmlPart::Child(c, "v");
+            std::string_view text = value.text().get();
+            if (type == "inlineStr") {
+                cell.kind = CellKind::Text;
+                cell.text = StringItemText(XmlPart::Child(c, "is"));
+            } else if (!value) {
+                continue; // styled but empty, or a formula without a cached value
+            } else if (type == "s") {
+                auto position = ParseNumber(text);
+                if (!position || *position < 0 || *position >= static_cast<double>(sharedStrings.size()) ||
+                    *position != static_cast<double>(static_cast<std::size_t>(*position))) {
+                    throw fail(where, "shared string index \"" + std::string(text) + "\" is not one of the " +
+                                          std::to_string(sharedStrings.size()) + " shared strings");
+                }
+                cell.kind = CellKind::Text;
+                cell.text = sharedStrings[static_cast<std::size_t>(*position)];
+            } else if (type == "str") {
+                cell.kind = CellKind::Text;
+                cell.text = DecodeEscapes(text);
+            } else if (type == "b") {
+                if (text != "0" && text != "1" && text != "true" && text != "false") {
+                    throw fail(where, "\"" + std::string(text) + "\" is not a boolean");
+                }
+                cell.kind = CellKind::Boolean;
+                cell.boolean = text == "1" || text == "true";
+            } else if (type == "e") {
+                cell.kind = CellKind::Error;
+                cell.text = std::string(text);
+            } else if (type == "d") {
+                auto serial = ParseIsoDate(text, date1904);
+                if (!serial) {
+                    throw fail(where, "\"" + std::string(text) + "\" is not a date the workbook can hold");
+                }
+                cell.kind = CellKind::Number;
+                cell.number = *serial;
+                if (NumberFormat(cell.style) == "General") {
+                    cell.style = Workbook::FixedDateTimeStyle;
+                }
+            } else if (type.empty() || type == "n") {
+                auto number = ParseNumber(text);
+                if (!number) {
+                    throw fail(where, "\"" + std::string(text) + "\" is not a number");
+                }
+                cell.kind = CellKind::Number;
+                cell.number = *number;
+            } else {
+                throw fail(where, "unknown cell type \"" + std::string(type) + "\"");
+            }
+            assembler.Add(cellRow, std::move(cell));
+        }
+    }
+    return assembler.Finish();
+}
+
+} // namespace Zentrok::ExcelToJson

@@ -1,0 +1,21 @@
+#pragma once
+// SampleGroup: the samples of one keyed sheet: its name as the key, its rows as the entity.
+
+#include "framework/EntityPairBase.h"             // key and entity
+#include "framework/exceltojson/example/Sample.h" // the rows
+
+#include <nlohmann/json.hpp> // filling from the document
+
+#include <string> // the key
+#include <vector> // the rows
+
+namespace Zentrok::ExcelToJson::Example {
+
+class SampleGroup : public EntityPairBase<std::string, std::vector<Sample>> {
+public:
+    using EntityPairBase::EntityPairBase;
+};
+
+void from_json(const nlohmann::ordered_json& json, SampleGroup& group);
+
+} // namespace Zentrok::ExcelToJson::Example

@@ -1,0 +1,16 @@
+#pragma once
+// Skill: an example record with a single field.
+
+#include <nlohmann/json.hpp> // filling from the document
+
+#include <string> // the id
+
+namespace Zentrok::ExcelToJson::Example {
+
+struct Skill {
+    std::string id;
+};
+
+void from_json(const nlohmann::ordered_json& json, Skill& skill);
+
+} // namespace Zentrok::ExcelToJson::Example

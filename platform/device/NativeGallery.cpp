@@ -1,0 +1,191 @@
+#include "platform/device/NativeGallery.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
+#include "platform/device/Application.h"
+#include "platform/device/LaterFrame.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/World.h"
+
+#include <png.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct GalleryState {
+    NativeGallery::Permission permission = NativeGallery::Permission::Granted;
+    std::deque<std::string> failures;
+    std::vector<std::string> saved;
+};
+GalleryState& S() {
+    static GalleryState state;
+    return state;
+}
+
+StaticReset reset("NativeGallery", [] { NativeGallery::Reset(); });
+
+void PngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+// libpng's own handlers print; failures are reported through the save's answer instead.
+void PngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void PngWarning(png_structp, png_const_charp) {}
+
+// PNG rows go top down; the texture's row 0 is the bottom.
+std::vector<std::uint8_t> EncodePng(const RenderTexture& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        throw std::runtime_error("the image has no pixels to save");
+    }
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        throw std::runtime_error("cannot start a PNG encoder");
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("PNG encoding failed");
+    }
+    png_set_write_fn(png, &out, PngBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+    for (int y = image.height - 1; y >= 0; --y) {
+        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * stride));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::string Numbered(const fs::path& folder, const std::string& filename) {
+    auto at = filename.find("{0}");
+    if (at == std::string::npos) {
+        return filename;
+    }
+    for (int n = 1;; ++n) {
+        std::string candidate = filename.substr(0, at) + std::to_string(n) + filename.substr(at + 3);
+        std::error_code ec;
+        if (!fs::exists(folder / candidate, ec)) {
+            return candidate;
+        }
+    }
+}
+
+// Beside the target, then renamed over it, so a crash never leaves half a picture.
+void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(file.parent_path());
+    fs::path temp = file;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            throw std::runtime_error("cannot write '" + temp.string() + "'");
+        }
+    }
+    fs::rename(temp, file);
+}
+
+void Answer(const NativeGallery::MediaSaveCallback& callback, bool success, const std::string& path) {
+    if (callback) {
+        callback(success, path);
+    }
+}
+
+void Save(const std::vector<std::uint8_t>& bytes, const std::string& album, const std::string& filename,
+          const NativeGallery::MediaSaveCallback& callback) {
+    auto fail = [&](const std::string& why) {
+        Log::Warning("NativeGallery: cannot save '" + filename + "' to album '" + album + "': " + why);
+        Answer(callback, false, "");
+    };
+    if (!S().failures.empty()) {
+        std::string why = S().failures.front();
+        S().failures.pop_front();
+        return fail(why);
+    }
+    if (S().permission == NativeGallery::Permission::Denied) {
+        return fail("permission denied");
+    }
+    if (!NativeGallery::IsSafeName(album) || !NativeGallery::IsSafeName(filename)) {
+        return fail("album and file names must be plain names");
+    }
+    if (bytes.empty()) {
+        return fail("no image data");
+    }
+    fs::path folder = fs::path(NativeGallery::GalleryFolder()) / album;
+    fs::path file = folder / Numbered(folder, filename);
+    try {
+        WriteFile(file, bytes);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    S().saved.push_back(file.string());
+    Answer(callback, true, file.string());
+}
+} // namespace
+
+bool NativeGallery::IsSafeName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && name != "." && name.find('\0') == std::string::npos;
+}
+
+NativeGallery::Permission NativeGallery::SaveImageToGallery(const std::vector<std::uint8_t>& mediaBytes,
+                                                            const std::string& album, const std::string& filename,
+                                                            MediaSaveCallback callback) {
+    LaterFrame::Post([bytes = mediaBytes, album, filename, callback = std::move(callback)] {
+        Save(bytes, album, filename, callback);
+    });
+    return S().permission;
+}
+
+NativeGallery::Permission NativeGallery::SaveImageToGallery(const RenderTexture& image, const std::string& album,
+                                                            const std::string& filename, MediaSaveCallback callback) {
+    std::vector<std::uint8_t> png;
+    try {
+        png = EncodePng(image);
+    } catch (const std::exception& e) {
+        // Answered as a failed save on the later frame, like every other failure.
+        Log::Warning(std::string("NativeGallery: ") + e.what());
+    }
+    return SaveImageToGallery(png, album, filename, std::move(callback));
+}
+
+NativeGallery::Permission NativeGallery::CheckPermission() {
+    return S().permission;
+}
+void NativeGallery::SetPermission(Permission value) {
+    S().permission = value;
+}
+void NativeGallery::FailNext(const std::string& reason) {
+    S().failures.push_back(reason);
+}
+
+std::string NativeGallery::GalleryFolder() {
+    return (fs::path(Application::persistentDataPath()) / "Gallery").string();
+}
+
+const std::vector<std::string>& NativeGallery::SavedFiles() {
+    return S().saved;
+}
+
+void NativeGallery::Reset() {
+    S() = GalleryState{};
+}
+
+} // namespace platform

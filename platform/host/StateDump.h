@@ -1,0 +1,44 @@
+#pragma once
+// StateDump: the world as JSON for the runner, scripts and tests: frame, times, wall clock, active
+// scene, every loaded scene's object tree, recent log lines, and sections other code adds.
+//
+// Sections belong to a world: register them while the world boots (the host's setup, a start hook or an
+// Awake). A Statics reset clears them, so nothing from one world shows in the next.
+
+#include <cstddef>    // std::size_t
+#include <functional> // section callbacks
+#include <string>     // names and paths
+
+#include <nlohmann/json.hpp> // ordered_json
+
+namespace platform {
+
+class GameObject;
+
+class StateDump {
+public:
+    using Json = nlohmann::ordered_json;
+    using Section = std::function<Json()>;
+
+    // Log lines the dump carries, newest last.
+    static constexpr std::size_t LogLines = 200;
+
+    // The whole dump, built now.
+    static Json Capture();
+
+    // Adds a top-level member `name` filled by `section` at every capture; the same name again replaces it.
+    // Built-in member names are refused (ArgumentError).
+    static void AddSection(const std::string& name, Section section);
+    static void RemoveSection(const std::string& name);
+    static bool HasSection(const std::string& name);
+
+    // One object and its live children: name, activeSelf, localPosition, components, children.
+    static Json ObjectTree(const GameObject& object);
+
+    // Writes Capture() to a file through a temporary beside it and a rename, so a reader never sees half a
+    // dump. Throws DataError naming the file when it cannot.
+    static void WriteFile(const std::string& path);
+    static void WriteFile(const std::string& path, const Json& dump);
+};
+
+} // namespace platform

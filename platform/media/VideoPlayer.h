@@ -1,0 +1,78 @@
+#pragma once
+// VideoPlayer: plays a video clip as state on the frame clock (FramePhase::Media). Preparing takes
+// PrepareFrames() frames and then raises prepareCompleted; Play prepares first when needed. At the
+// clip's end loopPointReached is raised and the player loops or stops. Failures (no clip, a path
+// missing from the media manifest, a scripted failure) raise errorReceived on the frame preparing
+// would have finished. While prepared, each frame paints the target texture with the clip's flat
+// colour (brighter as playback goes on), so a raw image showing it has something to show.
+
+#include "platform/core/Event.h"      // player events
+#include "platform/media/MediaLog.h"  // records
+#include "platform/media/VideoClip.h" // clips
+#include "platform/render/Texture.h"  // the target texture
+#include "platform/scene/Component.h" // Component
+
+#include <memory> // shared clips and textures
+#include <string> // paths and messages
+
+namespace platform {
+
+class VideoPlayer : public Component {
+public:
+    const char* TypeName() const override { return "VideoPlayer"; }
+
+    std::shared_ptr<VideoClip> clip;
+    // Used when `clip` is null: a resource path of the media manifest, looked up while preparing.
+    std::string url;
+    bool isLooping = false;
+    bool playOnAwake = true; // plays whenever the player becomes active and enabled
+    double playbackSpeed = 1;
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    Event<VideoPlayer&> prepareCompleted;
+    Event<VideoPlayer&> loopPointReached;
+    Event<VideoPlayer&, const std::string&> errorReceived;
+
+    void Prepare();
+    // Starts playback, preparing first if needed; isPlaying is true from the call on.
+    void Play();
+    void Pause();
+    // Stops, rewinds and releases the prepared clip.
+    void Stop();
+
+    bool isPrepared() const { return phase_ == Phase::Prepared; }
+    bool isPlaying() const { return playing_; }
+    double time() const { return time_; }
+    void SetTime(double seconds);
+    // The clip's length in seconds (0 before a path is resolved).
+    double length() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Frames between Prepare and prepareCompleted (default 2).
+    static void SetPrepareFrames(int frames);
+    static int PrepareFrames();
+    // The next prepare of any player fails with this message (queued, one per prepare).
+    static void FailNextPrepare(const std::string& message);
+
+    // The frame pass: advances every active player in creation order.
+    static void UpdateAll();
+    static void Reset();
+
+private:
+    enum class Phase { Idle, Preparing, Prepared };
+    void Advance(double seconds);
+    void FinishPrepare();
+    void Fail(const std::string& message);
+    void Paint() const;
+    void Record(MediaEventKind kind, const std::string& detail = {}) const;
+
+    Phase phase_ = Phase::Idle;
+    long prepareDue_ = 0;
+    bool playing_ = false;
+    double time_ = 0;
+    std::shared_ptr<VideoClip> resolved_;
+};
+
+} // namespace platform

@@ -1,0 +1,324 @@
+#include "app/Runner.h"
+
+#include "app/ScriptRunner.h"
+#include "content/Content.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/host/StateDump.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/StartHooks.h"
+#include "tests/support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+using Json = StateDump::Json;
+using runner::ArgKind;
+using runner::ScriptRunner;
+
+namespace {
+
+// Application events the world has seen, for the dump.
+std::vector<std::string>& Events() {
+    static std::vector<std::string> events;
+    return events;
+}
+
+class Ticker : public Component {
+public:
+    const char* TypeName() const override { return "Ticker"; }
+    void Update() override {
+        if (Time::frameCount % 10 == 0) {
+            Log::Info("tick " + std::to_string(Time::frameCount));
+        }
+    }
+    void OnApplicationFocus(bool focus) override { Events().push_back(focus ? "focus" : "blur"); }
+    void OnApplicationPause(bool pause) override { Events().push_back(pause ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Events().push_back("quit"); }
+};
+
+// What the game's content would register: two scenes, a start hook and a dump section.
+void TestContent() {
+    Events().clear();
+    SceneManager::Register("Home", [] {
+        auto& canvas = GameObject::Create("Canvas");
+        GameObject::Create("Clock", &canvas.transform()).AddComponent<Ticker>();
+    });
+    SceneManager::Register("Shop", [] { GameObject::Create("Counter"); });
+    StartHooks::Add([] { Log::Info("booted"); });
+    StateDump::AddSection("record", [] { return Json{{"money", Time::frameCount * 2}, {"events", Events()}}; });
+}
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class RunnerTest : public testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir_.Path() + "/" + name; }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name)) << text;
+        return Path(name);
+    }
+
+    Outcome Run(std::vector<std::string> args, const std::function<void()>& setup = TestContent) {
+        std::vector<std::string> all = {"brakmoor"};
+        all.insert(all.end(), args.begin(), args.end());
+        // Defaults for what the case does not set itself.
+        const std::pair<const char*, std::string> defaults[] = {
+            {"--data", Path("data")}, {"--log-level", "none"}, {"--clock", "2026-01-01T09:00:00Z"}};
+        for (const auto& [option, value] : defaults) {
+            if (std::find(args.begin(), args.end(), option) == args.end()) {
+                all.insert(all.end(), {option, value});
+            }
+        }
+        std::vector<const char*> argv;
+        for (const auto& a : all) {
+            argv.push_back(a.c_str());
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        int code = runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, setup);
+        return {code, out.str(), err.str()};
+    }
+
+    Outcome RunScript(const std::string& script, std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"--script", Write("play.txt", script), "--dump", Path("dump.json")};
+        args.insert(args.end(), more.begin(), more.end());
+        return Run(args);
+    }
+
+    Json ReadDump(const std::string& name = "dump.json") const {
+        std::ifstream in(Path(name));
+        return Json::parse(in);
+    }
+
+private:
+    testing_support::TempDir dir_;
+};
+
+struct ExitCase {
+    std::vector<std::string> args;
+    std::string script; // written to play.txt and passed with --script when not empty
+    int code;
+    std::string message; // part of stderr
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    for (const auto& a : c.args) {
+        *os << a << " ";
+    }
+    *os << c.script;
+}
+
+class RunnerExitTest : public RunnerTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(RunnerExitTest, ExitCodeAndMessage) {
+    ExitCase c = GetParam();
+    for (auto& a : c.args) {
+        if (a.rfind("@", 0) == 0) {
+            a = Path(a.substr(1));
+        }
+    }
+    if (!c.script.empty()) {
+        c.args.push_back("--script");
+        c.args.push_back(Write("play.txt", c.script));
+    }
+    std::ofstream(Path("plain-file")) << "x";
+    Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.code, c.code) << outcome.err;
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RunnerExitTest,
+    testing::Values(ExitCase{{"--seconds", "1"}, "", 0, ""}, ExitCase{{}, "wait 0.5\nexpect /scene == Home\n", 0, ""},
+                    ExitCase{{"--help"}, "", 0, ""}, ExitCase{{"--scene", "Shop", "--seconds", "0"}, "", 0, ""},
+                    ExitCase{{}, "wait 1\nexpect /frame == 31\n", 1, "line 2: expect /frame == 31 failed: found 30"},
+                    ExitCase{{}, "wait 1\nwait x\n", 2, "play.txt:2: wait: 'x' is not a number of seconds (0 or more)"},
+                    ExitCase{{"--script", "@none.txt"}, "", 2, "cannot read the script"},
+                    ExitCase{{"--scene", "Attic"}, "", 2, "unknown scene 'Attic' (registered: Home, Shop)"},
+                    ExitCase{{"--dump", "@no/such/dump.json"}, "", 2, "the folder '"},
+                    ExitCase{{"--dump", "@data"}, "", 2, "it is a folder"},
+                    ExitCase{{"--assets", "@no-assets"}, "", 2, "the assets folder '"},
+                    ExitCase{{"--data", "@plain-file/data"}, "", 2, "cannot use the data folder '"},
+                    ExitCase{{"--fps", "0"}, "", 2, "--fps"}, ExitCase{{"--seconds", "-1"}, "", 2, "--seconds"},
+                    ExitCase{{"--log-level", "loud"}, "", 2, "--log-level"},
+                    ExitCase{{"--seed", "many"}, "", 2, "--seed"},
+                    ExitCase{{"--clock", "tomorrow"}, "", 2, "'tomorrow' is not a UTC date and time"},
+                    ExitCase{{"stray"}, "", 2, "stray"}));
+
+TEST_F(RunnerTest, WithoutAScriptItRunsTenSecondsThenWritesTheDump) {
+    Outcome outcome = Run({"--dump", Path("dump.json")});
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    Json dump = ReadDump();
+    EXPECT_EQ(dump["frame"], 300);
+    EXPECT_EQ(dump["time"], 10.0);
+    EXPECT_EQ(dump["scene"], "Home");
+    EXPECT_EQ(dump["scenes"]["Home"][0]["children"][0]["components"], Json::parse(R"(["Transform", "Ticker"])"));
+    EXPECT_EQ(dump["record"]["money"], 600);
+    DateTime clock;
+    ASSERT_TRUE(DateTime::TryParseIso(dump["clock"], clock));
+    EXPECT_NEAR(clock.SecondsSince(DateTime::FromCivil(2026, 1, 1, 9, 0, 10)), 0, 1e-3);
+}
+
+TEST_F(RunnerTest, FrameRateAndSecondsSetTheFramesRun) {
+    ASSERT_EQ(Run({"--fps", "60", "--seconds", "2", "--dump", Path("dump.json")}).code, 0);
+    EXPECT_EQ(ReadDump()["frame"], 120);
+}
+
+TEST_F(RunnerTest, WithNoContentItBootsAndRuns) {
+    ASSERT_EQ(Run({"--seconds", "1", "--dump", Path("dump.json")}, content::RegisterAll).code, 0);
+    EXPECT_EQ(ReadDump()["frame"], 30);
+}
+
+TEST_F(RunnerTest, ScriptWaitsAndChecksFrameAndTime) {
+    Outcome outcome = RunScript("wait 1.5          # 45 frames at 30 fps\n"
+                                "expect /frame == 45\n"
+                                "expect /time == 1.5\n"
+                                "expect /unscaledTime >= 1.5\n"
+                                "frames 5\n"
+                                "expect /frame == 50\n"
+                                "wait 0\n"
+                                "expect /frame == 50\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(ReadDump()["frame"], 50);
+}
+
+TEST_F(RunnerTest, SecondsAfterAScriptRunOnFromWhereItEnded) {
+    ASSERT_EQ(RunScript("wait 1\n", {"--seconds", "2"}).code, 0);
+    EXPECT_EQ(ReadDump()["frame"], 90);
+}
+
+TEST_F(RunnerTest, FailedExpectationStopsTheRunAndTheDumpShowsWhatItSaw) {
+    Outcome outcome = RunScript("wait 1\nexpect /record/money >= 200 # not yet\nwait 10\n");
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.err, "line 2: expect /record/money >= 200 failed: found 60\n");
+    EXPECT_EQ(ReadDump()["frame"], 30);
+}
+
+TEST_F(RunnerTest, BadScriptRunsNothing) {
+    bool booted = false;
+    std::vector<std::string> args = {"--script", Write("play.txt", "wait 1\ndump\nfly away\n"), "--dump",
+                                     Path("dump.json")};
+    Outcome outcome = Run(args, [&] { booted = true; });
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.err.rfind(Path("play.txt") + ":3: unknown command 'fly'", 0), 0u) << outcome.err;
+    EXPECT_FALSE(booted);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_FALSE(std::filesystem::exists(Path("dump.json")));
+}
+
+TEST_F(RunnerTest, LogExpectSeesLinesSinceBoot) {
+    EXPECT_EQ(RunScript("log-expect booted\nwait 1\nlog-expect tick 20\nlog-expect \"tick 30\"\n").code, 0);
+    Outcome early = RunScript("wait 0.5\nlog-expect tick 20\n");
+    EXPECT_EQ(early.code, 1);
+    EXPECT_EQ(early.err, "line 2: log-expect tick 20 failed: no log line contains 'tick 20'\n");
+}
+
+TEST_F(RunnerTest, LogExpectFindsLinesLongGoneFromTheLogRing) {
+    auto chatty = [] {
+        TestContent();
+        StartHooks::Add([] {
+            Log::Info("first words");
+            for (int i = 0; i < 30000; ++i) {
+                Log::Info("chatter");
+            }
+        });
+    };
+    std::vector<std::string> args = {"--script", Write("play.txt", "wait 0.1\nlog-expect first words\n")};
+    Outcome outcome = Run(args, chatty);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+}
+
+TEST_F(RunnerTest, DumpCommandPrintsOrWritesTheState) {
+    Outcome outcome = RunScript("frames 3\ndump\nframes 2\ndump " + Path("mid.json") + "\nframes 1\n");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    Json printed = Json::parse(outcome.out);
+    EXPECT_EQ(printed["frame"], 3);
+    EXPECT_EQ(printed["record"]["money"], 6);
+    EXPECT_EQ(ReadDump("mid.json")["frame"], 5);
+    EXPECT_EQ(ReadDump()["frame"], 6);
+}
+
+TEST_F(RunnerTest, DumpToAMissingFolderFailsTheLine) {
+    Outcome outcome = RunScript("dump " + Path("gone/now.json") + "\n");
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_NE(outcome.err.find("line 1: dump " + Path("gone/now.json") + ": cannot write the state dump"),
+              std::string::npos)
+        << outcome.err;
+}
+
+TEST_F(RunnerTest, AppEventsArriveOnTheNextFrame) {
+    Outcome outcome = RunScript("app blur\n"
+                                "expect /record/events == []\n"
+                                "frames 1\n"
+                                "expect /record/events == [\"blur\"]\n"
+                                "app pause\napp resume\napp focus\nframes 1\n"
+                                "expect /record/events == [\"blur\", \"pause\", \"resume\", \"focus\"]\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+}
+
+TEST_F(RunnerTest, QuitEndsTheGameTimeAndIsDeliveredBeforeExit) {
+    ASSERT_EQ(RunScript("wait 1\napp quit\n").code, 0);
+    EXPECT_EQ(ReadDump()["record"]["events"], Json::parse(R"(["quit"])"));
+    EXPECT_EQ(ReadDump()["frame"], 31);
+
+    Outcome outcome = RunScript("app quit\nwait 5\nframes 10\nexpect /frame == 1\n", {"--seconds", "3"});
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(ReadDump()["frame"], 1);
+}
+
+TEST_F(RunnerTest, ClockMovesTheWallClock) {
+    Outcome outcome = RunScript("expect /clock == \"2026-01-01T09:00:00.000000Z\"\n"
+                                "clock +3600\n"
+                                "expect /clock contains T10:00:00\n"
+                                "clock -7200\n"
+                                "expect /clock contains T08:00:00\n");
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+}
+
+TEST_F(RunnerTest, RegisteredCommandsRunInOrderAndTheirErrorsNameTheLine) {
+    ScriptRunner::RegisterCommand(
+        "test-spawn", {{"NAME", ArgKind::Word}},
+        [](const std::vector<std::string>& args, runner::ScriptContext&) { GameObject::Create(args[0]); });
+    ScriptRunner::RegisterCommand("test-explode", {}, [](const std::vector<std::string>&, runner::ScriptContext&) {
+        throw std::runtime_error("boom");
+    });
+    Outcome outcome = RunScript("test-spawn Lamp\nexpect /scenes/Home/1/name == Lamp\ntest-explode\nwait 1\n");
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.err, "line 3: test-explode: boom\n");
+    EXPECT_EQ(ReadDump()["frame"], 0);
+}
+
+TEST_F(RunnerTest, SeedReachesTheWorld) {
+    auto dumpSeed = [] {
+        TestContent();
+        StateDump::AddSection("seed", [] { return Json(platform::Random::Range(0, 1000000)); });
+    };
+    auto seedOf = [&](const std::string& seed) {
+        std::vector<std::string> args = {"--seed", seed, "--seconds", "0", "--dump", Path("dump.json")};
+        EXPECT_EQ(Run(args, dumpSeed).code, 0);
+        return ReadDump()["seed"];
+    };
+    EXPECT_EQ(seedOf("7"), seedOf("7"));
+    EXPECT_NE(seedOf("7"), seedOf("8"));
+}
+
+TEST_F(RunnerTest, EchoLevelIsRestoredAfterARun) {
+    Log::SetEchoLevel(LogLevel::Error);
+    Run({"--seconds", "0"});
+    EXPECT_EQ(Log::EchoLevel(), LogLevel::Error);
+}
+
+} // namespace

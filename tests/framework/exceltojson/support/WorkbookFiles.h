@@ -1,0 +1,22 @@
+#pragma once
+// WorkbookFiles: writes a WorkbookPlan in either format for tests that run once per format.
+
+#include "tests/framework/exceltojson/support/TempDir.h"      // where files go
+#include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
+
+#include <filesystem> // paths
+#include <ostream>    // test names
+#include <string>     // names
+
+namespace ExcelToJsonTest {
+
+enum class Format { Xlsx, Xls };
+
+std::ostream& operator<<(std::ostream& out, Format format);
+const char* Extension(Format format);
+
+// Writes `plan` as dir/name.xlsx or dir/name.xls.
+std::filesystem::path WriteWorkbook(const WorkbookPlan& plan, Format format, const TempDir& dir,
+                                    const std::string& name = "book");
+
+} // namespace ExcelToJsonTest
