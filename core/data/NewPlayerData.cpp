@@ -132,8 +132,8 @@ void NewPlayerData::OnApplicationQuit() {
 }
 
 void NewPlayerData::SaveOnApplicationEvent(const char* what) {
-    // A duplicate record must not write over the live one's file.
-    if (Current().Get() == nullptr) {
+    // Only the live record writes: a stray second one must not save twice or over it.
+    if (Current().Get() != this) {
         return;
     }
     Log::Info(std::string("[New Player Data] ") + what);

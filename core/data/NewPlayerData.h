@@ -241,7 +241,7 @@ private:
     static bool LoadFile(const std::string& file, bool logMissing);
     static void WriteFile(const std::string& file);
     static void SetAside(const std::string& file, const std::string& reason);
-    static void SaveOnApplicationEvent(const char* what);
+    void SaveOnApplicationEvent(const char* what);
     static void PostLevelUpHint();
     static void CountAdvert(int& counter, const char* parameterName);
 

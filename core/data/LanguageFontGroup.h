@@ -1,0 +1,30 @@
+#pragma once
+// LanguageFontGroup: when its object is created, gives each of its texts the font of the current
+// language: element 1 of the fonts for language 1 (simplified Chinese), element 0 for the others.
+// The application root stores the fonts once at start-up, before any group is created.
+//
+// A text is reached through a setter rather than a widget type, so any text component can be bound.
+
+#include "platform/scene/Component.h" // LanguageFontGroup is a component
+#include "platform/scene/Resources.h" // fonts are assets
+
+#include <functional> // font setters
+#include <memory>     // shared fonts
+#include <vector>     // fonts and texts
+
+class LanguageFontGroup final : public platform::Component {
+public:
+    static constexpr const char* ClassName = "LanguageFontGroup";
+    using Font = std::shared_ptr<platform::Asset>;
+
+    // The fonts by language group, stored for every group.
+    static void SetFont(std::vector<Font> fonts);
+    static const std::vector<Font>& LanguageFont();
+    // The font a group uses at the current language; InvalidOperationError when SetFont gave none for it.
+    static const Font& CurrentFont();
+
+    // Set per screen: each receives the font.
+    std::vector<std::function<void(const Font&)>> texts;
+
+    void Awake() override;
+};
