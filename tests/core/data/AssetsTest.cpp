@@ -134,7 +134,8 @@ TEST_F(AssetsTest, RowsNameExactlyTheirFields) {
         }
     }
     EXPECT_EQ(seen.size(), fields.size());
-    for (const auto& row : Raw("stringTable").at("stringTable")) {
+    const nlohmann::json strings = Raw("stringTable");
+    for (const auto& row : strings.at("stringTable")) {
         EXPECT_EQ(row.size(), 2u) << row;
     }
 }
