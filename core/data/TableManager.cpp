@@ -21,7 +21,7 @@ Ref<TableManager>& Current() {
 }
 StaticReset reset("TableManager", [] { Current().Reset(); });
 
-// What a lookup compares in the shop: progress, then ordinary before special, then id or table position.
+// The shop's sort key: progress, then ordinary before special, then id (ordinary) or table position (special).
 std::tuple<int, int, int> ShopRank(const BuildingData& row, int position) {
     return row.IsSpecial() ? std::make_tuple(row.Progress(), 1, position)
                            : std::make_tuple(row.Progress(), 0, row.ID());
