@@ -88,6 +88,9 @@ TEST(BiffWorkbookTest, NumbersFromRkMulrkAndNumberRecordsAgree) {
         {1.0 / 3.0, "0.33333333333"},
         {1e100, "1E+100"},
         {123456789012.0, "123456789012"},
+        // The low two bits of the high word are set: too fine for the RK form's 30 bits.
+        {45003.03125, "45003.03125"},
+        {45003.0625, "45003.0625"},
     };
     WorkbookPlan plan;
     PlanSheet& sheet = plan.AddSheet("Numbers");

@@ -199,7 +199,8 @@ bool ToRk(double value, std::uint32_t& rk) {
     }
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    if ((bits & 0xFFFFFFFFu) == 0) {
+    // Only the top 30 bits are kept: the two below them hold the flags.
+    if ((bits & 0x3FFFFFFFFull) == 0) {
         rk = static_cast<std::uint32_t>(bits >> 32);
         return true;
     }
