@@ -1,0 +1,14 @@
+#pragma once
+// RectMask2D: clips the graphics below it to its rect, for drawing and for the pointer (a list item
+// scrolled out of a viewport can be neither seen nor tapped).
+
+#include "platform/scene/Component.h" // Component
+
+namespace platform {
+
+class RectMask2D : public Component {
+public:
+    const char* TypeName() const override { return "RectMask2D"; }
+};
+
+} // namespace platform
