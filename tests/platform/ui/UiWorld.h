@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
@@ -46,6 +47,24 @@ private:
     void Note(const char* what) { Events().push_back(gameObject().name + "." + what); }
 };
 
+// Everything but drags (a button-like target).
+class TapProbe : public platform::Component,
+                 public platform::IPointerDownHandler,
+                 public platform::IPointerUpHandler,
+                 public platform::IPointerClickHandler,
+                 public platform::IPointerEnterHandler,
+                 public platform::IPointerExitHandler {
+public:
+    void OnPointerDown(platform::PointerEventData&) override { Note("down"); }
+    void OnPointerUp(platform::PointerEventData&) override { Note("up"); }
+    void OnPointerClick(platform::PointerEventData&) override { Note("click"); }
+    void OnPointerEnter(platform::PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(platform::PointerEventData&) override { Note("exit"); }
+
+private:
+    void Note(const char* what) { Events().push_back(gameObject().name + "." + what); }
+};
+
 // Only clicks.
 class ClickProbe : public platform::Component, public platform::IPointerClickHandler {
 public:
@@ -62,6 +81,7 @@ protected:
         Boot(o);
     }
 
+public:
     static platform::GameObject& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         auto& go = platform::GameObject::CreateWith<platform::RectTransform>(name);
         go.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
@@ -89,7 +109,7 @@ protected:
         return go;
     }
 
-    // The main camera at the origin, 10 units high on a 1080x1920 screen (1 unit = 96 px).
+    // The main camera at the origin, 10 units high on a 1080x1920 screen (1 unit = 192 px).
     static platform::Camera& MakeCamera(const std::string& name = "Main Camera") {
         auto& go = platform::GameObject::Create(name);
         go.tag = platform::Camera::MainCameraTag;
@@ -97,9 +117,17 @@ protected:
         return go.AddComponent<platform::Camera>();
     }
 
+protected:
     void Frames(int n) { host().Steps(n); }
     // Steps until everything queued has been delivered.
     void Drain();
+
+    // Destroys every root of the active scene at once.
+    static void ClearScene() {
+        for (auto* root : platform::SceneManager::GetActiveScene().GetRootGameObjects()) {
+            platform::Object::DestroyImmediate(root);
+        }
+    }
 
     static std::vector<std::string> Take() {
         auto out = Events();
