@@ -21,23 +21,35 @@ DrawOrder::Key KeyOf(const Collider2D& c) {
     }
     return DrawOrder::Of(c, SortingLayer::DefaultID, 0);
 }
+
+bool Hits(const Collider2D& c, Vector2 worldPoint, int layerMask) {
+    return c.isActiveAndEnabled() && (!c.isTrigger || Physics2D::queriesHitTriggers) &&
+           LayerMask::Contains(layerMask, c.gameObject().layer) && c.OverlapPoint(worldPoint);
+}
 } // namespace
 
 Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint, int layerMask) {
-    auto all = OverlapPointAll(worldPoint, layerMask);
-    return all.empty() ? nullptr : all.front();
+    Collider2D* top = nullptr;
+    DrawOrder::Key topKey;
+    for (Collider2D* c : Collider2D::All()) {
+        if (!Hits(*c, worldPoint, layerMask)) {
+            continue;
+        }
+        auto key = KeyOf(*c);
+        if (top == nullptr || !DrawOrder::Before(key, topKey)) {
+            top = c;
+            topKey = std::move(key);
+        }
+    }
+    return top;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 worldPoint, int layerMask) {
     std::vector<std::pair<DrawOrder::Key, Collider2D*>> hits;
     for (Collider2D* c : Collider2D::All()) {
-        if (!c->isActiveAndEnabled() || (c->isTrigger && !queriesHitTriggers)) {
-            continue;
+        if (Hits(*c, worldPoint, layerMask)) {
+            hits.emplace_back(KeyOf(*c), c);
         }
-        if (!LayerMask::Contains(layerMask, c->gameObject().layer) || !c->OverlapPoint(worldPoint)) {
-            continue;
-        }
-        hits.emplace_back(KeyOf(*c), c);
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const auto& a, const auto& b) { return DrawOrder::Before(b.first, a.first); });

@@ -15,10 +15,9 @@ std::uint8_t ToByte(float v) {
 } // namespace
 
 void RenderTexture::Clear(Color c) {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            SetPixel(x, y, c);
-        }
+    const std::uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+        std::copy(rgba, rgba + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

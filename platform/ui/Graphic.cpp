@@ -81,10 +81,10 @@ std::optional<GraphicPaint> Graphic::Paint() {
 }
 
 bool Graphic::Raycast(Vector2 screen) {
-    if (!raycastTarget || !isActiveAndEnabled() || !CanvasGroup::Resolve(gameObject()).blocksRaycasts) {
+    if (!raycastTarget || !isActiveAndEnabled() || !rectTransform().ContainsScreenPoint(screen)) {
         return false;
     }
-    if (!rectTransform().ContainsScreenPoint(screen)) {
+    if (!CanvasGroup::Resolve(gameObject()).blocksRaycasts) {
         return false;
     }
     return ForEachMask(transform(), [&](RectTransform& rt) { return rt.ContainsScreenPoint(screen); });

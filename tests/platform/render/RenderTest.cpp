@@ -134,6 +134,24 @@ TEST_F(RenderTest, OverlaysScaleToALargerTarget) {
     ExpectColor(*shot, 79, 181, Color::black(), "just left of it");
 }
 
+TEST_F(RenderTest, WorldSpaceCanvasesDrawOverSpritesAndUnderOverlays) {
+    Square("Red", {1, 1, 0}, Color::red(), 100);
+    auto& board = GameObject::CreateWith<RectTransform>("Board");
+    board.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    auto* rt = board.transformAs<RectTransform>();
+    rt->sizeDelta = {1, 1};
+    rt->localPosition = {1.25f, 1, 0};
+    board.AddComponent<Image>().color = Color::blue();
+    auto& canvas = MakeCanvas("Canvas");
+    MakeImage("Green", canvas, 70, 100, 5, 30, Color::green());
+    auto shot = Shot();
+    // Red covers x 60..80, the board x 65..85 (both y 110..130); the overlay x 70..75, y 100..130.
+    ExpectColor(*shot, 62, 120, Color::red(), "sprite");
+    ExpectColor(*shot, 67, 120, Color::blue(), "world canvas over the sprite");
+    ExpectColor(*shot, 82, 120, Color::blue(), "world canvas past the sprite");
+    ExpectColor(*shot, 72, 120, Color::green(), "overlay on top");
+}
+
 TEST_F(RenderTest, ReadPixelsCopiesARegion) {
     Square("Red", {0, 0, 0}, Color::red());
     auto shot = Shot();

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/GameWorld.h"
@@ -120,7 +121,11 @@ public:
 protected:
     void Frames(int n) { host().Steps(n); }
     // Steps until everything queued has been delivered.
-    void Drain();
+    void Drain() {
+        while (platform::Pointer::Pending() > 0) {
+            host().Step();
+        }
+    }
 
     // Destroys every root of the active scene at once.
     static void ClearScene() {
@@ -137,11 +142,3 @@ protected:
 };
 
 } // namespace ui_test
-
-#include "platform/ui/Pointer.h"
-
-inline void ui_test::UiWorld::Drain() {
-    while (platform::Pointer::Pending() > 0) {
-        host().Step();
-    }
-}
