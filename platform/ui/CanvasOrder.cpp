@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -19,8 +20,10 @@ void Collect(const GameObject& object, std::vector<Layer>& layers, std::size_t l
     if (!object.activeSelf()) {
         return;
     }
+    // A graphic on an object made without a rect transform has nothing to draw or catch.
+    const bool hasRect = object.transformAs<RectTransform>() != nullptr;
     for (auto* g : object.GetComponents<Graphic>()) {
-        if (g->isActiveAndEnabled()) {
+        if (hasRect && g->isActiveAndEnabled()) {
             layers[layer].graphics.push_back(g);
         }
     }

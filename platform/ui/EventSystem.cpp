@@ -352,20 +352,22 @@ void EventSystem::Process() {
         }
         return;
     }
-    switch (action.kind) {
-    case ActionKind::Down:
-        OnDown(action.position);
-        break;
-    case ActionKind::Move:
-        MoveTo(action.position);
-        if (s.pressed) {
-            ProcessDrag();
+    World::Guard("pointer input", [&] {
+        switch (action.kind) {
+        case ActionKind::Down:
+            OnDown(action.position);
+            break;
+        case ActionKind::Move:
+            MoveTo(action.position);
+            if (s.pressed) {
+                ProcessDrag();
+            }
+            break;
+        case ActionKind::Up:
+            OnUp(action.position);
+            break;
         }
-        break;
-    case ActionKind::Up:
-        OnUp(action.position);
-        break;
-    }
+    });
 }
 
 void EventSystem::Reset() {

@@ -111,8 +111,17 @@ void RecyclingList::EnsureCells(int count) {
     if (content == nullptr) {
         return;
     }
-    std::erase_if(cells_, [](const Ref<GameObject>& c) { return !c.IsAlive(); });
-    indices_.resize(cells_.size(), -1);
+    // Cells destroyed from outside are forgotten (with the index each showed).
+    std::vector<Ref<GameObject>> alive;
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (cells_[i].IsAlive()) {
+            alive.push_back(cells_[i]);
+            shown.push_back(indices_[i]);
+        }
+    }
+    cells_ = std::move(alive);
+    indices_ = std::move(shown);
     while (cellCount() < count) {
         GameObject* cell = nullptr;
         {

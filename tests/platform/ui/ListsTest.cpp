@@ -95,6 +95,14 @@ TEST_F(RecyclingListTest, RefillAndRefresh) {
     }
     EXPECT_EQ(active, 3) << "spare cells wait hidden";
     EXPECT_EQ(list.cellCount(), 5);
+
+    list.totalCount = 50;
+    Object::DestroyImmediate(list.CellFor(1));
+    filled.clear();
+    list.RefreshCells();
+    EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(list.cellCount(), 5) << "a destroyed cell is replaced";
+    EXPECT_EQ(built, 6);
 }
 
 class PagedListTest : public ui_test::UiWorld {

@@ -131,6 +131,14 @@ TEST_F(RaycastTest, TopmostOverlayGraphicCatchesTheRay) {
          },
          {150, 150},
          "B"},
+        {"a graphic without a rect transform catches nothing",
+         [] {
+             auto& c = W::MakeCanvas("C");
+             Pair(c, c);
+             GameObject::Create("Plain", &c.transform()).AddComponent<Image>();
+         },
+         {150, 150},
+         "B"},
         {"not a raycast target",
          [] {
              auto& c = W::MakeCanvas("C");
