@@ -8,8 +8,6 @@ namespace platform {
 
 class BoxCollider2D : public Collider2D {
 public:
-    const char* TypeName() const override { return "BoxCollider2D"; }
-
     Vector2 size{1, 1};
 
     bool OverlapPoint(Vector2 worldPoint) const override;

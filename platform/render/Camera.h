@@ -15,7 +15,6 @@ class RenderTexture;
 class Camera : public Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
-    const char* TypeName() const override { return "Camera"; }
 
     // Half the view height in world units.
     float orthographicSize = 5;

@@ -13,8 +13,6 @@ class Renderer;
 
 class Collider2D : public Component {
 public:
-    const char* TypeName() const override { return "Collider2D"; }
-
     // Shape offset in the object's local space.
     Vector2 offset;
     bool isTrigger = false;

@@ -15,7 +15,6 @@ namespace platform {
 class Material : public Asset {
 public:
     explicit Material(std::string name = "Material") : Asset(std::move(name)) {}
-    const char* TypeName() const override { return "Material"; }
 
     void SetFloat(const std::string& property, float value);
     // 0 when the property was never set.

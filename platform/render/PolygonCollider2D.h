@@ -10,8 +10,6 @@ namespace platform {
 
 class PolygonCollider2D : public Collider2D {
 public:
-    const char* TypeName() const override { return "PolygonCollider2D"; }
-
     // At least three points; fewer never overlap anything.
     std::vector<Vector2> points;
 

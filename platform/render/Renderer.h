@@ -14,7 +14,6 @@ namespace platform {
 class Renderer : public Component {
 public:
     Renderer();
-    const char* TypeName() const override { return "Renderer"; }
 
     std::string sortingLayerName() const;
     // An unknown name logs a warning and picks the Default layer.

@@ -10,8 +10,6 @@ namespace platform {
 
 class SortingGroup : public Component {
 public:
-    const char* TypeName() const override { return "SortingGroup"; }
-
     std::string sortingLayerName() const;
     // An unknown name logs a warning and picks the Default layer.
     void SetSortingLayerName(const std::string& layerName);

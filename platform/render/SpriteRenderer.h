@@ -13,8 +13,6 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
 class SpriteRenderer : public Renderer {
 public:
-    const char* TypeName() const override { return "SpriteRenderer"; }
-
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;

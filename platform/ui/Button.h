@@ -9,8 +9,6 @@ namespace platform {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    const char* TypeName() const override { return "Button"; }
-
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& data) override;

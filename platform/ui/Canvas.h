@@ -15,8 +15,6 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
 public:
-    const char* TypeName() const override { return "Canvas"; }
-
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Higher draws on top; ties go by hierarchy order.
     int sortingOrder = 0;

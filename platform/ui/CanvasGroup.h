@@ -10,8 +10,6 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
-    const char* TypeName() const override { return "CanvasGroup"; }
-
     float alpha = 1;
     bool interactable = true;
     // False lets the pointer pass through the subtree to whatever lies below.

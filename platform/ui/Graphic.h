@@ -23,8 +23,6 @@ struct GraphicPaint {
 
 class Graphic : public Component {
 public:
-    const char* TypeName() const override { return "Graphic"; }
-
     Color color = Color::white();
     bool raycastTarget = true;
 

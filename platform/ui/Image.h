@@ -16,7 +16,6 @@ class Image : public Graphic {
 public:
     // Canvas units per world unit: a sprite of 100 pixels per unit shows at its pixel size.
     static constexpr float ReferencePixelsPerUnit = 100;
-    const char* TypeName() const override { return "Image"; }
 
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;

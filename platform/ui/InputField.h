@@ -15,8 +15,6 @@ namespace platform {
 
 class InputField : public Selectable {
 public:
-    const char* TypeName() const override { return "InputField"; }
-
     // Most UTF-16 code units the text may hold (0: no limit); a character that does not fit whole is refused.
     int characterLimit = 0;
     Event<const std::string&> onValueChanged;

@@ -16,8 +16,6 @@ class RectTransform;
 
 class PagedList : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    const char* TypeName() const override { return "PagedList"; }
-
     Ref<RectTransform> content;
     float spacing = 0;
     // Unscaled seconds a snap takes (out-quad); 0 snaps at once.

@@ -10,8 +10,6 @@ namespace platform {
 
 class RawImage : public Graphic {
 public:
-    const char* TypeName() const override { return "RawImage"; }
-
     std::shared_ptr<Texture> texture;
     // The part of the texture shown, in 0..1 texture coordinates.
     Rect uvRect{0, 0, 1, 1};

@@ -8,7 +8,6 @@ namespace platform {
 
 class RectMask2D : public Component {
 public:
-    const char* TypeName() const override { return "RectMask2D"; }
 };
 
 } // namespace platform

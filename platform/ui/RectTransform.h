@@ -21,7 +21,6 @@ class Canvas;
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
-    const char* TypeName() const override { return "RectTransform"; }
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -18,8 +18,6 @@ class ScrollRect;
 
 class RecyclingList : public Component {
 public:
-    const char* TypeName() const override { return "RecyclingList"; }
-
     // Null: the scroll rect on this object.
     Ref<ScrollRect> scrollRect;
     int totalCount = 0;

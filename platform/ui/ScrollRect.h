@@ -17,7 +17,6 @@ class RectTransform;
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
-    const char* TypeName() const override { return "ScrollRect"; }
 
     Ref<RectTransform> content;
     // Null: this object's own rect.

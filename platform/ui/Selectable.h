@@ -11,8 +11,6 @@ namespace platform {
 
 class Selectable : public Component, public ISelectHandler, public IDeselectHandler {
 public:
-    const char* TypeName() const override { return "Selectable"; }
-
     bool interactable = true;
     // The graphic that shows the widget's state (recorded; no transitions are animated).
     Ref<Graphic> targetGraphic;

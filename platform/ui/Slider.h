@@ -14,7 +14,6 @@ class RectTransform;
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-    const char* TypeName() const override { return "Slider"; }
 
     float minValue = 0;
     float maxValue = 1;

@@ -28,7 +28,6 @@ enum class TextAnchor {
 class Text : public Graphic {
 public:
     Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
-    const char* TypeName() const override { return "Text"; }
 
     std::string text; // UTF-8
     // Resource path of the font (recorded, not rendered).

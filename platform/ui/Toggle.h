@@ -11,8 +11,6 @@ namespace platform {
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    const char* TypeName() const override { return "Toggle"; }
-
     // Shown while on.
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;
