@@ -1,10 +1,11 @@
 #pragma once
 // Texture assets: a size and, for render targets and decoded frames, RGBA pixels.
 
-#include "platform/core/Math.h"      // Color
+#include "platform/core/Math.h"       // Color
 #include "platform/scene/Resources.h" // Asset
 
 #include <cstdint> // pixels
+#include <memory>  // read-back copies
 #include <vector>  // pixel buffer
 
 namespace platform {
@@ -24,6 +25,9 @@ public:
     void Clear(Color c);
     void SetPixel(int x, int y, Color c);
     Color GetPixel(int x, int y) const;
+    // A copy of the pixels inside `area` (rounded to whole pixels); throws ArgumentError when the area
+    // is empty or reaches outside the texture.
+    std::shared_ptr<RenderTexture> ReadPixels(const Rect& area) const;
 };
 
 } // namespace platform

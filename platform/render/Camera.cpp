@@ -1,0 +1,154 @@
+#include "platform/render/Camera.h"
+
+#include "platform/core/Statics.h"
+#include "platform/device/Screen.h"
+#include "platform/render/ComponentRegistry.h"
+#include "platform/render/DrawOrder.h"
+#include "platform/render/Rasteriser.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasOrder.h"
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+
+namespace {
+ComponentRegistry<Camera>& registry() {
+    static ComponentRegistry<Camera> r;
+    return r;
+}
+StaticReset reset("Camera", [] { registry().Clear(); });
+
+template <typename ToPixel> Rect PixelBox(const std::array<Vector3, 4>& corners, ToPixel toPixel) {
+    return Rasteriser::Around({toPixel(corners[0]), toPixel(corners[1]), toPixel(corners[2]), toPixel(corners[3])});
+}
+
+template <typename ToPixel> void PaintGraphic(RenderTexture& target, Graphic& graphic, ToPixel toPixel) {
+    auto paint = graphic.Paint();
+    if (!paint) {
+        return;
+    }
+    Rect box = PixelBox(paint->corners, toPixel);
+    if (paint->clip) {
+        const Rect& c = *paint->clip;
+        const Vector3 lo{c.xMin(), c.yMin(), 0};
+        const Vector3 hi{c.xMax(), c.yMax(), 0};
+        box = Rasteriser::Intersect(box, PixelBox({lo, Vector3{lo.x, hi.y, 0}, hi, Vector3{hi.x, lo.y, 0}}, toPixel));
+    }
+    Rasteriser::FillRect(target, box, paint->color);
+}
+} // namespace
+
+float Camera::aspect() const {
+    return Screen::aspect();
+}
+
+Vector3 Camera::ViewportToWorld(Vector3 viewport, float viewAspect) const {
+    const Vector3 local{(viewport.x - 0.5f) * 2 * orthographicSize * viewAspect,
+                        (viewport.y - 0.5f) * 2 * orthographicSize, viewport.z};
+    return transform().position() + transform().rotation() * local;
+}
+
+Vector3 Camera::WorldToViewport(Vector3 world, float viewAspect) const {
+    const Vector3 local = transform().rotation().Inverse() * (world - transform().position());
+    return {local.x / (2 * orthographicSize * viewAspect) + 0.5f, local.y / (2 * orthographicSize) + 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return ViewportToWorld(viewport, aspect());
+}
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return WorldToViewport(world, aspect());
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    return {screen.x / static_cast<float>(Screen::width()), screen.y / static_cast<float>(Screen::height()), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    return {viewport.x * static_cast<float>(Screen::width()), viewport.y * static_cast<float>(Screen::height()),
+            viewport.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+void Camera::Render(RenderTexture& target, bool withOverlays) const {
+    target.Clear(backgroundColor);
+    const float w = static_cast<float>(target.width);
+    const float h = static_cast<float>(target.height);
+    const float viewAspect = w / h;
+    auto worldToPixel = [&](Vector3 world) {
+        const Vector3 v = WorldToViewport(world, viewAspect);
+        return Vector2{v.x * w, v.y * h};
+    };
+
+    std::vector<std::pair<DrawOrder::Key, SpriteRenderer*>> sprites;
+    for (Renderer* r : Renderer::All()) {
+        auto* sr = dynamic_cast<SpriteRenderer*>(r);
+        if (sr != nullptr && sr->sprite && sr->isActiveAndEnabled() &&
+            LayerMask::Contains(cullingMask, sr->gameObject().layer)) {
+            sprites.emplace_back(DrawOrder::Of(*sr), sr);
+        }
+    }
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const auto& a, const auto& b) { return DrawOrder::Before(a.first, b.first); });
+    for (const auto& [key, sr] : sprites) {
+        const Bounds b = sr->bounds();
+        const Vector3 lo = b.min();
+        const Vector3 hi = b.max();
+        const std::array<Vector3, 4> corners{lo, Vector3{lo.x, hi.y, lo.z}, hi, Vector3{hi.x, lo.y, lo.z}};
+        Rasteriser::FillRect(target, PixelBox(corners, worldToPixel), sr->DrawColor());
+    }
+
+    for (Graphic* g : CanvasOrder::BackToFront(RenderMode::WorldSpace)) {
+        if (LayerMask::Contains(cullingMask, g->gameObject().layer)) {
+            PaintGraphic(target, *g, worldToPixel);
+        }
+    }
+    if (!withOverlays) {
+        return;
+    }
+    const float sx = w / static_cast<float>(Screen::width());
+    const float sy = h / static_cast<float>(Screen::height());
+    auto screenToPixel = [&](Vector3 screen) { return Vector2{screen.x * sx, screen.y * sy}; };
+    for (Graphic* g : CanvasOrder::BackToFront(RenderMode::ScreenSpaceOverlay)) {
+        PaintGraphic(target, *g, screenToPixel);
+    }
+}
+
+void Camera::OnEnable() {
+    registry().Add(*this);
+}
+void Camera::OnDisable() {
+    registry().Remove(*this);
+}
+
+Camera* Camera::main() {
+    auto cameras = registry().Live();
+    for (Camera* c : cameras) {
+        if (c->isActiveAndEnabled() && c->gameObject().tag == MainCameraTag) {
+            return c;
+        }
+    }
+    for (Camera* c : cameras) {
+        if (c->isActiveAndEnabled()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    return registry().Live();
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// ComponentRegistry<T>: the enabled components of one kind (cameras, canvases, renderers, colliders),
+// kept in creation order as weak handles so a destroyed one can never be reached.
+
+#include "platform/scene/Component.h" // creation order
+#include "platform/scene/Ref.h"       // weak handles
+
+#include <algorithm> // ordered insert
+#include <vector>    // entries
+
+namespace platform {
+
+template <typename T> class ComponentRegistry {
+public:
+    // Called from OnEnable; adding twice is harmless.
+    void Add(T& component) {
+        const long order = component.Life().order;
+        auto at = std::find_if(items_.begin(), items_.end(),
+                               [&](const Ref<T>& r) { return r.Get() != nullptr && r.Get()->Life().order >= order; });
+        if (at != items_.end() && at->Get() == &component) {
+            return;
+        }
+        items_.insert(at, Ref<T>(&component));
+    }
+    // Called from OnDisable.
+    void Remove(T& component) {
+        std::erase_if(items_, [&](const Ref<T>& r) { return r.Get() == nullptr || r.Get() == &component; });
+    }
+    // The live entries, oldest first. Valid until the next change of the scene.
+    std::vector<T*> Live() const {
+        std::vector<T*> out;
+        out.reserve(items_.size());
+        for (const auto& r : items_) {
+            if (T* t = r.Get(); t != nullptr && !t->Life().destroying) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<Ref<T>> items_;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Rasteriser: flat, alpha-blended rectangles into a render texture. A pixel is painted when its
+// centre lies inside the rectangle, so rectangles that share an edge never overlap or leave a gap.
+
+#include "platform/core/Math.h" // Rect, Color
+
+#include <initializer_list> // point lists
+
+namespace platform {
+
+class RenderTexture;
+
+class Rasteriser {
+public:
+    // `pixels` in the texture's pixel space (x right, y up from the bottom row). Source-over blending.
+    static void FillRect(RenderTexture& target, const Rect& pixels, Color color);
+    // The smallest rectangle holding both corners.
+    static Rect Span(Vector2 a, Vector2 b);
+    // The smallest rectangle holding every point.
+    static Rect Around(std::initializer_list<Vector2> points);
+    // Overlap of two rectangles (zero size when they do not touch).
+    static Rect Intersect(const Rect& a, const Rect& b);
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Canvas: the root of a widget tree. Overlay canvases cover the screen and draw over the world in
+// sorting order; world-space canvases live among the world objects. A nested canvas draws with its
+// parent unless it overrides the sorting.
+
+#include "platform/render/Camera.h"   // world-space canvas camera
+#include "platform/scene/Component.h" // Component
+#include "platform/scene/Ref.h"       // camera reference
+
+#include <vector> // canvas lists
+
+namespace platform {
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // Higher draws on top; ties go by hierarchy order.
+    int sortingOrder = 0;
+    // Lets a nested canvas draw (and catch the pointer) at its own sorting order.
+    bool overrideSorting = false;
+    // The camera that sees a world-space canvas (null: the main camera).
+    Ref<Camera> worldCamera;
+
+    // No canvas above it in the hierarchy.
+    bool isRootCanvas() const;
+    // The root of this canvas's tree (itself when it is a root).
+    Canvas* rootCanvas() const;
+    // The sorting order it draws at: its own when it is a root or overrides sorting, else its parent's.
+    int renderOrder() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every enabled canvas on an active object, oldest first.
+    static std::vector<Canvas*> All();
+};
+
+} // namespace platform

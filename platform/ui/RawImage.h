@@ -1,0 +1,21 @@
+#pragma once
+// RawImage: a widget showing a texture (a render target, a video frame) through a uv rectangle.
+
+#include "platform/render/Texture.h" // Texture
+#include "platform/ui/Graphic.h"     // Graphic
+
+#include <memory> // shared textures
+
+namespace platform {
+
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture> texture;
+    // The part of the texture shown, in 0..1 texture coordinates.
+    Rect uvRect{0, 0, 1, 1};
+
+    // Sizes the rect to the texture's pixels times the uv rect; no texture, no change.
+    void SetNativeSize();
+};
+
+} // namespace platform
