@@ -16,6 +16,7 @@ constexpr const char* Scene_Pellow = "Pellow";
 } // namespace
 
 void RegisterAll() {
+    RegisterGameTemplate();
     RegisterEngineTemplate();
     SceneManager::Register(Scene_Pellow, BuildPellow);
     SceneManager::Register(GameConst::Scene_Logo, BuildLogo);

@@ -10,7 +10,7 @@ namespace content {
 namespace {
 // Created once, in this order, before the first scene's first frame. Each later issue's persistent
 // object joins this list where its start-up order needs it.
-std::vector<std::shared_ptr<Prefab>> PreloadList() { return {}; }
+std::vector<std::shared_ptr<Prefab>> PreloadList() { return {Resources::Load<Prefab>(GameTemplate)}; }
 } // namespace
 
 void RegisterEngineTemplate() {

@@ -6,4 +6,8 @@ namespace content {
 // "Engine": the framework's root object and its preload list.
 void RegisterEngineTemplate();
 
+// The application root.
+inline constexpr const char* GameTemplate = "Prefab/Game";
+void RegisterGameTemplate();
+
 } // namespace content

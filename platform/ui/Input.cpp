@@ -138,6 +138,7 @@ void Input::PointerUp(Vector2 screen) {
 
 void Input::Reset() {
     state() = State{};
+    simulateMouseWithTouches = true;
 }
 
 } // namespace platform

@@ -21,6 +21,9 @@ struct Touch {
 
 class Input {
 public:
+    // The one simulated pointer is both the mouse and touch 0; the flag records the game's choice.
+    static inline bool simulateMouseWithTouches = true;
+
     // Only button 0 exists; other buttons are never pressed.
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);

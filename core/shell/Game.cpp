@@ -1,0 +1,116 @@
+#include "core/shell/Game.h"
+
+#include "core/data/LanguageFontGroup.h"
+#include "framework/Engine.h"
+#include "framework/storymachine/IStoryMachine.h"
+#include "home/temple/BelieverManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/JsonFields.h"
+#include "platform/ui/Input.h"
+
+using namespace platform;
+using Zentrok::Engine;
+using Zentrok::StoryMachine::IStoryMachine;
+using Zentrok::StoryMachine::RoleNameSet;
+
+namespace {
+Ref<Game> current;
+StaticReset reset("Game", [] {
+    current.Reset();
+    Game::OnAppFocus.Clear();
+    Game::OnAppPause.Clear();
+    Game::OnAppQuit.Clear();
+});
+
+// The role-name document: {"roleNameSet": [{"id": ..., "roleName": [...]}]}.
+struct RoleNameDocument {
+    std::vector<RoleNameSet> roleNameSet;
+    JSON_FIELDS(roleNameSet)
+};
+} // namespace
+
+Game* Game::instance() { return current.Get(); }
+bool Game::IsEditor() { return current ? current->isEditor : false; }
+bool Game::IsDebug() { return current ? current->isDebug : false; }
+bool Game::IsIOS() { return current ? current->isIOS : false; }
+bool Game::IsAndroid() { return current ? current->isAndroid : false; }
+
+void Game::Awake() {
+    current = this;
+    gameObject().name = "Game";
+    ProcessRoleNameJson();
+    SetLanguageFont();
+    BelieverManager::LoadAutoSuicideCountTime();
+    Object::DontDestroyOnLoad(&gameObject());
+}
+
+void Game::ProcessRoleNameJson() {
+    if (roleNameJson) {
+        try {
+            RoleNameDocument document;
+            ReadJsonInto(nlohmann::json::parse(roleNameJson->text), document);
+            roleNameSet = std::move(document.roleNameSet);
+        } catch (const std::exception& e) {
+            Log::Error("role names '" + roleNameJson->path + "' cannot be read: " + e.what());
+        }
+    }
+    auto* machine = Engine::GetService<IStoryMachine>();
+    if (machine == nullptr) {
+        // The preload list must create the story service first; go on without role names rather than
+        // leave the rest of the start-up undone.
+        Log::Warning("Game: no story service is registered; the story roles get no names");
+    } else if (roleNameSet) {
+        machine->Utils().AssignRoleName(*roleNameSet);
+    }
+    roleNameSet.reset();
+}
+
+void Game::SetLanguageFont() { LanguageFontGroup::SetFont(languageFont); }
+
+void Game::Start() {
+    SetUpApp();
+    isAndroid = true;
+}
+
+void Game::SetUpApp() {
+    Screen::sleepTimeout = SleepTimeout::NeverSleep;
+    Screen::multiTouchEnabled = false;
+    Input::simulateMouseWithTouches = true;
+    Application::SetTargetFrameRate(30);
+    const SystemLanguage language = Application::systemLanguage();
+    Log::Info(Format("System language is : {0}", Application::LanguageName(language)));
+    SetLanguage(language);
+}
+
+void Game::SetLanguage(SystemLanguage) {
+    // Every system language plays in simplified Chinese.
+    Engine::ChangeLanguage(1);
+}
+
+void Game::OnApplicationFocus(bool focus) {
+    Log::Info(Format("[Game] OnApplicationFocus : {0}", focus));
+    if (OnAppFocus.HasSubscribers()) {
+        OnAppFocus.Raise(focus);
+    }
+    if (!focus) {
+        BelieverManager::SaveAutoSuicideCountTime();
+    }
+}
+
+void Game::OnApplicationPause(bool pause) {
+    Log::Info(Format("[Game] OnApplicationPause : {0}", pause));
+    OnAppPause.Raise(pause);
+    if (pause) {
+        BelieverManager::SaveAutoSuicideCountTime();
+    }
+}
+
+void Game::OnApplicationQuit() {
+    Log::Info("[Game] OnApplicationQuit");
+    OnAppQuit.Raise();
+    BelieverManager::SaveAutoSuicideCountTime();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Game: the application root. Hands the story roles' names to the story service, stores the language
+// fonts, restores the god's call time, sets the device up on its first frame, and turns the engine's
+// focus, pause and quit notifications into static events (then saves the god's call time).
+
+#include "framework/storymachine/RoleNameSet.h" // role names
+#include "platform/core/Event.h"                // static events
+#include "platform/device/Application.h"        // system language
+#include "platform/scene/Component.h"           // Game is a component
+#include "platform/scene/Resources.h"           // text and font assets
+
+#include <memory>   // assets
+#include <optional> // the role list, dropped after the hand-over
+#include <vector>   // fonts
+
+class Game : public platform::Component {
+public:
+    static constexpr const char* ClassName = "Game";
+
+    std::shared_ptr<platform::TextAsset> roleNameJson;
+    std::optional<std::vector<Zentrok::StoryMachine::RoleNameSet>> roleNameSet;
+    std::vector<std::shared_ptr<platform::Asset>> languageFont;
+    bool isEditor = false;
+    bool isDebug = false;
+    bool isIOS = false;
+    bool isAndroid = false;
+    bool isChina = false;
+
+    static inline platform::Event<bool> OnAppFocus;
+    static inline platform::Event<bool> OnAppPause;
+    static inline platform::Event<> OnAppQuit;
+
+    static Game* instance();
+    static bool IsEditor();
+    static bool IsDebug();
+    static bool IsIOS();
+    static bool IsAndroid();
+    static bool IsChina() { return true; }
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+    void ProcessRoleNameJson();
+    void SetLanguageFont();
+    void SetUpApp();
+    void SetLanguage(platform::SystemLanguage language);
+    void CheckPlatform() { isAndroid = true; }
+};

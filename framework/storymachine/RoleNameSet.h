@@ -1,0 +1,22 @@
+#pragma once
+// RoleNameSet: a story role's id and its display name per language (Language order).
+
+#include "platform/store/JsonFields.h" // read from the role-name asset
+
+#include <string> // ids and names
+#include <vector> // names per language
+
+namespace Zentrok::StoryMachine {
+
+class RoleNameSet {
+public:
+    std::string id;
+    std::vector<std::string> roleName;
+
+    const std::string& ID() const { return id; }
+    const std::vector<std::string>& RoleName() const { return roleName; }
+
+    JSON_FIELDS(id, roleName)
+};
+
+} // namespace Zentrok::StoryMachine
