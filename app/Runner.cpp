@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/GameCommands.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
@@ -167,6 +168,8 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
 
 int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, const std::function<void()>& setup) {
     EchoLevel echo(options.logLevel);
+    // Before the script is read, so its lines may use them.
+    RegisterGameCommands();
     std::unique_ptr<Script> script;
     try {
         PrepareDataFolder(options.dataFolder);

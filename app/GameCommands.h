@@ -1,0 +1,11 @@
+#pragma once
+// GameCommands: script commands that act through the game's own code rather than the engine's.
+//   switch-scene SCENE   the game's scene switch behind the curtain (music fades, curtain goes black,
+//                        then the scene loads), as a screen of the game would ask for it
+
+namespace runner {
+
+// Adds the commands to the script registry (safe to call again).
+void RegisterGameCommands();
+
+} // namespace runner
