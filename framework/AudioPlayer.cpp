@@ -6,6 +6,7 @@
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
 
+#include <cmath>
 #include <limits>
 
 using namespace platform;
@@ -13,6 +14,15 @@ using namespace platform;
 namespace Zentrok::GameService {
 
 namespace {
+// Float steps add up short of the goal; a remainder this small counts as arrived, so a fade over d seconds
+// takes exactly d seconds of frames.
+constexpr float ArrivalSlack = 1e-5f;
+
+float Approach(float current, float target, float maxDelta) {
+    const float next = Mathf::MoveTowards(current, target, maxDelta);
+    return std::fabs(target - next) <= ArrivalSlack ? target : next;
+}
+
 // How far a volume may move this frame in a fade over `fadeTime` seconds of the full range.
 float Step(float fadeTime) {
     if (fadeTime <= 0) {
@@ -81,7 +91,7 @@ Routine AudioPlayer::CrossFade(int trackId, std::shared_ptr<AudioClip> clip, flo
         // A change of music: half the time out, half the time in.
         fadeTime /= 2;
         while (source->volume != 0) {
-            source->volume = Mathf::MoveTowards(source->volume, 0, Step(fadeTime));
+            source->volume = Approach(source->volume, 0, Step(fadeTime));
             co_await NextFrame();
             source = &Track(trackId).RequireSource();
         }
@@ -91,7 +101,7 @@ Routine AudioPlayer::CrossFade(int trackId, std::shared_ptr<AudioClip> clip, flo
     source->clip = std::move(clip);
     source->Play();
     while (source->volume != Track(trackId).Volume()) {
-        source->volume = Mathf::MoveTowards(source->volume, Track(trackId).Volume(), Step(fadeTime));
+        source->volume = Approach(source->volume, Track(trackId).Volume(), Step(fadeTime));
         co_await NextFrame();
         source = &Track(trackId).RequireSource();
     }
@@ -101,7 +111,7 @@ Routine AudioPlayer::CrossFade(int trackId, std::shared_ptr<AudioClip> clip, flo
 Routine AudioPlayer::FadeOutAndStop(int trackId, float fadeTime) {
     AudioSource* source = &Track(trackId).RequireSource();
     while (source->volume > 0) {
-        source->volume = Mathf::MoveTowards(source->volume, 0, Step(fadeTime));
+        source->volume = Approach(source->volume, 0, Step(fadeTime));
         co_await NextFrame();
         source = &Track(trackId).RequireSource();
     }
@@ -113,7 +123,7 @@ Routine AudioPlayer::FadeOutAndStop(int trackId, float fadeTime) {
 Routine AudioPlayer::FadeVolume(int trackId, float target, float fadeTime) {
     while (Track(trackId).Volume() != target) {
         AudioTrack& track = Track(trackId);
-        track.SetVolume(Mathf::MoveTowards(track.Volume(), target, Step(fadeTime)));
+        track.SetVolume(Approach(track.Volume(), target, Step(fadeTime)));
         co_await NextFrame();
     }
     Track(trackId).launcher = {};
