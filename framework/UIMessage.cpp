@@ -98,7 +98,12 @@ void UIMessage::Show(const std::string& contentStr, bool yesNo) {
     okBtnObj->SetActive(!yesNo);
 
     if (simpleAudioPlayer) {
-        simpleAudioPlayer->PlayClips(0);
+        // A missing sound must not keep the message from showing.
+        try {
+            simpleAudioPlayer->PlayClips(0);
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("UIMessage: the opening sound cannot play: ") + e.what());
+        }
     }
     InteractMask::SetBlockRaycast(true);
 

@@ -1,6 +1,8 @@
 #include "framework/UIMessage.h"
 
 #include "content/templates/Templates.h"
+#include "framework/Engine.h"
+#include "framework/IAudioPlayer.h"
 #include "platform/core/Time.h"
 #include "platform/media/MediaLog.h"
 #include "platform/scene/Scene.h"
@@ -147,6 +149,15 @@ TEST_F(UIMessageTest, TheBoxGoesWithItsSceneAndTheNextShowMakesAFreshOne) {
     ASSERT_NE(UIMessage::Instance(), nullptr);
     EXPECT_EQ(Box().content->text, "there");
     EXPECT_EQ(Box().gameObject().scene()->name(), "Other");
+}
+
+TEST_F(UIMessageTest, AMissingOpeningSoundStillShowsTheBox) {
+    Object::DestroyImmediate(SceneManager::PersistentScene().GetRootGameObjects().back());
+    ASSERT_EQ(Zentrok::Engine::GetService<Zentrok::IAudioPlayer>(), nullptr);
+    UIMessage::ShowMessageOK("quiet", {});
+    EXPECT_TRUE(Box().IsShown());
+    EXPECT_TRUE(mask->IsMasked());
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "opening sound"));
 }
 
 TEST_F(UIMessageTest, AMissingTemplateIsLoggedAndShowsNothing) {
