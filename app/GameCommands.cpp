@@ -20,7 +20,7 @@ void SwitchScene(const std::vector<std::string>& args, ScriptContext& context) {
 }
 } // namespace
 
-void RegisterGameCommands() {
+void GameCommands::Register() {
     ScriptRunner::RegisterCommand("switch-scene", {{"SCENE", ArgKind::Word}}, SwitchScene);
 }
 

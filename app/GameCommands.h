@@ -5,7 +5,10 @@
 
 namespace runner {
 
-// Adds the commands to the script registry (safe to call again).
-void RegisterGameCommands();
+class GameCommands {
+public:
+    // Adds the commands to the runner's registry; the runner calls it before reading a script.
+    static void Register();
+};
 
 } // namespace runner
