@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/GameCommands.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/UiCommands.h"
@@ -170,6 +171,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     EchoLevel echo(options.logLevel);
     // Before the script is read: its lines are checked against the registry.
     UiCommands::Register();
+    GameCommands::Register();
     std::unique_ptr<Script> script;
     try {
         PrepareDataFolder(options.dataFolder);
