@@ -1,24 +1,14 @@
 #pragma once
-// PoolObject: an object a PoolManager hands out; at the end of its animation (the animation event
-// "EndOfAnimation") it hands itself back through its recycle callback.
+// PoolObject: an object a PoolManager hands out; at the end of its animation it hands itself back
+// through the recycle callback the manager set up.
 
-#include "platform/scene/Component.h" // PoolObject is a component
-
-#include <functional> // the recycle callback
+#include "framework/AnimationRecycled.h" // the recycle callback and the animation event
 
 namespace Zentrok {
 
-class PoolObject : public platform::Component {
+class PoolObject : public AnimationRecycled<PoolObject> {
 public:
-    static constexpr const char* EndOfAnimationEvent = "EndOfAnimation";
-
-    std::function<void(PoolObject&)> recycle;
-
-    void SetUp(std::function<void(PoolObject&)> callback) { recycle = std::move(callback); }
-
-    void Awake() override;
-    // Throws NullReferenceError when no callback was set up.
-    virtual void EndOfAnimation();
+    static constexpr const char* ClassName = "PoolObject";
 };
 
 } // namespace Zentrok

@@ -1,24 +1,14 @@
 #pragma once
-// RecycleObject: like PoolObject without a manager: the animation event "EndOfAnimation" hands the
-// object to whatever callback its owner set up (the click effects use it).
+// RecycleObject: like PoolObject without a manager: the end of its animation hands the object to
+// whatever callback its owner set up (the click effects use it).
 
-#include "platform/scene/Component.h" // RecycleObject is a component
-
-#include <functional> // the recycle callback
+#include "framework/AnimationRecycled.h" // the recycle callback and the animation event
 
 namespace Zentrok {
 
-class RecycleObject : public platform::Component {
+class RecycleObject : public AnimationRecycled<RecycleObject> {
 public:
-    static constexpr const char* EndOfAnimationEvent = "EndOfAnimation";
-
-    std::function<void(RecycleObject&)> recycle;
-
-    void SetUp(std::function<void(RecycleObject&)> callback) { recycle = std::move(callback); }
-
-    void Awake() override;
-    // Throws NullReferenceError when no callback was set up.
-    void EndOfAnimation();
+    static constexpr const char* ClassName = "RecycleObject";
 };
 
 } // namespace Zentrok
