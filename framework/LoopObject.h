@@ -10,7 +10,7 @@ namespace Zentrok {
 class LoopObject : public platform::Component {
 public:
     // Stored as a number by the scenes.
-    enum LoopDir { Horizontal = 0, vertical = 1 };
+    enum LoopDir : int { Horizontal = 0, vertical = 1 };
 
     LoopDir dir = Horizontal;
     // Units per second; a negative speed runs a horizontal loop backwards.

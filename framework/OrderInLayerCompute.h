@@ -17,7 +17,7 @@ namespace Zentrok {
 class OrderInLayerCompute : public platform::Component {
 public:
     // Stored as a number by the scenes.
-    enum SortingType { SpriteRender = 0, SortingGroup = 1 };
+    enum SortingType : int { SpriteRender = 0, SortingGroup = 1 };
 
     static constexpr float OrderPerUnit = -1000.0f;
     static constexpr const char* NoSortingTypeError = "沒有指定Sorting Type!!!";

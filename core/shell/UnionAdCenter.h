@@ -20,7 +20,7 @@ public:
     static constexpr const char* RewardedPlacement = "rewarded";
     static constexpr const char* InterstitialPlacement = "interstitial";
     // What an express advert is shown as; the game loads interstitials only.
-    enum ExpressKind { Feed = 0, Banner = 1, Interstitial = 2 };
+    enum ExpressKind : int { Feed = 0, Banner = 1, Interstitial = 2 };
 
     // Starts the network (a bad "ads" setting is logged; requests then fail with the network's error),
     // then requests a rewarded video and an interstitial.
