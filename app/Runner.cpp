@@ -1,7 +1,9 @@
 #include "app/Runner.h"
 
+#include "app/GameCommands.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/UiCommands.h"
 #include "content/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -167,6 +169,9 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
 
 int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, const std::function<void()>& setup) {
     EchoLevel echo(options.logLevel);
+    // Before the script is read: its lines are checked against the registry.
+    UiCommands::Register();
+    GameCommands::Register();
     std::unique_ptr<Script> script;
     try {
         PrepareDataFolder(options.dataFolder);

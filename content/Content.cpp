@@ -16,7 +16,11 @@ constexpr const char* Scene_Pellow = "Pellow";
 } // namespace
 
 void RegisterAll() {
+    RegisterGameServiceTemplate();
+    RegisterOverlayTemplate();
     RegisterGameTemplate();
+    RegisterGameUtilityTemplate();
+    RegisterUIMessageTemplate();
     RegisterEngineTemplate();
     SceneManager::Register(Scene_Pellow, BuildPellow);
     SceneManager::Register(GameConst::Scene_Logo, BuildLogo);

@@ -9,8 +9,13 @@ namespace content {
 
 namespace {
 // Created once, in this order, before the first scene's first frame. Each later issue's persistent
-// object joins this list where its start-up order needs it.
-std::vector<std::shared_ptr<Prefab>> PreloadList() { return {Resources::Load<Prefab>(GameTemplate)}; }
+// object joins this list where its start-up order needs it. The framework services and the overlays
+// come first, so everything created after them finds them registered; the facade caches them on its
+// first frame.
+std::vector<std::shared_ptr<Prefab>> PreloadList() {
+    return {Resources::Load<Prefab>(GameServiceTemplate), Resources::Load<Prefab>(OverlayTemplate),
+            Resources::Load<Prefab>(GameTemplate), Resources::Load<Prefab>(GameUtilityTemplate)};
+}
 } // namespace
 
 void RegisterEngineTemplate() {

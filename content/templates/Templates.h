@@ -10,4 +10,19 @@ void RegisterEngineTemplate();
 inline constexpr const char* GameTemplate = "Prefab/Game";
 void RegisterGameTemplate();
 
+// The framework services (asset loader, audio player with its music and effects tracks).
+inline constexpr const char* GameServiceTemplate = "Prefab/GameService";
+void RegisterGameServiceTemplate();
+
+// The screen overlays that live for the whole run: the input mask and, above it, the fade curtain.
+inline constexpr const char* OverlayTemplate = "Prefab/Overlay";
+void RegisterOverlayTemplate();
+
+// The global facade with the interface sound pack.
+inline constexpr const char* GameUtilityTemplate = "Prefab/GameUtility";
+void RegisterGameUtilityTemplate();
+
+// "UIMessage": the message box, made in the current scene on first use.
+void RegisterUIMessageTemplate();
+
 } // namespace content

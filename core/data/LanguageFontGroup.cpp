@@ -1,5 +1,8 @@
 #include "core/data/LanguageFontGroup.h"
 
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
+
 #include "framework/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
@@ -47,4 +50,13 @@ void LanguageFontGroup::Awake() {
             setFont(font);
         }
     }
+}
+
+std::function<void(const LanguageFontGroup::Font&)> LanguageFontGroup::For(platform::Text& text) {
+    platform::Ref<platform::Text> target = &text;
+    return [target](const Font& font) {
+        if (auto* t = target.Get()) {
+            t->font = font ? font->path : std::string();
+        }
+    };
 }

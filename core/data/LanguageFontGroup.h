@@ -12,6 +12,10 @@
 #include <memory>     // shared fonts
 #include <vector>     // fonts and texts
 
+namespace platform {
+class Text;
+}
+
 class LanguageFontGroup final : public platform::Component {
 public:
     static constexpr const char* ClassName = "LanguageFontGroup";
@@ -25,6 +29,9 @@ public:
 
     // Set per screen: each receives the font.
     std::vector<std::function<void(const Font&)>> texts;
+
+    // A setter that gives a text widget the font's resource path (held weakly).
+    static std::function<void(const Font&)> For(platform::Text& text);
 
     void Awake() override;
 };

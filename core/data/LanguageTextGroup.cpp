@@ -1,5 +1,8 @@
 #include "core/data/LanguageTextGroup.h"
 
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
+
 #include "core/data/StringTable.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
@@ -12,4 +15,13 @@ void LanguageTextGroup::Awake() {
         }
         entry.Text(StringTable::GetString(entry.index));
     }
+}
+
+LanguageText LanguageText::For(int index, platform::Text& text) {
+    platform::Ref<platform::Text> target = &text;
+    return {index, [target](const std::string& value) {
+                if (auto* t = target.Get()) {
+                    t->text = value;
+                }
+            }};
 }

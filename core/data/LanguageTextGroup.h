@@ -11,11 +11,18 @@
 #include <string>     // texts
 #include <vector>     // the group
 
+namespace platform {
+class Text;
+}
+
 struct LanguageText {
     // A string-table key.
     int index = 0;
     // Receives the text.
     std::function<void(const std::string&)> Text;
+
+    // Binds a key to a text widget (held weakly: a destroyed widget is skipped).
+    static LanguageText For(int index, platform::Text& text);
 };
 
 class LanguageTextGroup final : public platform::Component {

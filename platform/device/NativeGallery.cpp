@@ -4,10 +4,9 @@
 #include "platform/core/Statics.h"
 #include "platform/device/Application.h"
 #include "platform/device/LaterFrame.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
-
-#include <png.h>
 
 #include <deque>
 #include <filesystem>
@@ -30,47 +29,6 @@ GalleryState& S() {
 }
 
 StaticReset reset("NativeGallery", [] { NativeGallery::Reset(); });
-
-void PngBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-
-// libpng's own handlers print; failures are reported through the save's answer instead.
-void PngError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
-void PngWarning(png_structp, png_const_charp) {}
-
-// PNG rows go top down; the texture's row 0 is the bottom.
-std::vector<std::uint8_t> EncodePng(const RenderTexture& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
-        throw std::runtime_error("the image has no pixels to save");
-    }
-    std::vector<std::uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        throw std::runtime_error("cannot start a PNG encoder");
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("PNG encoding failed");
-    }
-    png_set_write_fn(png, &out, PngBytes, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    for (int y = image.height - 1; y >= 0; --y) {
-        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * stride));
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
-}
 
 std::string Numbered(const fs::path& folder, const std::string& filename) {
     auto at = filename.find("{0}");
@@ -158,7 +116,7 @@ NativeGallery::Permission NativeGallery::SaveImageToGallery(const RenderTexture&
                                                             const std::string& filename, MediaSaveCallback callback) {
     std::vector<std::uint8_t> png;
     try {
-        png = EncodePng(image);
+        png = PngWriter::Encode(image);
     } catch (const std::exception& e) {
         // Answered as a failed save on the later frame, like every other failure.
         Log::Warning(std::string("NativeGallery: ") + e.what());

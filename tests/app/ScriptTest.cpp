@@ -72,9 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptTest, UnknownCommandListsTheKnownOnes) {
     auto problems = Problems("wait 1\njump 3\n");
     ASSERT_EQ(problems.size(), 1u);
-    // Other tests register commands of their own, so only the start of the list is fixed.
-    EXPECT_EQ(problems[0].rfind("play.txt:2: unknown command 'jump' (known: app, clock, dump, expect, frames, ", 0), 0u)
-        << problems[0];
+    // Other code registers commands of its own, so only the built-ins' order in the sorted list is fixed.
+    const std::string start = "play.txt:2: unknown command 'jump' (known: ";
+    ASSERT_EQ(problems[0].rfind(start, 0), 0u) << problems[0];
+    std::size_t at = start.size();
+    for (const char* name : {"app, ", "clock, ", "dump, ", "expect, ", "frames, ", "log-expect, ", "wait"}) {
+        at = problems[0].find(name, at);
+        ASSERT_NE(at, std::string::npos) << name << " in " << problems[0];
+    }
+    EXPECT_EQ(problems[0].back(), ')');
 }
 
 TEST(ScriptTest, EveryBadLineIsReportedNotJustTheFirst) {

@@ -2,6 +2,10 @@
 #include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
 #include "framework/Engine.h"
+#include "framework/FadeUI.h"
+#include "framework/IAssetLoader.h"
+#include "framework/IAudioPlayer.h"
+#include "framework/InteractMask.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -30,8 +34,13 @@ TEST_F(ContentTest, BootsThroughTheEngineTemplateIntoTheSplash) {
     for (auto* go : SceneManager::PersistentScene().GetRootGameObjects()) {
         persistent.push_back(go->name);
     }
-    EXPECT_EQ(persistent, (std::vector<std::string>{"Engine", "Game"}));
+    EXPECT_EQ(persistent, (std::vector<std::string>{"Engine", "GameService", "Overlay", "Game", "GameUtility"}));
     EXPECT_NE(Game::instance(), nullptr);
+    // Registered before the first frame, when the facade caches them.
+    EXPECT_NE(Engine::GetService<Zentrok::IAssetLoader>(), nullptr);
+    EXPECT_NE(Engine::GetService<Zentrok::IAudioPlayer>(), nullptr);
+    EXPECT_NE(Engine::GetService<Zentrok::FadeUI>(), nullptr);
+    EXPECT_NE(Engine::GetService<Zentrok::InteractMask>(), nullptr);
 }
 
 TEST_F(ContentTest, EverySceneNameSwitchesThroughTheEngine) {

@@ -131,7 +131,10 @@ TEST_F(EngineTest, SwitchCleansUpFirstReportsProgressAndDropsSceneServices) {
     BootEngine();
     EXPECT_NE(Engine::GetService<SceneHub>(), nullptr);
     std::vector<std::string> events;
-    Engine::OnSceneSwitch.Subscribe([&] { events.push_back("switch"); Journal().push_back("OnSceneSwitch"); });
+    Engine::OnSceneSwitch.Subscribe([&] {
+        events.push_back("switch");
+        Journal().push_back("OnSceneSwitch");
+    });
     Engine::OnSceneLoading.Subscribe([&](float p) { events.push_back("loading " + std::to_string(p)); });
     Engine::OnSceneLoadingCompleted.Subscribe([&] { events.push_back("completed"); });
     Journal().clear();

@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/core/data/DataWorld.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,27 @@ TEST_F(LanguageComponentsTest, SimplifiedChineseHasAFontOfItsOwn) {
     });
     Instantiate(prefab);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "no font for language 1; SetFont stored 1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LanguageComponentsTest, TextWidgetsTakeTextAndFont) {
+    Zentrok::Engine::ChangeLanguage(2);
+    auto font = std::make_shared<Asset>("Round");
+    font->path = "Font/Round";
+    LanguageFontGroup::SetFont({font, font});
+    Text* title = nullptr;
+    Prefab prefab("Panel", [&title](GameObject& root) {
+        title = &GameObject::CreateWith<RectTransform>("Title", &root.transform()).AddComponent<Text>();
+        root.AddComponent<LanguageTextGroup>().languageTexts = {LanguageText::For(1401, *title)};
+        root.AddComponent<LanguageFontGroup>().texts = {LanguageFontGroup::For(*title)};
+    });
+    Instantiate(prefab);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Finish the targets");
+    EXPECT_EQ(title->font, "Font/Round");
 }
 
 } // namespace

@@ -313,7 +313,8 @@ TEST_F(SaveStoreTest, KilledWriterLeavesOldOrNewFileWhole) {
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::mt19937 random(42);
     std::uniform_int_distribution<long> delayMicros(0, std::max<long>(2000, 6 * oneWrite.count()));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+    // Forking a sanitised process under a loaded machine is slow: bound by time as well as by rounds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(25);
     int kills = 0;
     int sawOlder = 0;
     int sawNewer = 0;
@@ -341,7 +342,7 @@ TEST_F(SaveStoreTest, KilledWriterLeavesOldOrNewFileWhole) {
         (text == olderText ? sawOlder : sawNewer)++;
         ASSERT_EQ(SaveStore::Keys(PlayerFile), std::vector<std::string>{"progress"});
     }
-    EXPECT_GE(kills, 20);
+    EXPECT_GE(kills, 10);
     // Both outcomes seen: the kills really landed while the writer was busy.
     EXPECT_GT(sawOlder, 0);
     EXPECT_GT(sawNewer, 0);

@@ -1,0 +1,14 @@
+#pragma once
+// GameCommands: script commands that act through the game's own code rather than the engine's.
+//   switch-scene SCENE   the game's scene switch behind the curtain (music fades, curtain goes black,
+//                        then the scene loads), as a screen of the game would ask for it
+
+namespace runner {
+
+class GameCommands {
+public:
+    // Adds the commands to the runner's registry; the runner calls it before reading a script.
+    static void Register();
+};
+
+} // namespace runner

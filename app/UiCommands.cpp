@@ -1,0 +1,229 @@
+#include "app/UiCommands.h"
+
+#include "app/ScriptRunner.h"
+#include "platform/core/Errors.h"
+#include "platform/device/Screen.h"
+#include "platform/host/Host.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Pointer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace runner {
+
+using platform::GameObject;
+using platform::Pointer;
+using platform::Vector2;
+
+namespace {
+
+std::vector<std::string> Parts(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) {
+            return parts;
+        }
+        start = slash + 1;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out += (i == 0 ? "" : "/") + parts[i];
+    }
+    return out;
+}
+
+float Coordinate(const std::string& text) {
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
+
+bool Held() {
+    return platform::Input::GetMouseButton(0);
+}
+
+void CheckPaths(const std::vector<std::string>& args, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string problem = UiCommands::PathProblem(args[i]);
+        if (!problem.empty()) {
+            throw std::invalid_argument("bad object path '" + args[i] + "': " + problem);
+        }
+    }
+}
+
+GameObject& Target(const std::string& path, ScriptContext& context) {
+    try {
+        return UiCommands::Find(path);
+    } catch (const platform::KeyNotFoundError& e) {
+        context.Fail(e.what());
+    }
+}
+
+// One pointer: a new press needs the last one released, as on a real screen.
+void NeedFree(ScriptContext& context) {
+    if (Held()) {
+        context.Fail("the pointer is still pressed (release it first)");
+    }
+}
+
+// Queues the input, then steps until the event system has delivered all of it, so the next line sees
+// its effect. A quit ends the world's time, and with it the input.
+void Deliver(ScriptContext& context, const std::function<void()>& queue) {
+    platform::Host& host = context.host();
+    if (host.QuitRequested()) {
+        context.Fail("the application has quit");
+    }
+    queue();
+    while (Pointer::Pending() > 0 && !host.QuitRequested()) {
+        host.Step();
+    }
+    if (Pointer::Pending() > 0) {
+        context.Fail("the application quit before the input was delivered");
+    }
+}
+
+void Tap(const std::vector<std::string>& args, ScriptContext& context) {
+    NeedFree(context);
+    GameObject& target = Target(args[0], context);
+    Deliver(context, [&] { Pointer::Tap(target); });
+}
+
+void Press(const std::vector<std::string>& args, ScriptContext& context) {
+    NeedFree(context);
+    GameObject& target = Target(args[0], context);
+    Deliver(context, [&] { Pointer::Press(target); });
+}
+
+void Release(const std::vector<std::string>&, ScriptContext& context) {
+    if (!Held()) {
+        context.Fail("the pointer is not pressed");
+    }
+    Deliver(context, [] { Pointer::Release(); });
+}
+
+void Drag(const std::vector<std::string>& args, ScriptContext& context) {
+    NeedFree(context);
+    GameObject& target = Target(args[0], context);
+    const Vector2 delta{Coordinate(args[1]), Coordinate(args[2])};
+    Deliver(context, [&] { Pointer::Drag(target, delta); });
+}
+
+void Swipe(const std::vector<std::string>& args, ScriptContext& context) {
+    NeedFree(context);
+    GameObject& from = Target(args[0], context);
+    GameObject& to = Target(args[1], context);
+    Deliver(context, [&] { Pointer::Swipe(from, to); });
+}
+
+void TapAt(const std::vector<std::string>& args, ScriptContext& context) {
+    NeedFree(context);
+    const Vector2 at{Coordinate(args[0]), Coordinate(args[1])};
+    Deliver(context, [&] { Pointer::Tap(at); });
+}
+
+void CheckPng(const std::vector<std::string>& args) {
+    std::string ending = args[0].size() >= 4 ? args[0].substr(args[0].size() - 4) : "";
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ending != ".png" || args[0].size() == 4) {
+        throw std::invalid_argument("'" + args[0] + "' is not a .png file name");
+    }
+}
+
+void Screenshot(const std::vector<std::string>& args, ScriptContext& context) {
+    const platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) {
+        context.Fail("no camera to render the screen through");
+    }
+    platform::RenderTexture image(platform::Screen::width(), platform::Screen::height());
+    camera->Render(image);
+    try {
+        platform::PngWriter::Write(args[0], image);
+    } catch (const platform::ImageWriteError& e) {
+        context.Fail(e.what());
+    }
+}
+
+} // namespace
+
+void UiCommands::Register() {
+    const ScriptArg path{"PATH", ArgKind::Word};
+    auto onePath = [](const std::vector<std::string>& args) { CheckPaths(args, 1); };
+    ScriptRunner::RegisterCommand("tap", {{path}, Tap, onePath});
+    ScriptRunner::RegisterCommand("press", {{path}, Press, onePath});
+    ScriptRunner::RegisterCommand("release", {{}, Release, {}});
+    ScriptRunner::RegisterCommand("drag", {{path, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}}, Drag, onePath});
+    ScriptRunner::RegisterCommand("swipe", {{path, path}, Swipe, [](const auto& args) { CheckPaths(args, 2); }});
+    ScriptRunner::RegisterCommand("tap-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, TapAt, {}});
+    ScriptRunner::RegisterCommand("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
+}
+
+std::string UiCommands::PathProblem(const std::string& path) {
+    if (path.empty()) {
+        return "it is empty";
+    }
+    for (const auto& part : Parts(path)) {
+        if (part.empty()) {
+            return "a name between slashes is empty";
+        }
+    }
+    return "";
+}
+
+GameObject& UiCommands::Find(const std::string& path) {
+    const std::string problem = PathProblem(path);
+    if (!problem.empty()) {
+        throw platform::ArgumentError("bad object path '" + path + "': " + problem);
+    }
+    const std::vector<std::string> parts = Parts(path);
+    platform::Scene* active = &platform::SceneManager::GetActiveScene();
+    platform::Scene* persistent = &platform::SceneManager::PersistentScene();
+    std::vector<platform::Scene*> scenes = {active};
+    if (persistent != active) {
+        scenes.push_back(persistent);
+    }
+    std::size_t deepest = 0; // parts found along the best match
+    for (platform::Scene* scene : scenes) {
+        for (const auto& root : scene->Roots()) {
+            if (!root->IsAlive() || root->name != parts[0]) {
+                continue;
+            }
+            platform::Transform* at = &root->transform();
+            std::size_t found = 1;
+            while (found < parts.size()) {
+                platform::Transform* next = at->Find(parts[found]);
+                if (next == nullptr) {
+                    break;
+                }
+                at = next;
+                ++found;
+            }
+            if (found == parts.size()) {
+                return at->gameObject();
+            }
+            deepest = std::max(deepest, found);
+        }
+    }
+    if (deepest == 0) {
+        throw platform::KeyNotFoundError("no object at '" + path + "': no root object '" + parts[0] +
+                                         "' in the scene '" + active->name() + "' or the persistent scene");
+    }
+    throw platform::KeyNotFoundError("no object at '" + path + "': '" + Joined(parts, deepest) + "' has no child '" +
+                                     parts[deepest] + "'");
+}
+
+} // namespace runner

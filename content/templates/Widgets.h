@@ -1,0 +1,20 @@
+#pragma once
+// Small layout helpers for templates that build widgets, as an editor's rect tool would.
+
+#include "platform/core/Math.h"        // Vector2, Color
+#include "platform/scene/GameObject.h" // widgets are objects
+#include "platform/ui/RectTransform.h" // layout
+
+#include <string> // names
+
+namespace content {
+
+// A widget stretched over its parent's whole rect.
+platform::GameObject& StretchedWidget(const std::string& name, platform::Transform* parent);
+// A widget of `size` with its pivot at `pivot`, placed at `position` from the parent's centre.
+platform::GameObject& SizedWidget(const std::string& name, platform::Transform* parent, platform::Vector2 size,
+                                  platform::Vector2 position, platform::Vector2 pivot = {0.5f, 0.5f});
+// The rect of a stretched widget over a horizontal band of its parent (fractions of its height).
+void StretchOverBand(platform::RectTransform& rect, float bottom, float top);
+
+} // namespace content

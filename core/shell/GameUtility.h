@@ -1,0 +1,124 @@
+#pragma once
+// GameUtility: the persistent facade. Static calls reach the framework services it caches on its first
+// frame (asset loader, audio player, fade curtain, input mask), the interface sounds, the scene switch
+// behind the curtain, the progress record's periodic save and typed access to single values in save files.
+//
+// Index: creation and first frame · cached services · scene switch and curtain · interface sounds and
+// input block · the progress record's save routine · typed save-file access.
+//
+// A service missing on the first frame fails start-up there, with an error naming it; the accessors then
+// throw the same kind of error instead of handing out null. Save paths are GameConst paths without the
+// save store's extension (it is added). The older save ("PlayerData", "PlayerData_Backup") is read only.
+
+#include "framework/UIAudioPack.h"    // the interface sounds
+#include "framework/UISoundEffect.h"  // sound keys
+#include "platform/routine/Routine.h" // the save routine's handle
+#include "platform/scene/Component.h" // GameUtility is a component
+#include "platform/scene/Ref.h"       // cached services
+#include "platform/scene/Resources.h" // the log console's template
+#include "platform/store/SaveStore.h" // typed save access
+
+#include <functional> // callbacks
+#include <memory>     // shared assets
+#include <string>     // keys and paths
+
+namespace platform {
+class AudioClip;
+}
+
+namespace Zentrok {
+class FadeUI;
+class IAssetLoader;
+class IAudioPlayer;
+class InteractMask;
+} // namespace Zentrok
+
+class GameUtility final : public platform::Component {
+public:
+    static constexpr const char* ClassName = "GameUtility";
+    static constexpr int MusicTrack = 0;
+    static constexpr int EffectsTrack = 1;
+    // Music fade of the scene switch; the curtain takes its own 0.5 s.
+    static constexpr float SwitchMusicFade = 0.5f;
+
+    using Callback = std::function<void()>;
+
+    // Set on the template: the in-game log console (none in a headless build) and the interface sounds.
+    std::shared_ptr<platform::Prefab> reporter;
+    std::shared_ptr<Zentrok::UIAudioPack> uiAudioPack;
+
+    // Creation: becomes the instance, creates the log console, survives scene loads.
+    void Awake() override;
+    // First frame: caches the four services; a missing one is a start-up error naming it.
+    void Start() override;
+
+    static GameUtility* instance();
+    // The cached services; InvalidOperationError when they are not cached.
+    static Zentrok::IAssetLoader& AssetLoader();
+    static Zentrok::IAudioPlayer& AudioPlayer();
+
+    // Music track 0 fades out over 0.5 s while the curtain fades to black (input blocked at once); when
+    // black, `callback` (may be empty) runs, then Engine::SwitchScene. The curtain stays black.
+    static void SwitchSceneWithFade(const std::string& sceneName, Callback callback = {});
+    // The curtain's fade with no stagger.
+    static void Fade(bool isBlack, Callback callback = {});
+
+    // The pack's clip ("找不到對應的 Key : {0}" for a key it lacks).
+    static std::shared_ptr<platform::AudioClip> GetUIAudio(Zentrok::UISoundEffect key);
+    // A one-shot on the effects track at the track's own volume.
+    static void PlayUISoundEffect(Zentrok::UISoundEffect key);
+    // Logs "Block Raycast : True" (or False), then sets the input mask. No nesting count.
+    static void SetBlockRaycast(bool blockRaycast);
+
+    // Starts the progress record's periodic save on this persistent object, once.
+    static platform::RoutineHandle NewPlayerDataSaveRoutine();
+
+    // Typed reads: the stored value when the file holds the key, else the default; nothing is written.
+    // A stored value of the wrong type throws SaveFileError.
+    template <class T> static T LoadData(const std::string& key, const T& defaultValue) {
+        return LoadData(key, defaultValue, GameDataSavePath());
+    }
+    template <class T> static T LoadData(const std::string& key, const T& defaultValue, const std::string& savePath) {
+        return platform::SaveStore::Load(key, SaveFile(savePath), defaultValue);
+    }
+    template <class T> static T LoadData_Backup(const std::string& key, const T& defaultValue) {
+        return LoadData(key, defaultValue, GameDataBackupSavePath());
+    }
+    static std::string LoadData(const std::string& key, const char* defaultValue);
+    static std::string LoadData(const std::string& key, const char* defaultValue, const std::string& savePath);
+    static std::string LoadData_Backup(const std::string& key, const char* defaultValue);
+
+    // Typed write into `savePath`, replacing the key and keeping the file's other keys; the file and its
+    // folder are made when missing. The older save's files are refused (InvalidOperationError).
+    template <class T> static void SaveData(const std::string& key, const T& data, const std::string& savePath) {
+        platform::SaveStore::Save(key, data, WritableSaveFile(savePath));
+    }
+    // The older save is read only: there are no writers without a path.
+    template <class T> static void SaveData(const std::string& key, const T& data) = delete;
+    template <class T> static void SaveData_Backup(const std::string& key, const T& data) = delete;
+
+    // A GameConst save path with the save store's extension (kept when it is there already).
+    static std::string SaveFile(const std::string& savePath);
+
+private:
+    static GameUtility& Require(const char* call);
+    static Zentrok::FadeUI& Curtain();
+    static Zentrok::InteractMask& Mask();
+    static std::string GameDataSavePath();
+    static std::string GameDataBackupSavePath();
+    static std::string WritableSaveFile(const std::string& savePath);
+
+    // A service with the life of the object it sits on, so a destroyed one never answers.
+    template <class T> struct Cached {
+        T* service = nullptr;
+        std::weak_ptr<platform::LifeToken> life;
+        T* Get() const;
+    };
+    template <class T> static Cached<T> Cache();
+
+    Cached<Zentrok::IAssetLoader> assetLoader;
+    Cached<Zentrok::IAudioPlayer> audioPlayer;
+    platform::Ref<Zentrok::FadeUI> fade;
+    platform::Ref<Zentrok::InteractMask> mask;
+    platform::RoutineHandle saveRoutine;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// AssetLoader: the framework service behind IAssetLoader. Each request records its schedule, runs as a
+// routine on this component and calls back on a later frame; the schedule is dropped once the callback
+// has returned. Disabling the loader stops the running loads: their callbacks never run.
+//
+// The build ships no asset bundles and fetches nothing by address: those methods answer on a later frame
+// with the error lines a failed download gives, and deliver null or empty text.
+
+#include "framework/GameServiceBase.h" // the service base
+#include "framework/IAssetLoader.h"    // the interface
+
+#include <map>    // running schedules
+#include <memory> // schedules by identity
+#include <string> // type names
+
+namespace Zentrok::GameService {
+
+class AssetLoader final : public GameServiceBase, public IAssetLoader {
+public:
+    static constexpr const char* ClassName = "AssetLoader";
+    // What a download by address fails with in this build.
+    static constexpr const char* NoNetworkError = "Cannot connect to destination host";
+
+    ServiceKey ServiceId() const override { return ServiceKey::Of<IAssetLoader>(); }
+
+    void LoadStringAsyncWith(const std::shared_ptr<AssetSchedule>& schedule,
+                             std::function<void(std::string)> callback) override;
+    void LoadTexture2DAsyncWith(const std::shared_ptr<AssetSchedule>& schedule,
+                                Callback<platform::Texture> callback) override;
+    void LoadAudioClipAsyncWith(const std::shared_ptr<AssetSchedule>& schedule,
+                                Callback<platform::AudioClip> callback) override;
+
+    void OnDisable() override;
+
+    // The schedules whose loads are running, with the simple name of the type each asked for.
+    const std::map<std::shared_ptr<AssetSchedule>, std::string>& RunningSchedules() const { return assetSchedules; }
+
+protected:
+    void LoadAsset(const std::shared_ptr<AssetSchedule>& schedule, const std::type_info& type, AssetFilter isType,
+                   Callback<platform::Asset> callback) override;
+
+private:
+    void Record(const std::shared_ptr<AssetSchedule>& schedule, std::string typeName);
+    void Deliver(const std::shared_ptr<AssetSchedule>& schedule, const std::function<void()>& call);
+    platform::Routine LoadResource(std::shared_ptr<AssetSchedule> schedule, AssetFilter isType,
+                                   Callback<platform::Asset> callback);
+    platform::Routine LoadBundle(std::shared_ptr<AssetSchedule> schedule, Callback<platform::Asset> callback);
+    template <typename T>
+    platform::Routine Fetch(std::shared_ptr<AssetSchedule> schedule, const char* errorHead,
+                            std::function<void(T)> callback);
+
+    std::map<std::shared_ptr<AssetSchedule>, std::string> assetSchedules;
+};
+
+} // namespace Zentrok::GameService

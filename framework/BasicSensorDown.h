@@ -1,0 +1,16 @@
+#pragma once
+// BasicSensorDown: turns a press on a scene object into a call of its callback, with the sensor itself.
+
+#include "framework/SensorBase.h"      // id, find-or-add, required callback
+#include "platform/ui/EventHandlers.h" // the handler
+
+namespace Zentrok {
+
+class BasicSensorDown final : public BasicSensorBase<BasicSensorDown>, public platform::IPointerDownHandler {
+public:
+    static constexpr const char* ClassName = "BasicSensorDown";
+
+    void OnPointerDown(platform::PointerEventData&) override { Fire(); }
+};
+
+} // namespace Zentrok

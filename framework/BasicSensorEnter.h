@@ -1,0 +1,17 @@
+#pragma once
+// BasicSensorEnter: turns the pointer passing onto a scene object into a call of its callback, with the
+// sensor itself (a swipe over coins collects them that way).
+
+#include "framework/SensorBase.h"      // id, find-or-add, required callback
+#include "platform/ui/EventHandlers.h" // the handler
+
+namespace Zentrok {
+
+class BasicSensorEnter final : public BasicSensorBase<BasicSensorEnter>, public platform::IPointerEnterHandler {
+public:
+    static constexpr const char* ClassName = "BasicSensorEnter";
+
+    void OnPointerEnter(platform::PointerEventData&) override { Fire(); }
+};
+
+} // namespace Zentrok

@@ -1,0 +1,26 @@
+#pragma once
+// UISensorClick: turns a click on an interface graphic (press and release on it) into a call of its
+// callback, with the sensor itself. An empty callback does nothing.
+
+#include "framework/SensorBase.h"      // id, entity, find-or-add
+#include "platform/ui/EventHandlers.h" // the click handler
+
+#include <functional> // callbacks
+
+namespace Zentrok {
+
+class UISensorClick final : public UISensorBase<UISensorClick>, public platform::IPointerClickHandler {
+public:
+    static constexpr const char* ClassName = "UISensorClick";
+    using Callback = std::function<void(UISensorClick&)>;
+
+    // Finds or adds the graphic's sensor and replaces its id and callback.
+    static UISensorClick& Setup(platform::Graphic& entity, Callback onClick, int sensorId);
+
+    void OnPointerClick(platform::PointerEventData& data) override;
+
+private:
+    Callback onClick;
+};
+
+} // namespace Zentrok
