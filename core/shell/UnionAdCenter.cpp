@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/AdNetwork.h"
 
+#include <utility>
+
 using platform::AdError;
 using platform::AdNetwork;
 using platform::AdReward;
@@ -172,6 +174,11 @@ void UnionAdCenter::RequestInterstitialAd() {
         Log::Info("插頁廣告已經在請求中");
         return;
     }
+    if (isInterstitialOnScreen) {
+        Log::Info("插頁廣告播放中，關閉後再請求");
+        isInterstitialRequestWaiting = true;
+        return;
+    }
     isRequestInterstitialAd = true;
     expressLoad_ = std::make_unique<ExpressAdListener>(*this, Interstitial);
     AdNetwork::Load(interstitialId_);
@@ -203,8 +210,16 @@ bool UnionAdCenter::ShowExpressAd() {
     }
     expressShow_ = std::make_unique<ExpressAdInteractionListener>(*this, Interstitial);
     download_ = std::make_unique<AppDownloadListener>();
+    isInterstitialOnScreen = true;
     AdNetwork::Show(*interstitialAd_);
     return true;
+}
+
+void UnionAdCenter::OffScreen() {
+    isInterstitialOnScreen = false;
+    if (std::exchange(isInterstitialRequestWaiting, false)) {
+        RequestInterstitialAd();
+    }
 }
 
 void UnionAdCenter::ExpressAdListener::OnError(int code, const std::string& message) {
@@ -247,6 +262,7 @@ void UnionAdCenter::ExpressAdInteractionListener::OnAdViewRenderError(int, const
     Log::Error("express OnAdViewRenderError" + Type());
     center_.isInterstitialAdLoaded = false;
     center_.isInterstitialAdShowing = false;
+    center_.OffScreen();
 }
 
 void UnionAdCenter::ExpressAdInteractionListener::OnAdViewRenderSucc() {
@@ -259,6 +275,7 @@ void UnionAdCenter::ExpressAdInteractionListener::OnAdClose() {
     Log::Info("express OnAdClose" + Type());
     center_.isInterstitialAdLoaded = false;
     center_.isInterstitialAdShowing = false;
+    center_.OffScreen();
 }
 
 // Downloads of advertised apps.

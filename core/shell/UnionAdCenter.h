@@ -114,6 +114,8 @@ private:
     void Listen();
     // Shows the stored interstitial; false (logged) when none is stored.
     bool ShowExpressAd();
+    // The interstitial left the screen: a request that waited for it goes out now.
+    void OffScreen();
 
     bool isRequestRewardAd = false;
     bool isRewardAdLoaded = false;
@@ -122,6 +124,10 @@ private:
     bool isRequestInterstitialAd = false;
     bool isInterstitialAdLoaded = false;
     bool isInterstitialAdShowing = false;
+    // From the show to the close or a render error: the network cannot load the placement meanwhile,
+    // so a request made then waits for the close.
+    bool isInterstitialOnScreen = false;
+    bool isInterstitialRequestWaiting = false;
 
     std::string rewardedId_;
     std::string interstitialId_;
