@@ -21,6 +21,7 @@
 #include "platform/sdk/InstallAttribution.h"
 #include "platform/ui/Text.h"
 #include "tests/core/data/DataWorld.h"
+#include "tests/core/shell/AdJournal.h"
 #include "tests/support/RecordingFirebase.h"
 
 #include <memory>
@@ -29,6 +30,8 @@
 #include <vector>
 
 using namespace platform;
+using ad_tests::Calls;
+using ad_tests::LastFrame;
 using testing_support::AnalyticsCall;
 using testing_support::RecordedAnalytics;
 using Zentrok::Engine;
@@ -62,20 +65,6 @@ protected:
     }
     static std::string Rewarded() { return AdNetwork::PlacementId("rewarded"); }
     static std::string Interstitial() { return AdNetwork::PlacementId("interstitial"); }
-    static int Calls(const std::string& what, const std::string& placement) {
-        int n = 0;
-        for (const auto& c : AdNetwork::Journal()) {
-            n += c.what == what && c.placement == placement ? 1 : 0;
-        }
-        return n;
-    }
-    static long LastFrame(const std::string& what, const std::string& placement) {
-        long frame = -1;
-        for (const auto& c : AdNetwork::Journal()) {
-            frame = c.what == what && c.placement == placement ? c.frame : frame;
-        }
-        return frame;
-    }
     static bool Masked() { return Engine::GetService<InteractMask>()->IsMasked(); }
     static int VideoViews() { return NewPlayerData::Instance().saved.watchVideoAdTimes; }
     static int InterstitialViews() { return NewPlayerData::Instance().saved.watchInterstitialAdTimes; }

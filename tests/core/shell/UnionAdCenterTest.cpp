@@ -6,6 +6,7 @@
 #include "platform/device/Settings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AdNetwork.h"
+#include "tests/core/shell/AdJournal.h"
 #include "tests/support/GameWorld.h"
 
 #include <memory>
@@ -13,6 +14,8 @@
 #include <vector>
 
 using namespace platform;
+using ad_tests::Calls;
+using ad_tests::LastFrame;
 
 namespace {
 
@@ -39,22 +42,6 @@ protected:
         return *center;
     }
     // Calls to the network of this kind ("load", "show", ...) for a placement.
-    static int Calls(const std::string& what, const std::string& placement) {
-        int n = 0;
-        for (const auto& c : AdNetwork::Journal()) {
-            n += c.what == what && c.placement == placement ? 1 : 0;
-        }
-        return n;
-    }
-    static long LastFrame(const std::string& what, const std::string& placement) {
-        long frame = -1;
-        for (const auto& c : AdNetwork::Journal()) {
-            if (c.what == what && c.placement == placement) {
-                frame = c.frame;
-            }
-        }
-        return frame;
-    }
     static int Lines(const std::string& text) {
         int n = 0;
         for (const auto& line : Log::Lines()) {
