@@ -1,11 +1,12 @@
 #include "core/data/NewPlayerData.h"
 
-#include "core/data/AnalyticsSink.h"
 #include "core/data/HintQueue.h"
 #include "core/data/NewPlayerDataHooks.h"
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
 #include "core/shell/GameConst.h"
+#include "core/shell/GameUtility.h"
+#include "core/shell/IFirebase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
@@ -430,14 +431,14 @@ void NewPlayerData::NextLevel() {
     const int finished = Level();
     // The chapter event looks at the level before the step: 5 to 6 finishes chapter 1.
     if (finished != 0 && finished % ChapterLength == 0) {
-        AnalyticsSink::LogEvent(GameConst::EventName_Chapter + std::to_string(finished / ChapterLength));
+        GameUtility::Firebase().LogEvent(GameConst::EventName_Chapter + std::to_string(finished / ChapterLength));
     }
     Data().level = finished + 1;
     const int level = Data().level;
     OnLevelChange.Raise(level);
-    AnalyticsSink::LogEvent(GameConst::EventName_Level + std::to_string(level));
+    GameUtility::Firebase().LogEvent(GameConst::EventName_Level + std::to_string(level));
     if (level == GameConst::MAX_LEVEL) {
-        AnalyticsSink::LogEvent(GameConst::EventName_AllClear);
+        GameUtility::Firebase().LogEvent(GameConst::EventName_AllClear);
     }
 }
 
@@ -691,7 +692,7 @@ void NewPlayerData::CountAdvert(int& counter, const char* parameterName) {
     }
     counter = Saturated(static_cast<std::int64_t>(counter) + 1);
     if (counter % AdvertsPerAdLevel == 0) {
-        AnalyticsSink::LogEvent(GameConst::EventName_AdLevel, parameterName, counter / AdvertsPerAdLevel);
+        GameUtility::Firebase().LogEvent(GameConst::EventName_AdLevel, parameterName, counter / AdvertsPerAdLevel);
     }
 }
 

@@ -1,17 +1,23 @@
 #include "core/shell/GameUtility.h"
 
 #include "core/data/NewPlayerData.h"
+#include "core/data/StringTable.h"
+#include "core/shell/DummyFirebase.h"
 #include "core/shell/GameConst.h"
+#include "core/shell/IAdBase.h"
+#include "core/shell/UnionAdCenter.h"
 #include "framework/Engine.h"
 #include "framework/FadeUI.h"
 #include "framework/IAssetLoader.h"
 #include "framework/IAudioPlayer.h"
 #include "framework/InteractMask.h"
+#include "framework/UIMessage.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/media/AudioClip.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdk/InstallAttribution.h"
 
 #include <vector>
 
@@ -20,7 +26,19 @@ using Zentrok::Engine;
 
 namespace {
 Ref<GameUtility> current;
-StaticReset reset("GameUtility", [] { current.Reset(); });
+std::unique_ptr<IAdBase>& AdSlot() {
+    static std::unique_ptr<IAdBase> adCenter;
+    return adCenter;
+}
+std::unique_ptr<IFirebase>& FirebaseSlot() {
+    static std::unique_ptr<IFirebase> firebase;
+    return firebase;
+}
+StaticReset reset("GameUtility", [] {
+    current.Reset();
+    AdSlot().reset();
+    FirebaseSlot().reset();
+});
 
 std::string NotCached(const char* service) {
     return std::string("GameUtility: ") + service +
@@ -55,6 +73,8 @@ void GameUtility::Awake() {
     if (reporter) {
         Instantiate(*reporter, nullptr);
     }
+    FirebaseSlot() = std::make_unique<DummyFirebase>();
+    AdSlot() = std::make_unique<UnionAdCenter>();
     Object::DontDestroyOnLoad(&gameObject());
 }
 
@@ -86,6 +106,18 @@ void GameUtility::Start() {
         throw InvalidOperationError("GameUtility start-up failed: no service registered for " + names +
                                     " on the first frame (the Engine preload list must create it before then)");
     }
+    StartInstallAttribution();
+}
+
+void GameUtility::StartInstallAttribution() {
+    const std::string& attributionId = InstallAttribution::AttributionId();
+    Log::Info("[Attribution] id : " + attributionId);
+    AttributionOptions options;
+    options.callbackObject = gameObject().name;
+    options.collectAndroidId = true;
+    options.collectImei = true;
+    // The developer key and the package id are settings ("attribution"); the key is never logged.
+    InstallAttribution::StartFromSettings(attributionId, options);
 }
 
 GameUtility& GameUtility::Require(const char* call) {
@@ -157,6 +189,101 @@ void GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect key) {
 void GameUtility::SetBlockRaycast(bool blockRaycast) {
     Log::Info(Zentrok::InteractMask::BlockRaycastLine(blockRaycast));
     Mask().SetMask(blockRaycast);
+}
+
+// Holds the input block for an advert routine: the routine's frame goes on every way out (its end, an
+// exception, its object deactivated or destroyed), and the block goes with it.
+class GameUtility::InputBlock {
+public:
+    InputBlock() { SetBlockRaycast(true); }
+    ~InputBlock() { Release(); }
+    InputBlock(const InputBlock&) = delete;
+    InputBlock& operator=(const InputBlock&) = delete;
+
+    void Release() {
+        if (!held_) {
+            return;
+        }
+        held_ = false;
+        // At teardown the mask may be gone before the routine: there is nothing left to open then.
+        GameUtility* facade = current.Get();
+        if (facade != nullptr && facade->mask) {
+            SetBlockRaycast(false);
+        }
+    }
+
+private:
+    bool held_ = true;
+};
+
+Routine GameUtility::ShowRewardVideo(Callback rewardCallback) {
+    InputBlock block;
+    if (!AdCenter().ShowRewardAd()) {
+        Zentrok::UIMessage::ShowMessageOK(StringTable::GetString(RewardVideoNotReadyKey));
+        Log::Info(AdFailedLine);
+        block.Release();
+        co_return;
+    }
+    do {
+        co_await NextFrame();
+    } while (AdCenter().IsRewardAdPlaying());
+    if (AdCenter().IsRewardAdGetReward()) {
+        NewPlayerData::OnWatchVideoAD();
+        if (rewardCallback) {
+            rewardCallback();
+        }
+    } else {
+        Log::Info(AdCancelledLine);
+    }
+    block.Release();
+}
+
+Routine GameUtility::ShowInterstitialAd(Callback rewardCallback) {
+    InputBlock block;
+    if (!AdCenter().ShowInterstitialAd()) {
+        Log::Info(AdFailedLine);
+        block.Release();
+        co_return;
+    }
+    do {
+        co_await NextFrame();
+    } while (AdCenter().IsInterstitialAdShowing());
+    NewPlayerData::OnWatchInterstitialAD();
+    if (rewardCallback) {
+        rewardCallback();
+    }
+    block.Release();
+}
+
+void GameUtility::RequestInterstitialAd() {
+    IAdBase& ads = AdCenter();
+    if (!ads.IsInterstitialAdShowing()) {
+        ads.RequestInterstitialAd();
+    }
+}
+
+bool GameUtility::IsInterstitialAdLoaded() {
+    return AdCenter().IsInterstitialAdLoaded();
+}
+
+IAdBase& GameUtility::AdCenter() {
+    if (!AdSlot()) {
+        throw InvalidOperationError("GameUtility: no advert service (the facade makes one when it is created)");
+    }
+    return *AdSlot();
+}
+
+IFirebase& GameUtility::Firebase() {
+    static DummyFirebase dropped;
+    return FirebaseSlot() ? *FirebaseSlot() : dropped;
+}
+
+void GameUtility::SetAdCenter(std::unique_ptr<IAdBase> service) {
+    AdSlot() = std::move(service);
+}
+
+void GameUtility::SetFirebase(std::unique_ptr<IFirebase> sink) {
+    FirebaseSlot() = std::move(sink);
 }
 
 RoutineHandle GameUtility::NewPlayerDataSaveRoutine() {

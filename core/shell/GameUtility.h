@@ -1,10 +1,11 @@
 #pragma once
 // GameUtility: the persistent facade. Static calls reach the framework services it caches on its first
 // frame (asset loader, audio player, fade curtain, input mask), the interface sounds, the scene switch
-// behind the curtain, the progress record's periodic save and typed access to single values in save files.
+// behind the curtain, the progress record's periodic save, the advert service and its routines, the
+// analytics sink and typed access to single values in save files.
 //
 // Index: creation and first frame · cached services · scene switch and curtain · interface sounds and
-// input block · the progress record's save routine · typed save-file access.
+// input block · the progress record's save routine · adverts and analytics · typed save-file access.
 //
 // A service missing on the first frame fails start-up there, with an error naming it; the accessors then
 // throw the same kind of error instead of handing out null. Save paths are GameConst paths without the
@@ -19,12 +20,15 @@
 #include "platform/store/SaveStore.h" // typed save access
 
 #include <functional> // callbacks
-#include <memory>     // shared assets
+#include <memory>     // shared assets, the owned advert service and sink
 #include <string>     // keys and paths
 
 namespace platform {
 class AudioClip;
 }
+
+class IAdBase;
+class IFirebase;
 
 namespace Zentrok {
 class FadeUI;
@@ -47,9 +51,16 @@ public:
     std::shared_ptr<platform::Prefab> reporter;
     std::shared_ptr<Zentrok::UIAudioPack> uiAudioPack;
 
-    // Creation: becomes the instance, creates the log console, survives scene loads.
+    // String shown when no rewarded video is ready.
+    static constexpr int RewardVideoNotReadyKey = 1511;
+    static constexpr const char* AdFailedLine = "播放廣告失敗";
+    static constexpr const char* AdCancelledLine = "取消觀看廣告，而沒有取得獎勵";
+
+    // Creation: becomes the instance, creates the log console, installs the analytics sink and the
+    // advert service (which requests a rewarded video and an interstitial at once), survives scene loads.
     void Awake() override;
-    // First frame: caches the four services; a missing one is a start-up error naming it.
+    // First frame: caches the four services (a missing one is a start-up error naming it), then starts
+    // the install attribution.
     void Start() override;
 
     static GameUtility* instance();
@@ -72,6 +83,25 @@ public:
 
     // Starts the progress record's periodic save on this persistent object, once.
     static platform::RoutineHandle NewPlayerDataSaveRoutine();
+
+    // Advert routines; the caller runs them on one of its own objects. Input is blocked for their whole
+    // length and released on every way out, also when the caller's object goes away mid-advert.
+    // A rewarded video watched to the end is counted, then `rewardCallback` runs; with no video ready
+    // the player sees string 1511 and the service asks for one; a video closed early grants nothing.
+    static platform::Routine ShowRewardVideo(Callback rewardCallback);
+    // Once the interstitial has rendered (or failed to, or closed), the view is counted and
+    // `rewardCallback` runs; with none loaded only the log says so.
+    static platform::Routine ShowInterstitialAd(Callback rewardCallback);
+    // Preloads an interstitial unless one is showing.
+    static void RequestInterstitialAd();
+    static bool IsInterstitialAdLoaded();
+    // The advert service; InvalidOperationError before a facade made one.
+    static IAdBase& AdCenter();
+    // The analytics sink; events sent before a facade installs one are dropped.
+    static IFirebase& Firebase();
+    // Replace what the facade installed (tests, tools); the facade owns what it holds.
+    static void SetAdCenter(std::unique_ptr<IAdBase> service);
+    static void SetFirebase(std::unique_ptr<IFirebase> sink);
 
     // Typed reads: the stored value when the file holds the key, else the default; nothing is written.
     // A stored value of the wrong type throws SaveFileError.
@@ -101,7 +131,9 @@ public:
     static std::string SaveFile(const std::string& savePath);
 
 private:
+    class InputBlock;
     static GameUtility& Require(const char* call);
+    void StartInstallAttribution();
     static Zentrok::FadeUI& Curtain();
     static Zentrok::InteractMask& Mask();
     static std::string GameDataSavePath();

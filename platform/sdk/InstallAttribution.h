@@ -1,7 +1,8 @@
 #pragma once
 // InstallAttribution: a stand-in for an install-attribution SDK. Start records that tracking
 // began (the developer key is kept to compare against, never logged or handed out); events logged
-// after the start are recorded for tests and state dumps.
+// after the start are recorded for tests and state dumps. Like a real one it hands out an attribution
+// id for the install before it starts (made from the wall clock on first use, kept for the world).
 // Settings: "attribution": {"devKey": "...", "appId": "..."}.
 
 #include <map>    // event values
@@ -12,6 +13,11 @@ namespace platform {
 
 struct AttributionOptions {
     bool debug = false; // logs each tracked event
+    // The scene object that receives the SDK's callbacks.
+    std::string callbackObject;
+    // Device identifiers collected with the install.
+    bool collectAndroidId = false;
+    bool collectImei = false;
 };
 
 class InstallAttribution {
@@ -25,6 +31,9 @@ public:
     static const std::string& CustomerId();
     static long StartFrame();
     static bool KeyMatches(const std::string& candidate);
+    static const AttributionOptions& Options();
+    // "<milliseconds since 1970>-<19 digits>", the same for every call in a world.
+    static const std::string& AttributionId();
 
     using Values = std::map<std::string, std::string>;
     static void LogEvent(const std::string& name, const Values& values = {});

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/support/RecordingFirebase.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@ void DataWorld::BootData(std::function<void()> setup) {
         }
     };
     Boot(options);
+    // The record sends its analytics events through the facade's sink.
+    testing_support::RecordAnalytics();
 }
 
 void DataWorld::UseTables(const std::string& json) {

@@ -1,6 +1,5 @@
 #include "core/data/NewPlayerData.h"
 
-#include "core/data/AnalyticsSink.h"
 #include "core/data/HintQueue.h"
 #include "core/data/NewPlayerDataHooks.h"
 #include "core/data/StringTable.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "tests/core/data/DataWorld.h"
+#include "tests/support/RecordingFirebase.h"
 
 #include <gtest/gtest.h>
 
@@ -263,7 +263,7 @@ TEST_F(NewPlayerDataRulesTest, FirstInGameCallsTheHooksItIsGiven) {
 
 struct LevelCase {
     int from;
-    std::vector<AnalyticsCall> events;
+    std::vector<testing_support::AnalyticsCall> events;
 };
 
 TEST_F(NewPlayerDataRulesTest, NextLevelSendsChapterLevelAndClearEvents) {
@@ -283,7 +283,7 @@ TEST_F(NewPlayerDataRulesTest, NextLevelSendsChapterLevelAndClearEvents) {
         Listen();
         NewPlayerData::NextLevel();
         EXPECT_EQ(NewPlayerData::Level(), c.from + 1);
-        EXPECT_EQ(AnalyticsSink::Calls(), c.events);
+        EXPECT_EQ(testing_support::RecordedAnalytics(), c.events);
         EXPECT_NE(std::find(journal.begin(), journal.end(), "level " + std::to_string(c.from + 1)), journal.end());
         EXPECT_EQ(Saves(), 0);
     }
@@ -420,11 +420,10 @@ TEST_F(NewPlayerDataRulesTest, EveryFifthAdvertSendsItsLevel) {
     for (int i = 0; i < 5; ++i) {
         NewPlayerData::OnWatchInterstitialAD();
     }
-    EXPECT_EQ(AnalyticsSink::Calls(),
-              (std::vector<AnalyticsCall>{
+    EXPECT_EQ(testing_support::RecordedAnalytics(),
+              (std::vector<testing_support::AnalyticsCall>{
                   {"Ad_Level", "Video", 1}, {"Ad_Level", "Video", 2}, {"Ad_Level", "Interstitial", 1}}));
     EXPECT_EQ(NewPlayerData::Instance().saved.watchVideoAdTimes, 10);
-    EXPECT_TRUE(Log::Contains("[Analytics] Ad_Level Video=2"));
 
     NewPlayerDataHooks::IsEditor = [] { return true; };
     NewPlayerData::OnWatchVideoAD();

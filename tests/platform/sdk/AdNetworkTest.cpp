@@ -197,7 +197,9 @@ TEST_F(AdNetworkTest, AThrowingHandlerDoesNotStallTheAd) {
 TEST_F(AdNetworkTest, KeysNeverReachTheLog) {
     Log::SetEchoLevel(LogLevel::None);
     AdNetwork::Initialize();
-    InstallAttribution::StartFromSettings("player-1", {true});
+    AttributionOptions options;
+    options.debug = true;
+    InstallAttribution::StartFromSettings("player-1", options);
     InstallAttribution::LogEvent("ad_watched");
     AdNetwork::Load(rewarded);
     AdNetwork::Load("Nope");

@@ -1,5 +1,7 @@
 #include "platform/sdk/InstallAttribution.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/platform/media/StandInWorld.h"
 
@@ -55,6 +57,29 @@ TEST_F(InstallAttributionTest, EventsAreRecordedOnlyAfterTheStart) {
     EXPECT_EQ(e.values.at("item"), "fish");
     EXPECT_EQ(e.frame, 1);
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "'early' before the start"));
+}
+
+TEST_F(InstallAttributionTest, TheAttributionIdIsKeptForTheWorldAndLeavesTheGamesDrawsAlone) {
+    Random::InitState(5);
+    const int expected = Rng(5).Range(0, 1000000);
+    Random::InitState(5);
+    const std::string id = InstallAttribution::AttributionId();
+    EXPECT_EQ(Random::Range(0, 1000000), expected);
+    // "<milliseconds>-<19 digits>", from the host's clock.
+    ASSERT_EQ(id.size(), 13u + 1 + 19);
+    EXPECT_EQ(id.substr(0, 13), std::to_string(Clock::UtcNow().Micros() / 1000));
+    EXPECT_EQ(id.find_first_not_of("0123456789", 14), std::string::npos);
+    host().AdvanceClock(60);
+    EXPECT_EQ(InstallAttribution::AttributionId(), id);
+
+    AttributionOptions options;
+    options.callbackObject = "GameUtility";
+    options.collectAndroidId = true;
+    InstallAttribution::Start("key", "app", id, options);
+    EXPECT_EQ(InstallAttribution::Options().callbackObject, "GameUtility");
+    EXPECT_TRUE(InstallAttribution::Options().collectAndroidId);
+    EXPECT_FALSE(InstallAttribution::Options().collectImei);
+    EXPECT_EQ(InstallAttribution::CustomerId(), id);
 }
 
 } // namespace

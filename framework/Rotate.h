@@ -1,0 +1,20 @@
+#pragma once
+// Rotate: spins its object about y at 100 degrees per second of game time.
+
+#include "platform/core/Math.h"       // angles
+#include "platform/scene/Component.h" // Rotate is a component
+
+namespace Zentrok {
+
+class Rotate : public platform::Component {
+public:
+    static constexpr float DegreesPerSecond = 100;
+
+    // Euler angles in degrees, taken from the object on its first frame.
+    platform::Vector3 angle;
+
+    void Start() override;
+    void Update() override;
+};
+
+} // namespace Zentrok

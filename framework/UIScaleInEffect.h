@@ -1,0 +1,21 @@
+#pragma once
+// UIScaleInEffect: a screen's graphics grow one after another from `fromScale` to their own scale
+// (photo mode's controls).
+
+#include "framework/UIEntranceEffect.h" // the shared entrance
+
+namespace Zentrok {
+
+class UIScaleInEffect : public UIEntranceEffect {
+public:
+    // The uniform scale each graphic starts from.
+    float fromScale = 0;
+
+    // Starts the entrance after `delay` seconds; see UIEntranceEffect for the callback and the answer.
+    float ScaleIn(float delay, std::function<void()> callback = {}) { return Enter(delay, std::move(callback)); }
+
+protected:
+    platform::Tween EnterOne(platform::Graphic& graphic, const RestPose& rest, double start) override;
+};
+
+} // namespace Zentrok
