@@ -9,77 +9,12 @@
 
 #include <CLI/CLI.hpp> // the command line
 
-#include <cerrno>     // errno
-#include <cstdio>     // std::fwrite
-#include <cstring>    // std::strerror
-#include <fcntl.h>    // open
-#include <filesystem> // paths
-#include <iostream>   // messages
-#include <stdexcept>  // std::runtime_error
-#include <string>     // texts
-#include <unistd.h>   // write, fsync, close
+#include "platform/store/AtomicFile.h"             // the output, whole or not at all
 
-namespace {
-
-std::runtime_error SystemError(const std::string& what, const std::filesystem::path& path) {
-    return std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
-}
-
-void WriteAll(int fd, const std::string& text, const std::filesystem::path& path) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t step = ::write(fd, text.data() + written, text.size() - written);
-        if (step < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw SystemError("cannot write", path);
-        }
-        written += static_cast<std::size_t>(step);
-    }
-}
-
-void WriteAtomically(const std::filesystem::path& output, const std::string& text) {
-    std::filesystem::path folder = output.parent_path().empty() ? std::filesystem::path(".") : output.parent_path();
-    std::string pattern = (folder / ("." + output.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        throw SystemError("cannot create a temporary file in", folder);
-    }
-    const std::filesystem::path temporary = pattern;
-    try {
-        WriteAll(fd, text, temporary);
-        if (::fsync(fd) != 0) {
-            throw SystemError("cannot flush", temporary);
-        }
-        if (::close(fd) != 0) {
-            fd = -1;
-            throw SystemError("cannot close", temporary);
-        }
-        fd = -1;
-        // mkstemp makes the file private; the output gets the usual permissions.
-        std::filesystem::permissions(temporary,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                         std::filesystem::perms::group_read | std::filesystem::perms::others_read);
-        if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-            throw SystemError("cannot replace", output);
-        }
-    } catch (...) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
-    }
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
-} // namespace
+#include <iostream>     // messages
+#include <stdexcept>    // std::runtime_error
+#include <string>       // texts
+#include <system_error> // write failures
 
 int main(int argc, char** argv) {
     CLI::App app{"Converts a workbook (.xlsx, or legacy .xls) into one indented JSON document.\n"
@@ -100,7 +35,13 @@ int main(int argc, char** argv) {
                 return 1;
             }
         } else {
-            WriteAtomically(output, json);
+            platform::AtomicWriteOptions options;
+            options.createFolders = false;
+            try {
+                platform::WriteFileAtomically(output, json, options);
+            } catch (const std::system_error& error) {
+                throw std::runtime_error(output + ": " + error.what());
+            }
         }
     } catch (const std::exception& error) {
         std::cerr << "exceltojson: " << error.what() << "\n";

@@ -7,10 +7,10 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "platform/store/AtomicFile.h"
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace platform {
@@ -46,18 +46,9 @@ std::string Numbered(const fs::path& folder, const std::string& filename) {
 
 // Beside the target, then renamed over it, so a crash never leaves half a picture.
 void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(file.parent_path());
-    fs::path temp = file;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            throw std::runtime_error("cannot write '" + temp.string() + "'");
-        }
-    }
-    fs::rename(temp, file);
+    AtomicWriteOptions options;
+    options.temporarySuffix = ".part";
+    WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
 }
 
 void Answer(const NativeGallery::MediaSaveCallback& callback, bool success, const std::string& path) {

@@ -9,21 +9,18 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/store/AtomicFile.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -87,29 +84,6 @@ Json RunSection(const std::string& name, const StateDump::Section& section) {
     throw DataError("cannot write the state dump '" + path + "': " + what);
 }
 
-void WriteAll(int fd, const std::string& text, const std::string& path) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            FailWrite(path, std::strerror(errno));
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-// Makes the rename durable; a file system that cannot sync a folder has still renamed.
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 } // namespace
 
 Json StateDump::Capture() {
@@ -196,35 +170,14 @@ void StateDump::WriteFile(const std::string& path, const Json& dump) {
     if (fs::is_directory(target, ec)) {
         FailWrite(path, "it is a folder");
     }
-    std::string temporary = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        FailWrite(path, std::strerror(errno));
-    }
     try {
         // Names and log lines may hold bad UTF-8; replace it rather than lose the dump.
-        WriteAll(fd, dump.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", path);
-        if (::fsync(fd) != 0) {
-            FailWrite(path, std::strerror(errno));
-        }
-        // mkstemp makes the file private; a dump is an ordinary file.
-        ::fchmod(fd, 0644);
-        int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0) {
-            FailWrite(path, std::strerror(errno));
-        }
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
-            FailWrite(path, std::strerror(errno));
-        }
-    } catch (...) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        ::unlink(temporary.c_str());
-        throw;
+        AtomicWriteOptions options;
+        options.createFolders = false;
+        WriteFileAtomically(target, dump.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", options);
+    } catch (const std::system_error& error) {
+        FailWrite(path, error.code().message());
     }
-    SyncFolder(folder);
 }
 
 } // namespace platform

@@ -1,15 +1,15 @@
 #include "platform/render/PngWriter.h"
 
 #include "platform/render/Texture.h"
+#include "platform/store/AtomicFile.h"
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -84,28 +84,13 @@ std::vector<std::uint8_t> PngWriter::Encode(const RenderTexture& image) {
 
 void PngWriter::Write(const std::string& path, const RenderTexture& image) {
     const auto bytes = Encode(image);
-    const std::string partial = path + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw ImageWriteError("cannot write PNG '" + path + "': " + std::strerror(errno));
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const int err = errno;
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(partial, ec);
-            throw ImageWriteError("cannot write PNG '" + path + "': " + std::strerror(err));
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        const std::string reason = ec.message();
-        std::filesystem::remove(partial, ec);
-        throw ImageWriteError("cannot write PNG '" + path + "': " + reason);
+    AtomicWriteOptions options;
+    options.createFolders = false;
+    options.temporarySuffix = ".part";
+    try {
+        WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
+    } catch (const std::system_error& error) {
+        throw ImageWriteError("cannot write PNG '" + path + "': " + error.code().message());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/store/SaveStore.h"
 
 #include "platform/core/Statics.h"
+#include "platform/store/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -83,88 +84,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }
-}
-
-void WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ThrowErrno("cannot write the temporary file");
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-
-timespec ToTimespec(DateTime time) {
-    std::int64_t micros = time.Micros();
-    std::int64_t seconds = micros / 1000000;
-    std::int64_t rest = micros % 1000000;
-    if (rest < 0) {
-        --seconds;
-        rest += 1000000;
-    }
-    timespec ts{};
-    ts.tv_sec = static_cast<time_t>(seconds);
-    ts.tv_nsec = static_cast<long>(rest * 1000);
-    return ts;
-}
-
-// Makes a rename or an unlink in the folder itself durable.
-void SyncFolder(const fs::path& folder) {
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        ThrowErrno("cannot open the folder to sync it");
-    }
-    // Some file systems cannot sync a folder at all; the rename has happened regardless.
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL) {
-        ThrowErrno("cannot sync the folder");
-    }
-}
-
-void CreateFolders(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        throw std::system_error(ec, "cannot create the folder '" + folder.string() + "'");
-    }
-}
-
-// Temporary file beside the target, flushed, stamped, renamed over it: a reader (or a crash at any point)
-// sees either the whole old file or the whole new one.
-void WriteAtomically(const fs::path& file, const std::string& text, DateTime modified) {
-    CreateFolders(file.parent_path());
-    fs::path temporary = file;
-    temporary += ".tmp";
-    Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.Get() < 0) {
-        ThrowErrno("cannot create the temporary file");
-    }
-    try {
-        WriteAll(fd.Get(), text);
-        const timespec times[2] = {ToTimespec(modified), ToTimespec(modified)};
-        if (::futimens(fd.Get(), times) != 0) {
-            ThrowErrno("cannot set the write time");
-        }
-        if (::fsync(fd.Get()) != 0) {
-            ThrowErrno("cannot flush the temporary file");
-        }
-        if (::close(fd.Release()) != 0) {
-            ThrowErrno("cannot close the temporary file");
-        }
-        if (::rename(temporary.c_str(), file.c_str()) != 0) {
-            ThrowErrno("cannot replace the file");
-        }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolder(file.parent_path());
 }
 
 fs::path DefaultDataFolder() {
@@ -332,7 +251,9 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
     // Invalid UTF-8 in a string becomes U+FFFD rather than making the file unsaveable.
     std::string text = document.dump(4, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
     try {
-        WriteAtomically(file, text, Clock::UtcNow());
+        AtomicWriteOptions options;
+        options.modified = Clock::UtcNow();
+        WriteFileAtomically(file, text, options);
     } catch (const std::system_error& error) {
         throw SaveFileError(file.string(), key, error.what());
     }
