@@ -1,5 +1,8 @@
 #include "platform/store/AtomicFile.h"
 
+#include "platform/store/UniqueFd.h"
+
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,28 +18,6 @@ namespace {
 [[noreturn]] void ThrowErrno(const std::string& what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
-
-// Closes on every path; a failed close of a written file is reported by the writer itself.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    int Release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 void WriteAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
@@ -71,7 +52,7 @@ timespec ToTimespec(DateTime time) {
 } // namespace
 
 void SyncFolder(const fs::path& folder) {
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0) {
         ThrowErrno("cannot open the folder to sync it");
     }
@@ -92,7 +73,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, const Ato
     }
     fs::path temporary = file;
     temporary += options.temporarySuffix;
-    Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) {
         ThrowErrno("cannot create the temporary file");
     }

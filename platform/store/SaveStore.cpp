@@ -1,7 +1,9 @@
 #include "platform/store/SaveStore.h"
 
+
 #include "platform/core/Statics.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/UniqueFd.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -38,31 +40,9 @@ std::string Message(const std::string& file, const std::string& key, const std::
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-// Closes on every path; a failed close of a written file is reported by the writer itself.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    int Release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
 // nullopt when the file does not exist.
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
