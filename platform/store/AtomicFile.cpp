@@ -2,7 +2,6 @@
 
 #include "platform/store/UniqueFd.h"
 
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>

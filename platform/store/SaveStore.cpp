@@ -1,6 +1,5 @@
 #include "platform/store/SaveStore.h"
 
-
 #include "platform/core/Statics.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/UniqueFd.h"
