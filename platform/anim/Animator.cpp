@@ -1,7 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include "platform/anim/AnimationEvents.h"
-#include "platform/anim/ComponentPass.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -23,8 +23,8 @@ constexpr double Eps = Time::WaitEpsilon;
 // Bounds the states one pass may run through (a chain of very short states).
 constexpr int MaxHops = 64;
 
-ComponentPass<Animator>& Animators() {
-    static ComponentPass<Animator> pass;
+ComponentRegistry<Animator>& Animators() {
+    static ComponentRegistry<Animator> pass;
     return pass;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/media/AudioSource.h"
 
-#include "platform/anim/ComponentPass.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
@@ -16,8 +16,8 @@
 namespace platform {
 
 namespace {
-ComponentPass<AudioSource>& Sources() {
-    static ComponentPass<AudioSource> pass;
+ComponentRegistry<AudioSource>& Sources() {
+    static ComponentRegistry<AudioSource> pass;
     return pass;
 }
 

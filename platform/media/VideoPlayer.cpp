@@ -1,6 +1,6 @@
 #include "platform/media/VideoPlayer.h"
 
-#include "platform/anim/ComponentPass.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -28,8 +28,8 @@ VideoSettings& S() {
     return settings;
 }
 
-ComponentPass<VideoPlayer>& Players() {
-    static ComponentPass<VideoPlayer> pass;
+ComponentRegistry<VideoPlayer>& Players() {
+    static ComponentRegistry<VideoPlayer> pass;
     return pass;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Statics.h"
 #include "platform/device/Screen.h"
-#include "platform/render/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/Rasteriser.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "platform/render/Collider2D.h"
 
 #include "platform/core/Statics.h"
-#include "platform/render/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/render/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/render/SortingLayer.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/Statics.h"
-#include "platform/render/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {

@@ -1,12 +1,13 @@
 #pragma once
-// ComponentRegistry<T>: the enabled components of one kind (cameras, canvases, renderers, colliders),
-// kept in creation order as weak handles so a destroyed one can never be reached.
+// ComponentRegistry<T>: the enabled components of one kind (cameras, canvases, renderers, colliders, the
+// members of a frame pass), kept in creation order as weak handles so a destroyed one can never be reached.
 
 #include "platform/scene/Component.h" // creation order
 #include "platform/scene/Ref.h"       // weak handles
 
-#include <algorithm> // ordered insert
-#include <vector>    // entries
+#include <algorithm>  // ordered insert
+#include <functional> // per-member steps
+#include <vector>     // entries
 
 namespace platform {
 
@@ -37,6 +38,17 @@ public:
         }
         return out;
     }
+    // Calls `step` on every live member that is active and enabled, in creation order, over a snapshot:
+    // members added during the walk wait for the next one, members destroyed during it are skipped.
+    void ForEach(const std::function<void(T&)>& step) const {
+        const std::vector<Ref<T>> snapshot = items_;
+        for (const auto& r : snapshot) {
+            if (T* t = r.Get(); t != nullptr && t->isActiveAndEnabled() && !t->Life().destroying) {
+                step(*t);
+            }
+        }
+    }
+    std::size_t Size() const { return items_.size(); }
     void Clear() { items_.clear(); }
 
 private:
