@@ -96,6 +96,7 @@ private:
     Scene* rootScene_ = nullptr; // set on roots only
     bool activeSelf_ = true;
     bool destroying_ = false;
+    bool awaitingWake_ = false; // built in the current construction scope
 };
 
 } // namespace platform

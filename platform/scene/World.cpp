@@ -28,31 +28,25 @@ World::ConstructionScope::~ConstructionScope() {
     auto components = std::move(w.pendingComponents_);
     w.pendingObjects_.clear();
     w.pendingComponents_.clear();
-    std::vector<GameObject*> tops;
+    // Tops are the built objects none of whose ancestors was built in this scope.
+    std::vector<std::shared_ptr<LifeToken>> topTokens;
     for (const auto& token : objects) {
         if (!token->alive) {
             continue;
         }
         auto* go = static_cast<GameObject*>(token->target);
         bool nested = false;
-        for (Transform* p = go->transform().parent(); p != nullptr; p = p->parent()) {
-            for (const auto& other : objects) {
-                if (other->alive && other->target == &p->gameObject()) {
-                    nested = true;
-                    break;
-                }
-            }
-            if (nested) {
-                break;
-            }
+        for (Transform* p = go->transform().parent(); p != nullptr && !nested; p = p->parent()) {
+            nested = p->gameObject().awaitingWake_;
         }
         if (!nested) {
-            tops.push_back(go);
+            topTokens.push_back(token);
         }
     }
-    std::vector<std::shared_ptr<LifeToken>> topTokens;
-    for (auto* go : tops) {
-        topTokens.push_back(go->Token());
+    for (const auto& token : objects) {
+        if (token->alive) {
+            static_cast<GameObject*>(token->target)->awaitingWake_ = false;
+        }
     }
     for (const auto& token : topTokens) {
         if (token->alive) {
@@ -130,6 +124,7 @@ void World::DestroyAll() {
 
 void World::Created(GameObject& object) {
     if (InConstruction()) {
+        object.awaitingWake_ = true;
         pendingObjects_.push_back(object.Token());
     }
 }
@@ -139,14 +134,7 @@ void World::Attached(Component& component) {
     components_.push_back(&component);
     if (InConstruction()) {
         // Objects built in this scope wake with their object; others need their own entry.
-        bool objectPending = false;
-        for (const auto& token : pendingObjects_) {
-            if (token->target == &component.gameObject()) {
-                objectPending = true;
-                break;
-            }
-        }
-        if (!objectPending) {
+        if (!component.gameObject().awaitingWake_) {
             pendingComponents_.push_back(component.Token());
         }
         return;
