@@ -68,8 +68,6 @@ void Host::Boot() {
     Resources::SetAssetsFolder(options_.assetsFolder.empty() ? "assets" : options_.assetsFolder);
     Random::InitState(options_.seed);
     Time::SetTargetFrameRate(options_.frameRate);
-    Time::Reset();
-    Time::SetTargetFrameRate(options_.frameRate);
     Clock::SetManual(options_.clockStart);
     Clock::SetLocalOffset(options_.localOffsetSeconds);
     SceneManager::SetLoadFrames(options_.loadFrames);
