@@ -41,7 +41,9 @@ bool Alive(IService* service) {
 }
 } // namespace
 
-Engine* Engine::instance() { return S().instance.Get(); }
+Engine* Engine::instance() {
+    return S().instance.Get();
+}
 
 void Engine::Awake() {
     if (S().instance) {
@@ -151,9 +153,13 @@ void Engine::ChangeLanguage(int lanId) {
     OnLanguageChanged.Raise(S().languageId);
 }
 
-int Engine::LanguageId() { return S().languageId; }
+int Engine::LanguageId() {
+    return S().languageId;
+}
 
-void Engine::QuitGame() { Application::Quit(); }
+void Engine::QuitGame() {
+    Application::Quit();
+}
 
 void Engine::Setup() {
     auto prefab = Resources::Load<Prefab>(EngineName);
@@ -162,6 +168,8 @@ void Engine::Setup() {
     }
 }
 
-void Engine::InstallStartHook() { StartHooks::Add(&Engine::Setup); }
+void Engine::InstallStartHook() {
+    StartHooks::Add(&Engine::Setup);
+}
 
 } // namespace Zentrok

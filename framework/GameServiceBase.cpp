@@ -4,7 +4,11 @@
 
 namespace Zentrok {
 
-void GameServiceBase::OnEnable() { Engine::AddService(this); }
-void GameServiceBase::OnDisable() { Engine::RemoveService(this); }
+void GameServiceBase::OnEnable() {
+    Engine::AddService(this);
+}
+void GameServiceBase::OnDisable() {
+    Engine::RemoveService(this);
+}
 
 } // namespace Zentrok

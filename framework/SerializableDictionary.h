@@ -79,7 +79,8 @@ public:
     }
     void CopyTo(std::vector<Pair>& array, int index) const {
         if (index < 0 || static_cast<std::size_t>(index) + instance_.size() > array.size()) {
-            throw platform::ArgumentError("Destination array is not long enough to copy all the items in the collection.");
+            throw platform::ArgumentError(
+                "Destination array is not long enough to copy all the items in the collection.");
         }
         std::copy(instance_.begin(), instance_.end(), array.begin() + index);
     }

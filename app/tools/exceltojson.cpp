@@ -9,7 +9,7 @@
 
 #include <CLI/CLI.hpp> // the command line
 
-#include "platform/store/AtomicFile.h"             // the output, whole or not at all
+#include "platform/store/AtomicFile.h" // the output, whole or not at all
 
 #include <iostream>     // messages
 #include <stdexcept>    // std::runtime_error

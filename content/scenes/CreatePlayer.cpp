@@ -5,6 +5,8 @@
 namespace content {
 
 // Character creation: its root object; the scene's manager and widgets are added as they are built.
-void BuildCreatePlayer() { platform::GameObject::Create("CreatePlayerRoot"); }
+void BuildCreatePlayer() {
+    platform::GameObject::Create("CreatePlayerRoot");
+}
 
 } // namespace content

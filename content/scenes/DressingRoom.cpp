@@ -5,6 +5,8 @@
 namespace content {
 
 // The cat's dressing room: its root object; the scene's manager and widgets are added as they are built.
-void BuildDressingRoom() { platform::GameObject::Create("DressingRoomRoot"); }
+void BuildDressingRoom() {
+    platform::GameObject::Create("DressingRoomRoot");
+}
 
 } // namespace content

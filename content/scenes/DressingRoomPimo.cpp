@@ -5,6 +5,8 @@
 namespace content {
 
 // The bunny's dressing room: its root object; the scene's manager and widgets are added as they are built.
-void BuildDressingRoomPimo() { platform::GameObject::Create("DressingRoomPimoRoot"); }
+void BuildDressingRoomPimo() {
+    platform::GameObject::Create("DressingRoomPimoRoot");
+}
 
 } // namespace content

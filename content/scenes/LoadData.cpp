@@ -5,6 +5,8 @@
 namespace content {
 
 // Save loading and routing: its root object; the scene's manager and widgets are added as they are built.
-void BuildLoadData() { platform::GameObject::Create("LoadDataRoot"); }
+void BuildLoadData() {
+    platform::GameObject::Create("LoadDataRoot");
+}
 
 } // namespace content

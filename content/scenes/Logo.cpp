@@ -5,6 +5,8 @@
 namespace content {
 
 // The makers' logo: its root object; the scene's manager and widgets are added as they are built.
-void BuildLogo() { platform::GameObject::Create("LogoRoot"); }
+void BuildLogo() {
+    platform::GameObject::Create("LogoRoot");
+}
 
 } // namespace content

@@ -5,6 +5,8 @@
 namespace content {
 
 // The title screen: its root object; the scene's manager and widgets are added as they are built.
-void BuildMainMenu() { platform::GameObject::Create("MainMenuRoot"); }
+void BuildMainMenu() {
+    platform::GameObject::Create("MainMenuRoot");
+}
 
 } // namespace content

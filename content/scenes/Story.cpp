@@ -5,6 +5,8 @@
 namespace content {
 
 // The story due now: its root object; the scene's manager and widgets are added as they are built.
-void BuildStory() { platform::GameObject::Create("StoryRoot"); }
+void BuildStory() {
+    platform::GameObject::Create("StoryRoot");
+}
 
 } // namespace content

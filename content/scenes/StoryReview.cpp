@@ -5,6 +5,8 @@
 namespace content {
 
 // Replaying an earlier story: its root object; the scene's manager and widgets are added as they are built.
-void BuildStoryReview() { platform::GameObject::Create("StoryReviewRoot"); }
+void BuildStoryReview() {
+    platform::GameObject::Create("StoryReviewRoot");
+}
 
 } // namespace content

@@ -33,11 +33,21 @@ struct RoleNameDocument {
 };
 } // namespace
 
-Game* Game::instance() { return current.Get(); }
-bool Game::IsEditor() { return current ? current->isEditor : false; }
-bool Game::IsDebug() { return current ? current->isDebug : false; }
-bool Game::IsIOS() { return current ? current->isIOS : false; }
-bool Game::IsAndroid() { return current ? current->isAndroid : false; }
+Game* Game::instance() {
+    return current.Get();
+}
+bool Game::IsEditor() {
+    return current ? current->isEditor : false;
+}
+bool Game::IsDebug() {
+    return current ? current->isDebug : false;
+}
+bool Game::IsIOS() {
+    return current ? current->isIOS : false;
+}
+bool Game::IsAndroid() {
+    return current ? current->isAndroid : false;
+}
 
 void Game::Awake() {
     current = this;
@@ -69,7 +79,9 @@ void Game::ProcessRoleNameJson() {
     roleNameSet.reset();
 }
 
-void Game::SetLanguageFont() { LanguageFontGroup::SetFont(languageFont); }
+void Game::SetLanguageFont() {
+    LanguageFontGroup::SetFont(languageFont);
+}
 
 void Game::Start() {
     SetUpApp();

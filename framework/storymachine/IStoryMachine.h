@@ -1,7 +1,7 @@
 #pragma once
 // The story service's two faces: IStoryMachine (registered under that key) and its utilities.
 
-#include "framework/IService.h"                // IService, ICleanable
+#include "framework/IService.h"                 // IService, ICleanable
 #include "framework/storymachine/RoleNameSet.h" // role names
 
 #include <vector> // role rows

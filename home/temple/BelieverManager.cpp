@@ -10,7 +10,9 @@ using namespace platform;
 namespace {
 StaticReset reset("BelieverManager", [] { BelieverManager::autoSuicideCountTime = 0; });
 
-std::string File() { return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime); }
+std::string File() {
+    return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime);
+}
 } // namespace
 
 void BelieverManager::LoadAutoSuicideCountTime() {

@@ -1,11 +1,11 @@
 #include "platform/anim/Animator.h"
 
 #include "platform/anim/AnimationEvents.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"

@@ -69,21 +69,39 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
     return DateTime(micros);
 }
 
-DateTime DateTime::FromTicks(std::int64_t ticks) { return DateTime((ticks - UnixEpochTicks) / 10); }
+DateTime DateTime::FromTicks(std::int64_t ticks) {
+    return DateTime((ticks - UnixEpochTicks) / 10);
+}
 
-std::int64_t DateTime::Ticks() const { return micros_ * 10 + UnixEpochTicks; }
+std::int64_t DateTime::Ticks() const {
+    return micros_ * 10 + UnixEpochTicks;
+}
 
-int DateTime::Year() const { return CivilFromDays(FloorDiv(micros_, MicrosPerDay)).year; }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(FloorDiv(micros_, MicrosPerDay)).month); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(FloorDiv(micros_, MicrosPerDay)).day); }
+int DateTime::Year() const {
+    return CivilFromDays(FloorDiv(micros_, MicrosPerDay)).year;
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(FloorDiv(micros_, MicrosPerDay)).month);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilFromDays(FloorDiv(micros_, MicrosPerDay)).day);
+}
 
 namespace {
-std::int64_t MicrosOfDay(std::int64_t micros) { return micros - FloorDiv(micros, MicrosPerDay) * MicrosPerDay; }
+std::int64_t MicrosOfDay(std::int64_t micros) {
+    return micros - FloorDiv(micros, MicrosPerDay) * MicrosPerDay;
+}
 } // namespace
 
-int DateTime::Hour() const { return static_cast<int>(MicrosOfDay(micros_) / 3600000000LL); }
-int DateTime::Minute() const { return static_cast<int>(MicrosOfDay(micros_) / 60000000LL % 60); }
-int DateTime::Second() const { return static_cast<int>(MicrosOfDay(micros_) / 1000000LL % 60); }
+int DateTime::Hour() const {
+    return static_cast<int>(MicrosOfDay(micros_) / 3600000000LL);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(MicrosOfDay(micros_) / 60000000LL % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(MicrosOfDay(micros_) / 1000000LL % 60);
+}
 
 int DateTime::DayOfWeek() const {
     std::int64_t days = FloorDiv(micros_, MicrosPerDay);
@@ -129,7 +147,9 @@ DateTime Clock::UtcNow() {
     return DateTime::FromMicros(now.time_since_epoch().count()).AddSeconds(s.systemOffset);
 }
 
-DateTime Clock::LocalNow() { return UtcNow().AddSeconds(S().localOffset); }
+DateTime Clock::LocalNow() {
+    return UtcNow().AddSeconds(S().localOffset);
+}
 
 void Clock::SetManual(DateTime utcNow) {
     S().manual = true;
@@ -142,7 +162,9 @@ void Clock::UseSystem() {
     S().systemOffset = 0;
 }
 
-bool Clock::IsManual() { return S().manual; }
+bool Clock::IsManual() {
+    return S().manual;
+}
 
 void Clock::Advance(double seconds) {
     auto& s = S();
@@ -156,9 +178,15 @@ void Clock::Advance(double seconds) {
     }
 }
 
-void Clock::SetLocalOffset(int seconds) { S().localOffset = seconds; }
-int Clock::LocalOffset() { return S().localOffset; }
+void Clock::SetLocalOffset(int seconds) {
+    S().localOffset = seconds;
+}
+int Clock::LocalOffset() {
+    return S().localOffset;
+}
 
-void Clock::Reset() { S() = ClockState{}; }
+void Clock::Reset() {
+    S() = ClockState{};
+}
 
 } // namespace platform

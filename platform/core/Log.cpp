@@ -21,9 +21,15 @@ LogState& S() {
 }
 } // namespace
 
-void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+void Log::Info(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, const std::string& text) {
     auto& s = S();
@@ -45,10 +51,16 @@ void Log::Write(LogLevel level, const std::string& text) {
     }
 }
 
-void Log::SetEchoLevel(LogLevel level) { S().echo = level; }
-LogLevel Log::EchoLevel() { return S().echo; }
+void Log::SetEchoLevel(LogLevel level) {
+    S().echo = level;
+}
+LogLevel Log::EchoLevel() {
+    return S().echo;
+}
 
-std::vector<LogLine> Log::Lines() { return {S().lines.begin(), S().lines.end()}; }
+std::vector<LogLine> Log::Lines() {
+    return {S().lines.begin(), S().lines.end()};
+}
 
 std::vector<LogLine> Log::Recent(std::size_t count) {
     const auto& lines = S().lines;
@@ -94,7 +106,9 @@ int Log::AddSink(std::function<void(const LogLine&)> sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { S().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    S().sinks.erase(id);
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {

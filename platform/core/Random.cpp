@@ -11,7 +11,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t v, int k) {
+    return (v << k) | (v >> (64 - k));
+}
 } // namespace
 
 void Rng::Seed(std::uint64_t seed) {
@@ -52,9 +54,13 @@ float Rng::Value() {
     return static_cast<float>(static_cast<double>(Next() >> 40) / 16777215.0);
 }
 
-double Rng::NextDouble() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::NextDouble() {
+    return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-float Rng::Range(float min, float max) { return min + (max - min) * Value(); }
+float Rng::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 namespace {
 Rng& Shared() {
@@ -63,8 +69,12 @@ Rng& Shared() {
 }
 } // namespace
 
-void Random::InitState(std::uint64_t seed) { Shared().Seed(seed); }
-Rng& Random::Generator() { return Shared(); }
+void Random::InitState(std::uint64_t seed) {
+    Shared().Seed(seed);
+}
+Rng& Random::Generator() {
+    return Shared();
+}
 
 Vector2 Random::insideUnitCircle() {
     for (;;) {
@@ -76,6 +86,8 @@ Vector2 Random::insideUnitCircle() {
     }
 }
 
-void Random::Reset() { Shared().Seed(1); }
+void Random::Reset() {
+    Shared().Seed(1);
+}
 
 } // namespace platform

@@ -17,7 +17,9 @@ void Time::SetTargetFrameRate(int fps) {
     targetFrameRate = fps;
 }
 
-int Time::TargetFrameRate() { return targetFrameRate; }
+int Time::TargetFrameRate() {
+    return targetFrameRate;
+}
 
 void Time::Advance() {
     unscaledDeltaTime = 1.0 / targetFrameRate;

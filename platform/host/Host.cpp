@@ -1,7 +1,7 @@
 #include "platform/host/Host.h"
 
-#include "platform/media/MediaKinds.h"
 #include "platform/device/Application.h"
+#include "platform/media/MediaKinds.h"
 #include "platform/render/Sprite.h"
 
 #include "platform/core/Errors.h"
@@ -37,7 +37,9 @@ Host::~Host() {
     }
 }
 
-Host* Host::Current() { return current; }
+Host* Host::Current() {
+    return current;
+}
 
 void Host::ResetWorld() {
     World::Get().Reset();
@@ -168,11 +170,19 @@ bool Host::RunUntil(const std::function<bool()>& predicate, double timeoutSecond
     return true;
 }
 
-void Host::Focus(bool focused) { appEvents_.push_back(focused ? AppEvent::Focus : AppEvent::Blur); }
-void Host::Pause(bool paused) { appEvents_.push_back(paused ? AppEvent::Pause : AppEvent::Resume); }
-void Host::Quit() { appEvents_.push_back(AppEvent::Quit); }
+void Host::Focus(bool focused) {
+    appEvents_.push_back(focused ? AppEvent::Focus : AppEvent::Blur);
+}
+void Host::Pause(bool paused) {
+    appEvents_.push_back(paused ? AppEvent::Pause : AppEvent::Resume);
+}
+void Host::Quit() {
+    appEvents_.push_back(AppEvent::Quit);
+}
 
-void Host::AdvanceClock(double seconds) { Clock::Advance(seconds); }
+void Host::AdvanceClock(double seconds) {
+    Clock::Advance(seconds);
+}
 
 void Host::Teardown() {
     if (!booted_) {

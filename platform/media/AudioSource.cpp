@@ -1,11 +1,11 @@
 #include "platform/media/AudioSource.h"
 
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/media/AudioListener.h"
 #include "platform/media/LoopTime.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"

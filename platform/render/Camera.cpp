@@ -2,11 +2,11 @@
 
 #include "platform/core/Statics.h"
 #include "platform/device/Screen.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/Rasteriser.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Graphic.h"

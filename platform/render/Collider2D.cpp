@@ -1,8 +1,8 @@
 #include "platform/render/Collider2D.h"
 
 #include "platform/core/Statics.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 
 #include <limits>

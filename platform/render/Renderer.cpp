@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/render/SortingLayer.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // Sprite: a picture from the media manifest: pixel size, pivot (0..1 of the size), pixels per unit,
 // and a flat colour the rasteriser paints it with.
 
-#include "platform/core/Math.h"      // Vector2, Color
+#include "platform/core/Math.h"       // Vector2, Color
 #include "platform/scene/Resources.h" // Asset
 
 namespace platform {
@@ -10,14 +10,15 @@ namespace platform {
 class Sprite : public Asset {
 public:
     explicit Sprite(std::string n) : Asset(std::move(n)) {}
-    Vector2 size{100, 100};     // pixels
-    Vector2 pivot{0.5f, 0.5f};  // normalised
+    Vector2 size{100, 100};    // pixels
+    Vector2 pivot{0.5f, 0.5f}; // normalised
     float pixelsPerUnit = 100;
     Color tint = Color::white(); // what a screenshot paints for it
     // World-space size in units.
     Vector2 bounds() const { return size / pixelsPerUnit; }
 
-    // Registers the "sprite" manifest kind: {"path", "width", "height", "pivot": [x, y], "pixelsPerUnit", "color": "#RRGGBB[AA]"}.
+    // Registers the "sprite" manifest kind: {"path", "width", "height", "pivot": [x, y], "pixelsPerUnit", "color":
+    // "#RRGGBB[AA]"}.
     static void RegisterKind();
 };
 

@@ -61,7 +61,9 @@ void RoutineHandle::await_suspend(Routine::Handle caller) const {
     w.child = state_.lock();
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { WaitOf(h).kind = WaitKind::NextFrame; }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    WaitOf(h).kind = WaitKind::NextFrame;
+}
 
 void Seconds::await_suspend(Routine::Handle h) const {
     WaitState& w = WaitOf(h);
@@ -89,7 +91,9 @@ void While::await_suspend(Routine::Handle h) const {
     w.predicate = predicate;
 }
 
-bool Operation::await_ready() const noexcept { return !operation || operation->isDone; }
+bool Operation::await_ready() const noexcept {
+    return !operation || operation->isDone;
+}
 
 void Operation::await_suspend(Routine::Handle h) const {
     WaitState& w = WaitOf(h);

@@ -200,7 +200,9 @@ std::size_t Scheduler::Count() {
     return n;
 }
 
-RoutineState* Scheduler::Current() { return S().current; }
+RoutineState* Scheduler::Current() {
+    return S().current;
+}
 
 void Scheduler::Reset() {
     auto entries = std::move(S().entries);

@@ -1,7 +1,7 @@
 #pragma once
 // AsyncOperation: progress of a scene or asset load that finishes on a later frame.
 
-#include "platform/core/Event.h"       // completion event
+#include "platform/core/Event.h"      // completion event
 #include "platform/routine/Routine.h" // awaiting an operation
 
 #include <functional>  // callbacks

@@ -9,9 +9,13 @@ namespace platform {
 
 Component::Component() = default;
 
-Component::~Component() { World::Get().Unregister(*this); }
+Component::~Component() {
+    World::Get().Unregister(*this);
+}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) {
@@ -25,8 +29,14 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy() && life_.awoken;
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Scheduler::Start(*this, std::move(routine)); }
-void Component::StopRoutine(const RoutineHandle& handle) { Scheduler::Stop(handle); }
-void Component::StopAllRoutines() { Scheduler::StopAllOf(*this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Scheduler::Start(*this, std::move(routine));
+}
+void Component::StopRoutine(const RoutineHandle& handle) {
+    Scheduler::Stop(handle);
+}
+void Component::StopAllRoutines() {
+    Scheduler::StopAllOf(*this);
+}
 
 } // namespace platform

@@ -39,6 +39,8 @@ void Frame::Run(FramePhase phase) {
     }
 }
 
-void Frame::Reset() { Passes().clear(); }
+void Frame::Reset() {
+    Passes().clear();
+}
 
 } // namespace platform

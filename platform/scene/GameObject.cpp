@@ -7,12 +7,19 @@
 namespace platform {
 
 namespace detail {
-const std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const Transform* t) { return t->Children(); }
-const Transform* ParentOf(const Transform* t) { return t->parent(); }
-GameObject& OwnerOf(const Transform* t) { return t->gameObject(); }
+const std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const Transform* t) {
+    return t->Children();
+}
+const Transform* ParentOf(const Transform* t) {
+    return t->parent();
+}
+GameObject& OwnerOf(const Transform* t) {
+    return t->gameObject();
+}
 } // namespace detail
 
-GameObject& GameObject::CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject& GameObject::CreateInternal(const std::string& name, Transform* parent,
+                                       std::unique_ptr<Transform> transform) {
     World& world = World::Get();
     std::unique_ptr<GameObject> owned(new GameObject(name));
     GameObject& go = *owned;

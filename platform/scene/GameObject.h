@@ -130,7 +130,9 @@ template <typename T> T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const { return gameObject_->template GetComponent<T>(); }
+template <typename T> T* Component::GetComponent() const {
+    return gameObject_->template GetComponent<T>();
+}
 template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->template GetComponentsInChildren<T>(includeInactive);
 }

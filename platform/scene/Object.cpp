@@ -2,8 +2,8 @@
 
 #include "platform/scene/World.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <map>
 #include <typeindex>
 
@@ -13,7 +13,8 @@ namespace {
 int nextInstanceId = 0;
 }
 
-Object::Object(std::string n) : name(std::move(n)), token_(std::make_shared<LifeToken>()), instanceId_(++nextInstanceId) {
+Object::Object(std::string n)
+    : name(std::move(n)), token_(std::make_shared<LifeToken>()), instanceId_(++nextInstanceId) {
     token_->target = this;
     token_->name = name;
 }
@@ -46,8 +47,14 @@ void Object::Invalidate() {
     token_->alive = false;
 }
 
-void Object::Destroy(Object* object, double delay) { World::Get().Destroy(object, delay); }
-void Object::DestroyImmediate(Object* object) { World::Get().DestroyImmediate(object); }
-void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(object); }
+void Object::Destroy(Object* object, double delay) {
+    World::Get().Destroy(object, delay);
+}
+void Object::DestroyImmediate(Object* object) {
+    World::Get().DestroyImmediate(object);
+}
+void Object::DontDestroyOnLoad(Object* object) {
+    World::Get().DontDestroyOnLoad(object);
+}
 
 } // namespace platform

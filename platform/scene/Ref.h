@@ -2,7 +2,7 @@
 // Ref<T>: a weak handle to an object or component that turns null when its target is destroyed.
 // Dereferencing a dead Ref throws MissingReferenceError naming the target.
 
-#include "platform/core/Errors.h" // MissingReferenceError
+#include "platform/core/Errors.h"  // MissingReferenceError
 #include "platform/scene/Object.h" // LifeToken
 
 #include <cstddef>     // std::nullptr_t
@@ -49,7 +49,8 @@ private:
             throw NullReferenceError("Object reference not set to an instance of an object");
         }
         if (!token_->alive) {
-            throw MissingReferenceError("The object '" + token_->name + "' has been destroyed but you are still trying to access it.");
+            throw MissingReferenceError("The object '" + token_->name +
+                                        "' has been destroyed but you are still trying to access it.");
         }
         return *ptr_;
     }

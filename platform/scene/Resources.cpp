@@ -102,21 +102,27 @@ void Resources::SetAssetsFolder(const std::string& folder) {
     S().loaded.clear();
 }
 
-const std::string& Resources::AssetsFolder() { return S().assetsFolder; }
+const std::string& Resources::AssetsFolder() {
+    return S().assetsFolder;
+}
 
 void Resources::RegisterTemplate(const std::string& path, Prefab::Builder builder) {
     S().templates[path] = std::move(builder);
     S().loaded.erase(path);
 }
 
-bool Resources::HasTemplate(const std::string& path) { return S().templates.contains(path); }
+bool Resources::HasTemplate(const std::string& path) {
+    return S().templates.contains(path);
+}
 
 void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset) {
     asset->path = path;
     S().loaded[path] = std::move(asset);
 }
 
-void Resources::RegisterKind(const std::string& kind, KindFactory factory) { Kinds()[kind] = std::move(factory); }
+void Resources::RegisterKind(const std::string& kind, KindFactory factory) {
+    Kinds()[kind] = std::move(factory);
+}
 
 void Resources::LoadManifest() {
     auto& s = S();
@@ -145,8 +151,8 @@ void Resources::LoadManifest() {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto& entry = entries[i];
             if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) {
-                throw DataError("media manifest '" + file.string() + "': entry " + std::to_string(i) + " of \"" +
-                                kind + "\" has no text \"path\"");
+                throw DataError("media manifest '" + file.string() + "': entry " + std::to_string(i) + " of \"" + kind +
+                                "\" has no text \"path\"");
             }
             nlohmann::json e = entry;
             e["kind"] = kind;

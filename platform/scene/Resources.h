@@ -41,7 +41,8 @@ public:
 // A manifest entry of a kind nobody registered a factory for.
 class ManifestAsset : public Asset {
 public:
-    ManifestAsset(std::string n, std::string k, nlohmann::json d) : Asset(std::move(n)), kind(std::move(k)), data(std::move(d)) {}
+    ManifestAsset(std::string n, std::string k, nlohmann::json d)
+        : Asset(std::move(n)), kind(std::move(k)), data(std::move(d)) {}
     std::string kind;
     nlohmann::json data;
 };

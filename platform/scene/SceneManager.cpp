@@ -49,9 +49,13 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     S().builders[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return S().builders.contains(name); }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return S().builders.contains(name);
+}
 
-std::vector<std::string> SceneManager::RegisteredNames() { return S().order; }
+std::vector<std::string> SceneManager::RegisteredNames() {
+    return S().order;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!IsRegistered(name)) {
@@ -86,11 +90,19 @@ void SceneManager::SetLoadFrames(int frames) {
     S().loadFrames = frames;
 }
 
-int SceneManager::LoadFrames() { return S().loadFrames; }
+int SceneManager::LoadFrames() {
+    return S().loadFrames;
+}
 
-Scene& SceneManager::GetActiveScene() { return World::Get().Active(); }
-std::string SceneManager::ActiveSceneName() { return World::Get().Active().name(); }
-Scene& SceneManager::PersistentScene() { return World::Get().Persistent(); }
+Scene& SceneManager::GetActiveScene() {
+    return World::Get().Active();
+}
+std::string SceneManager::ActiveSceneName() {
+    return World::Get().Active().name();
+}
+Scene& SceneManager::PersistentScene() {
+    return World::Get().Persistent();
+}
 
 void SceneManager::AdvanceLoads() {
     for (auto& p : S().pending) {
@@ -102,7 +114,9 @@ void SceneManager::AdvanceLoads() {
     }
 }
 
-bool SceneManager::LoadPending() { return !S().pending.empty(); }
+bool SceneManager::LoadPending() {
+    return !S().pending.empty();
+}
 
 void SceneManager::ActivatePending() {
     if (S().pending.empty() || S().pending.front().framesLeft > 0) {
@@ -115,6 +129,8 @@ void SceneManager::ActivatePending() {
     World::Guard("scene load callback", [&] { load.operation->Finish(); });
 }
 
-void SceneManager::Reset() { S() = SceneState{}; }
+void SceneManager::Reset() {
+    S() = SceneState{};
+}
 
 } // namespace platform

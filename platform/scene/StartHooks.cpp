@@ -13,7 +13,9 @@ std::vector<std::function<void()>>& Hooks() {
 }
 } // namespace
 
-void StartHooks::Add(std::function<void()> hook) { Hooks().push_back(std::move(hook)); }
+void StartHooks::Add(std::function<void()> hook) {
+    Hooks().push_back(std::move(hook));
+}
 
 void StartHooks::RunAll() {
     auto hooks = Hooks();
@@ -22,6 +24,8 @@ void StartHooks::RunAll() {
     }
 }
 
-void StartHooks::Reset() { Hooks().clear(); }
+void StartHooks::Reset() {
+    Hooks().clear();
+}
 
 } // namespace platform

@@ -8,7 +8,9 @@
 namespace platform {
 
 namespace {
-float SafeInverse(float v) { return v != 0 ? 1.0f / v : 0.0f; }
+float SafeInverse(float v) {
+    return v != 0 ? 1.0f / v : 0.0f;
+}
 } // namespace
 
 Transform& Transform::root() {
@@ -127,13 +129,17 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             unrotated.z * SafeInverse(localScale.z)};
 }
 
-Vector3 Transform::position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return parent_ != nullptr ? parent_->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const {
+    return parent_ != nullptr ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(Quaternion world) {
     localRotation = parent_ != nullptr ? parent_->rotation().Inverse() * world : world;

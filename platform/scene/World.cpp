@@ -16,7 +16,9 @@ World& World::Get() {
     return world;
 }
 
-World::ConstructionScope::ConstructionScope() { ++World::Get().constructionDepth_; }
+World::ConstructionScope::ConstructionScope() {
+    ++World::Get().constructionDepth_;
+}
 
 World::ConstructionScope::~ConstructionScope() {
     World& w = World::Get();

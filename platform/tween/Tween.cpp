@@ -5,7 +5,6 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenCore.h"
 
-
 namespace platform {
 
 namespace {

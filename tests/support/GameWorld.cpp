@@ -19,7 +19,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void GameWorld::SetUp() { platform::Log::SetEchoLevel(platform::LogLevel::None); }
+void GameWorld::SetUp() {
+    platform::Log::SetEchoLevel(platform::LogLevel::None);
+}
 
 void GameWorld::TearDown() {
     if (host_) {
@@ -40,6 +42,8 @@ void GameWorld::Boot(platform::HostOptions options) {
     host_->Boot();
 }
 
-std::string Fixture(const std::string& relative) { return std::string(BRAKMOOR_FIXTURES_DIR) + "/" + relative; }
+std::string Fixture(const std::string& relative) {
+    return std::string(BRAKMOOR_FIXTURES_DIR) + "/" + relative;
+}
 
 } // namespace testing_support

@@ -35,7 +35,9 @@ public:
     std::vector<Zentrok::StoryMachine::RoleNameSet> roles;
 };
 
-std::string TimerFile() { return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime); }
+std::string TimerFile() {
+    return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime);
+}
 
 class GameTest : public testing_support::GameWorld {
 protected:

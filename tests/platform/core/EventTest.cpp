@@ -16,7 +16,7 @@ TEST(EventTest, RaiseUsesASnapshot) {
     Connection second;
     e.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        second.Disconnect();                                        // removed during the raise: skipped
+        second.Disconnect();                                // removed during the raise: skipped
         e.Subscribe([&](int) { calls.push_back("late"); }); // added during the raise: next time
     });
     second = e.Subscribe([&](int) { calls.push_back("second"); });

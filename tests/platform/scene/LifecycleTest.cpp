@@ -42,8 +42,8 @@ TEST_F(LifecycleTest, ConstructionWakesDepthFirstAfterTheBuilderReturns) {
         duringBuild = Journal();
     });
     EXPECT_TRUE(duringBuild.empty());
-    std::vector<std::string> expected = {"A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "B1.Awake",
-                                         "B1.OnEnable", "C1.Awake", "C1.OnEnable"};
+    std::vector<std::string> expected = {"A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable",
+                                         "B1.Awake", "B1.OnEnable", "C1.Awake", "C1.OnEnable"};
     EXPECT_EQ(Journal(), expected);
 
     Journal().clear();
@@ -90,8 +90,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredRunsChildrenFirstAndNullsRefs) {
     EXPECT_TRUE(parentRef);
     EXPECT_TRUE(Journal().empty());
     host().Step();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Child.OnDisable", "Child.OnDestroy", "Parent.OnDisable",
-                                                   "Parent.OnDestroy"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Child.OnDisable", "Child.OnDestroy", "Parent.OnDisable", "Parent.OnDestroy"}));
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_TRUE(childRef == nullptr);
