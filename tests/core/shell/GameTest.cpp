@@ -3,7 +3,7 @@
 #include "content/Content.h"
 #include "core/shell/GameConst.h"
 #include "framework/Engine.h"
-#include "framework/storymachine/IStoryMachine.h"
+#include "framework/storymachine/StoryMachineEngine.h"
 #include "home/temple/BelieverManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,18 +22,6 @@ using namespace platform;
 using Zentrok::Engine;
 
 namespace {
-
-class FakeStory : public Component,
-                  public Zentrok::StoryMachine::IStoryMachine,
-                  public Zentrok::StoryMachine::IStoryMachineUtils {
-public:
-    Zentrok::ServiceKey ServiceId() const override { return Zentrok::ServiceKey::Of<IStoryMachine>(); }
-    void CleanUp() override {}
-    IStoryMachineUtils& Utils() override { return *this; }
-    void AssignRoleName(const std::vector<Zentrok::StoryMachine::RoleNameSet>& rows) override { roles = rows; }
-    void Awake() override { Engine::AddService(this); }
-    std::vector<Zentrok::StoryMachine::RoleNameSet> roles;
-};
 
 std::string TimerFile() {
     return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime);
@@ -76,23 +64,20 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
 }
 
 TEST_F(GameTest, RoleNamesGoToTheStoryServiceWhenItComesFirst) {
-    FakeStory* story = nullptr;
+    Zentrok::StoryMachine::StoryMachineEngine* story = nullptr;
     HostOptions first;
     first.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
     // The story service's hook runs before the engine's, as the preload order requires.
     first.setup = [&story] {
         StartHooks::Add([&story] {
-            auto& go = GameObject::Create("Story");
-            story = &go.AddComponent<FakeStory>();
-            Object::DontDestroyOnLoad(&go);
+            story = &GameObject::Create("Story").AddComponent<Zentrok::StoryMachine::StoryMachineEngine>();
         });
         content::RegisterAll();
     };
     Boot(first);
     ASSERT_NE(story, nullptr);
-    ASSERT_FALSE(story->roles.empty());
-    EXPECT_EQ(story->roles.front().ID(), "Player");
-    EXPECT_EQ(story->roles[1].RoleName().size(), 3u);
+    EXPECT_EQ(story->GetStoryRoleNameWith("Player").size(), 3u);
+    EXPECT_EQ(story->GetStoryRoleNameWith("Cat").at(2), "Kitty");
     EXPECT_FALSE(Game::instance()->roleNameSet.has_value());
 }
 
