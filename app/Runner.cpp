@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/DirectStart.h"
 #include "app/GameCommands.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -110,6 +111,7 @@ platform::HostOptions MakeHostOptions(const RunnerOptions& options, const std::f
         if (!scene.empty() && !platform::SceneManager::IsRegistered(scene)) {
             throw UsageError("unknown scene '" + scene + "' (" + RegisteredScenes() + ")");
         }
+        DirectStart::Install(scene);
     };
     return host;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
+#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/store/SaveStore.h"
@@ -46,6 +47,9 @@ StaticReset reset("NewPlayerData", [] {
     NewPlayerData::OnNewBelieverCountChange.Clear();
     NewPlayerData::OnIsCanReduceSpawnTimeChange.Clear();
 });
+
+// The dump section: every saved member under its member name.
+constexpr const char* DumpSection = "record";
 
 constexpr int ShopHintKey = 1001;
 constexpr int LevelUpHintKey = 1002;
@@ -106,6 +110,7 @@ void NewPlayerData::Awake() {
     gameObject().name = ObjectName;
     LoadData();
     Object::DontDestroyOnLoad(&gameObject());
+    StateDump::AddSection(DumpSection, [] { return HasInstance() ? WriteJson(Data()) : StateDump::Json(); });
     levelUpHint = OnLevelChange.Subscribe([](int) { PostLevelUpHint(); });
     buildingShopMarks = OnLevelChange.Subscribe([this](int level) { CheckBuildingShop(level); });
 }
@@ -113,6 +118,7 @@ void NewPlayerData::Awake() {
 void NewPlayerData::OnDestroy() {
     if (Current().Get() == this) {
         Current().Reset();
+        StateDump::RemoveSection(DumpSection);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
+#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -20,6 +21,9 @@ Ref<TableManager>& Current() {
     return instance;
 }
 StaticReset reset("TableManager", [] { Current().Reset(); });
+
+// The dump section: the number of rows of every table and the quest pages.
+constexpr const char* DumpSection = "tables";
 
 // The shop's sort key: progress, then ordinary before special, then id (ordinary) or table position (special).
 std::tuple<int, int, int> ShopRank(const BuildingData& row, int position) {
@@ -38,12 +42,24 @@ void TableManager::Awake() {
     BuildQuestPages();
     gameObject().name = ObjectName;
     Object::DontDestroyOnLoad(&gameObject());
+    StateDump::AddSection(DumpSection, [] { return HasInstance() ? Instance().Summary() : StateDump::Json(); });
 }
 
 void TableManager::OnDestroy() {
     if (Current().Get() == this) {
         Current().Reset();
+        StateDump::RemoveSection(DumpSection);
     }
+}
+
+StateDump::Json TableManager::Summary() const {
+    StateDump::Json rows = WriteJson(tables);
+    StateDump::Json summary = StateDump::Json::object();
+    for (const auto& [name, table] : rows.items()) {
+        summary[name] = table.size();
+    }
+    summary["questPages"] = questDic.size();
+    return summary;
 }
 
 TableManager::Tables TableManager::Parse(const std::shared_ptr<TextAsset>& asset, const char* field, Tables into) {

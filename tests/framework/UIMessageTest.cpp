@@ -1,6 +1,6 @@
 #include "framework/UIMessage.h"
 
-#include "content/templates/Templates.h"
+#include "content/templates/framework/FrameworkTemplates.h"
 #include "framework/Engine.h"
 #include "framework/IAudioPlayer.h"
 #include "platform/core/Time.h"

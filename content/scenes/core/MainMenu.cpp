@@ -1,4 +1,4 @@
-#include "content/scenes/Scenes.h"
+#include "content/scenes/core/CoreScenes.h"
 
 #include "platform/scene/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "content/templates/Templates.h"
+#include "content/templates/core/CoreTemplates.h"
 
 #include "core/shell/Game.h"
 #include "platform/scene/GameObject.h"

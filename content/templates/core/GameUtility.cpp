@@ -1,4 +1,4 @@
-#include "content/templates/Templates.h"
+#include "content/templates/core/CoreTemplates.h"
 
 #include "core/shell/GameUtility.h"
 #include "framework/UIAudioPack.h"

@@ -1,4 +1,4 @@
-#include "content/templates/Templates.h"
+#include "content/templates/framework/FrameworkTemplates.h"
 
 #include "framework/AssetLoader.h"
 #include "framework/AudioPlayer.h"

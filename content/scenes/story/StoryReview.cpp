@@ -1,4 +1,4 @@
-#include "content/scenes/Scenes.h"
+#include "content/scenes/story/StoryScenes.h"
 
 #include "platform/scene/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "content/scenes/Scenes.h"
+#include "content/scenes/home/HomeScenes.h"
 
 #include "platform/scene/GameObject.h"
 
