@@ -4,13 +4,12 @@
 #include "core/shell/GameConst.h"
 #include "core/shell/GodsCallTime.h"
 #include "framework/Engine.h"
-#include "framework/storymachine/StoryMachineEngine.h"
+#include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/StartHooks.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Input.h"
 #include "tests/support/GameWorld.h"
@@ -51,7 +50,6 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
     EXPECT_FLOAT_EQ(GodsCallTime::autoSuicideCountTime, 321.5f);
     EXPECT_FALSE(Game::IsAndroid());
     EXPECT_TRUE(Game::IsChina());
-    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no story service"));
 
     host().Step();
     EXPECT_TRUE(Game::IsAndroid());
@@ -63,21 +61,13 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
     EXPECT_TRUE(Log::Contains("System language is : German"));
 }
 
-TEST_F(GameTest, RoleNamesGoToTheStoryServiceWhenItComesFirst) {
-    Zentrok::StoryMachine::StoryMachineEngine* story = nullptr;
-    HostOptions first;
-    first.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-    // The story service's hook runs before the engine's, as the preload order requires.
-    first.setup = [&story] {
-        StartHooks::Add([&story] {
-            story = &GameObject::Create("Story").AddComponent<Zentrok::StoryMachine::StoryMachineEngine>();
-        });
-        content::RegisterAll();
-    };
-    Boot(first);
+TEST_F(GameTest, RoleNamesGoToTheStoryServiceCreatedBeforeIt) {
+    BootGame();
+    auto* story = Engine::GetService<Zentrok::StoryMachine::IStoryMachine>();
     ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->GetStoryRoleNameWith("Player").size(), 3u);
-    EXPECT_EQ(story->GetStoryRoleNameWith("Cat").at(2), "Kitty");
+    EXPECT_EQ(story->Utils().GetStoryRoleNameWith("Player").size(), 3u);
+    EXPECT_EQ(story->Utils().GetStoryRoleNameWith("Cat").at(2), "Kitty");
+    EXPECT_FALSE(Log::Contains("no story service is registered"));
     EXPECT_FALSE(Game::instance()->roleNameSet.has_value());
 }
 
