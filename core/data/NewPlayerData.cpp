@@ -4,8 +4,8 @@
 #include "core/data/NewPlayerDataHooks.h"
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
+#include "core/shell/Analytics.h"
 #include "core/shell/GameConst.h"
-#include "core/shell/GameUtility.h"
 #include "core/shell/IFirebase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
@@ -437,14 +437,14 @@ void NewPlayerData::NextLevel() {
     const int finished = Level();
     // The chapter event looks at the level before the step: 5 to 6 finishes chapter 1.
     if (finished != 0 && finished % ChapterLength == 0) {
-        GameUtility::Firebase().LogEvent(GameConst::EventName_Chapter + std::to_string(finished / ChapterLength));
+        Analytics::Sink().LogEvent(GameConst::EventName_Chapter + std::to_string(finished / ChapterLength));
     }
     Data().level = finished + 1;
     const int level = Data().level;
     OnLevelChange.Raise(level);
-    GameUtility::Firebase().LogEvent(GameConst::EventName_Level + std::to_string(level));
+    Analytics::Sink().LogEvent(GameConst::EventName_Level + std::to_string(level));
     if (level == GameConst::MAX_LEVEL) {
-        GameUtility::Firebase().LogEvent(GameConst::EventName_AllClear);
+        Analytics::Sink().LogEvent(GameConst::EventName_AllClear);
     }
 }
 
@@ -698,7 +698,7 @@ void NewPlayerData::CountAdvert(int& counter, const char* parameterName) {
     }
     counter = Saturated(static_cast<std::int64_t>(counter) + 1);
     if (counter % AdvertsPerAdLevel == 0) {
-        GameUtility::Firebase().LogEvent(GameConst::EventName_AdLevel, parameterName, counter / AdvertsPerAdLevel);
+        Analytics::Sink().LogEvent(GameConst::EventName_AdLevel, parameterName, counter / AdvertsPerAdLevel);
     }
 }
 
