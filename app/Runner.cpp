@@ -172,6 +172,7 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
 int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, const std::function<void()>& setup) {
     EchoLevel echo(options.logLevel);
     // Before the script is read: its lines are checked against the registry.
+    ScriptRunner::RegisterBuiltIns();
     UiCommands::Register();
     GameCommands::Register();
     std::unique_ptr<Script> script;

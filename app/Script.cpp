@@ -1,6 +1,6 @@
 #include "app/Script.h"
 
-#include "app/ScriptRunner.h"
+#include "app/ScriptCommands.h"
 
 #include <cctype>
 #include <cerrno>
@@ -141,10 +141,10 @@ ScriptLine ParseLine(int number, const std::string& raw) {
     }
     std::vector<Token> tokens = Tokenize(line.text);
     line.command = tokens.front().value;
-    const ScriptCommand* command = ScriptRunner::FindCommand(line.command);
+    const ScriptCommand* command = ScriptCommands::Find(line.command);
     if (command == nullptr) {
         std::string known;
-        for (const auto& name : ScriptRunner::CommandNames()) {
+        for (const auto& name : ScriptCommands::Names()) {
             known += (known.empty() ? "" : ", ") + name;
         }
         throw std::invalid_argument("unknown command '" + line.command + "' (known: " + known + ")");
@@ -160,7 +160,7 @@ ScriptLine ParseLine(int number, const std::string& raw) {
             line.command + " takes " +
             (required == command->args.size() ? Plural(required, "argument")
                                               : "up to " + Plural(command->args.size(), "argument")) +
-            ", got " + std::to_string(given) + " (usage: " + ScriptRunner::Usage(line.command) + ")");
+            ", got " + std::to_string(given) + " (usage: " + ScriptCommands::Usage(line.command) + ")");
     }
     for (std::size_t i = 0; i < command->args.size() && i < given; ++i) {
         const ScriptArg& arg = command->args[i];

@@ -21,6 +21,7 @@
 using namespace platform;
 using Json = StateDump::Json;
 using runner::ArgKind;
+using runner::ScriptCommands;
 using runner::ScriptRunner;
 
 namespace {
@@ -289,10 +290,10 @@ TEST_F(RunnerTest, ClockMovesTheWallClock) {
 }
 
 TEST_F(RunnerTest, RegisteredCommandsRunInOrderAndTheirErrorsNameTheLine) {
-    ScriptRunner::RegisterCommand(
+    ScriptCommands::Register(
         "test-spawn", {{"NAME", ArgKind::Word}},
         [](const std::vector<std::string>& args, runner::ScriptContext&) { GameObject::Create(args[0]); });
-    ScriptRunner::RegisterCommand("test-explode", {}, [](const std::vector<std::string>&, runner::ScriptContext&) {
+    ScriptCommands::Register("test-explode", {}, [](const std::vector<std::string>&, runner::ScriptContext&) {
         throw std::runtime_error("boom");
     });
     Outcome outcome = RunScript("test-spawn Lamp\nexpect /scenes/Home/1/name == Lamp\ntest-explode\nwait 1\n");
