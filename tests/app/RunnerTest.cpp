@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitCase{{"--fps", "0"}, "", 2, "--fps"}, ExitCase{{"--seconds", "-1"}, "", 2, "--seconds"},
                     ExitCase{{"--log-level", "loud"}, "", 2, "--log-level"},
                     ExitCase{{"--seed", "many"}, "", 2, "--seed"},
-                    ExitCase{{"--clock", "tomorrow"}, "", 2, "'tomorrow' is not a UTC date and time"},
+                    ExitCase{{"--clock", "tomorrow"}, "", 2, "'tomorrow' is not a date and time"},
                     ExitCase{{"stray"}, "", 2, "stray"}));
 
 TEST_F(RunnerTest, WithoutAScriptItRunsTenSecondsThenWritesTheDump) {
