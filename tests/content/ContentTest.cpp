@@ -15,12 +15,16 @@
 #include "framework/IAssetLoader.h"
 #include "framework/IAudioPlayer.h"
 #include "framework/InteractMask.h"
+#include "framework/UIMessage.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Log.h"
 #include "platform/host/StateDump.h"
+#include "platform/media/MediaLog.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Pointer.h"
 #include "tests/support/GameWorld.h"
 
 #include <filesystem>
@@ -146,6 +150,26 @@ TEST_F(ContentTest, EachAreaRegistersItsOwnScenesAndTemplates) {
             EXPECT_EQ(Resources::Load<Prefab>(path) != nullptr, own) << path;
         }
     }
+}
+
+// The shipped box: it opens with its sound, centred, and its OK button takes a real tap once it has landed.
+TEST_F(ContentTest, TheMessageBoxOpensAndItsButtonTakesATap) {
+    BootContent();
+    host().Steps(2);
+    MediaLog::Clear();
+    int ok = 0;
+    Zentrok::UIMessage::ShowMessageOK("Saved", [&] { ++ok; });
+    Zentrok::UIMessage* box = Zentrok::UIMessage::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MediaLog::Count(MediaEventKind::OneShot, "message_open"), 1u);
+    host().Steps(21);
+    EXPECT_FLOAT_EQ(box->frame->localPosition.y, -260);
+    Pointer::Tap(box->okBtn->gameObject());
+    while (Pointer::Pending() > 0) {
+        host().Step();
+    }
+    EXPECT_EQ(ok, 1);
+    EXPECT_FALSE(box->IsShown());
 }
 
 TEST_F(ContentTest, EverySceneNameSwitchesThroughTheEngine) {

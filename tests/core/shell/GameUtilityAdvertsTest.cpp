@@ -22,7 +22,7 @@
 #include "platform/ui/Text.h"
 #include "tests/core/data/DataWorld.h"
 #include "tests/core/shell/AdJournal.h"
-#include "tests/support/RecordingFirebase.h"
+#include "tests/core/shell/RecordingFirebase.h"
 
 #include <memory>
 #include <stdexcept>

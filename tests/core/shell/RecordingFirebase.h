@@ -1,6 +1,6 @@
 #pragma once
-// RecordingFirebase: an analytics sink that keeps every event, installed as the facade's sink so tests
-// can read what the game sent.
+// RecordingFirebase: an analytics sink that keeps every event, installed as the run's sink so tests can
+// read what the game sent.
 
 #include "core/shell/IFirebase.h"
 
@@ -35,7 +35,7 @@ public:
     std::vector<AnalyticsCall> calls;
 };
 
-// Installs a fresh recorder as the facade's sink (the facade owns it).
+// Installs a fresh recorder as the run's sink.
 void RecordAnalytics();
 // What the installed recorder holds; empty when the sink is not a recorder.
 const std::vector<AnalyticsCall>& RecordedAnalytics();

@@ -1,18 +1,18 @@
-#include "tests/support/RecordingFirebase.h"
+#include "tests/core/shell/RecordingFirebase.h"
 
-#include "core/shell/GameUtility.h"
+#include "core/shell/Analytics.h"
 
 #include <memory>
 
 namespace testing_support {
 
 void RecordAnalytics() {
-    GameUtility::SetFirebase(std::make_unique<RecordingFirebase>());
+    Analytics::Install(std::make_unique<RecordingFirebase>());
 }
 
 const std::vector<AnalyticsCall>& RecordedAnalytics() {
     static const std::vector<AnalyticsCall> none;
-    const auto* recorder = dynamic_cast<const RecordingFirebase*>(&GameUtility::Firebase());
+    const auto* recorder = dynamic_cast<const RecordingFirebase*>(&Analytics::Sink());
     return recorder != nullptr ? recorder->calls : none;
 }
 
