@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,8 @@ struct WebRequest::Transfer {
     bool file = false;
     long timeoutMs = 0;
     std::atomic<bool> cancelled{false};
+    // Share of the body received, when the size is known.
+    std::atomic<float> progress{0};
     std::mutex mutex;
     bool ended = false;
     bool networkError = false;
@@ -32,16 +35,33 @@ struct WebRequest::Transfer {
 
 namespace {
 
-struct Running {
+struct Flight {
     std::shared_ptr<WebRequest> request;
     std::shared_ptr<WebRequest::Transfer> transfer;
     std::thread worker;
     long frame;
 };
 
-std::vector<Running>& InFlight() {
-    static std::vector<Running> running;
-    return running;
+// Workers still running when the program ends are cancelled and waited for: a thread must not
+// outlive what it writes into.
+void CancelAndJoin(std::vector<Flight>& running) {
+    for (auto& r : running) {
+        r.transfer->cancelled = true;
+    }
+    for (auto& r : running) {
+        r.worker.join();
+    }
+    running.clear();
+}
+
+struct Registry {
+    std::vector<Flight> running;
+    ~Registry() { CancelAndJoin(running); }
+};
+
+std::vector<Flight>& InFlight() {
+    static Registry registry;
+    return registry.running;
 }
 
 StaticReset reset("WebRequest", [] { WebRequest::Reset(); });
@@ -61,8 +81,12 @@ size_t Append(char* bytes, size_t size, size_t count, void* user) {
     return n;
 }
 
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<WebRequest::Transfer*>(user)->cancelled ? 1 : 0;
+int Progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<WebRequest::Transfer*>(user);
+    if (total > 0) {
+        transfer->progress = std::min(1.0f, static_cast<float>(now) / static_cast<float>(total));
+    }
+    return transfer->cancelled ? 1 : 0;
 }
 
 // Worker side. Writes only into the transfer, which the main thread does not read until `ended`.
@@ -191,6 +215,8 @@ void WebRequest::CompleteDue() {
             due.push_back(it->request);
             it = running.erase(it);
         } else {
+            // Below 1 until the request is done.
+            it->request->progress = std::min(it->transfer->progress.load(), 0.99f);
             ++it;
         }
     }
@@ -201,14 +227,9 @@ void WebRequest::CompleteDue() {
 }
 
 void WebRequest::Reset() {
-    auto running = std::move(InFlight());
-    InFlight().clear();
-    for (auto& r : running) {
-        r.transfer->cancelled = true;
-    }
-    for (auto& r : running) {
-        r.worker.join();
-    }
+    std::vector<Flight> running;
+    running.swap(InFlight());
+    CancelAndJoin(running);
 }
 
 } // namespace platform
