@@ -435,7 +435,16 @@ TEST_F(AssetLoaderFetchTest, NetworkErrorsAndTimeoutsAreLoggedAndDeliverNothing)
             clip = std::move(c);
             ++calls;
         });
-    StepUntil([&] { return calls == 3; });
+    // TLS towards a server that speaks plain HTTP: the handshake fails, which is no answer either.
+    std::string secured = "untouched";
+    loader->LoadStringAsyncWith(
+        AssetSchedule::BuildStringSchedule("https://127.0.0.1:" + std::to_string(server.Port()) + "/hello.txt"),
+        [&](std::string t) {
+            secured = std::move(t);
+            ++calls;
+        });
+    StepUntil([&] { return calls == 4; });
+    EXPECT_EQ(secured, "");
     EXPECT_EQ(text, "");
     EXPECT_EQ(picture, nullptr);
     EXPECT_EQ(clip, nullptr);
@@ -444,6 +453,10 @@ TEST_F(AssetLoaderFetchTest, NetworkErrorsAndTimeoutsAreLoggedAndDeliverNothing)
         EXPECT_TRUE(Log::Contains(LogLevel::Error, head)) << head;
     }
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "LoadTextureAssetAsync 錯誤\nOperation timed out"));
+    const std::vector<LogLine> lines = Log::Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& l) { return l.text.starts_with("LoadStringAssetAsync 錯誤\n"); }),
+              2);
     EXPECT_TRUE(loader->RunningSchedules().empty());
 }
 
