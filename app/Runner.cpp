@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/DirectStart.h"
 #include "app/GameCommands.h"
 #include "app/RunLimits.h"
 #include "app/Script.h"
@@ -123,6 +124,7 @@ platform::HostOptions MakeHostOptions(const RunnerOptions& options, platform::Da
         if (!scene.empty() && !platform::SceneManager::IsRegistered(scene)) {
             throw UsageError("unknown scene '" + scene + "' (" + RegisteredScenes() + ")");
         }
+        DirectStart::Install(scene);
     };
     return host;
 }
@@ -186,6 +188,7 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
 int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, const std::function<void()>& setup) {
     EchoLevel echo(options.logLevel);
     // Before the script is read: its lines are checked against the registry.
+    ScriptRunner::RegisterBuiltIns();
     UiCommands::Register();
     GameCommands::Register();
     std::unique_ptr<Script> script;

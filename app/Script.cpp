@@ -2,7 +2,7 @@
 
 #include "app/Numbers.h"
 #include "app/RunLimits.h"
-#include "app/ScriptRunner.h"
+#include "app/ScriptCommands.h"
 
 #include <cctype>
 #include <cerrno>
@@ -136,10 +136,10 @@ ScriptLine ParseLine(int number, const std::string& raw) {
     }
     std::vector<Token> tokens = Tokenize(line.text);
     line.command = tokens.front().value;
-    const ScriptCommand* command = ScriptRunner::FindCommand(line.command);
+    const ScriptCommand* command = ScriptCommands::Find(line.command);
     if (command == nullptr) {
         std::string known;
-        for (const auto& name : ScriptRunner::CommandNames()) {
+        for (const auto& name : ScriptCommands::Names()) {
             known += (known.empty() ? "" : ", ") + name;
         }
         throw std::invalid_argument("unknown command '" + line.command + "' (known: " + known + ")");
@@ -155,7 +155,7 @@ ScriptLine ParseLine(int number, const std::string& raw) {
             line.command + " takes " +
             (required == command->args.size() ? Plural(required, "argument")
                                               : "up to " + Plural(command->args.size(), "argument")) +
-            ", got " + std::to_string(given) + " (usage: " + ScriptRunner::Usage(line.command) + ")");
+            ", got " + std::to_string(given) + " (usage: " + ScriptCommands::Usage(line.command) + ")");
     }
     for (std::size_t i = 0; i < command->args.size() && i < given; ++i) {
         const ScriptArg& arg = command->args[i];

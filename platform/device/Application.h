@@ -1,10 +1,11 @@
 #pragma once
 // Application: what the game asks of the device: platform flags, version and identity (from
 // settings.json "application"), the system language, the frame rate, URLs opened (recorded and
-// logged) and quitting (asked of the host and recorded). Settable for tests.
+// logged) and quitting (recorded, then handed to whoever owns the world). Settable for tests.
 
-#include <string> // versions, URLs
-#include <vector> // the record of opened URLs
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -59,9 +60,12 @@ public:
 
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedURLs();
-    // Asks the running host to quit at the start of the next frame.
+    // Records the request, then runs the quit handler (the host quits at the start of the next frame).
     static void Quit();
     static int QuitRequests();
+    // What a quit does; the owner of the world installs it and removes it (empty) when it goes. A reset
+    // leaves it in place: the owner outlives the worlds it boots.
+    static void SetQuitHandler(std::function<void()> handler);
 
     static void Reset();
 };

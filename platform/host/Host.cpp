@@ -28,12 +28,14 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
         throw InvalidOperationError("only one host may own the world at a time");
     }
     current = this;
+    Application::SetQuitHandler([this] { Quit(); });
 }
 
 Host::~Host() {
     Teardown();
     if (current == this) {
         current = nullptr;
+        Application::SetQuitHandler({});
     }
 }
 

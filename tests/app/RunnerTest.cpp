@@ -26,6 +26,7 @@
 using namespace platform;
 using Json = StateDump::Json;
 using runner::ArgKind;
+using runner::ScriptCommands;
 using runner::ScriptRunner;
 
 namespace {
@@ -351,10 +352,10 @@ TEST_F(RunnerTest, ClockMovesTheWallClock) {
 }
 
 TEST_F(RunnerTest, RegisteredCommandsRunInOrderAndTheirErrorsNameTheLine) {
-    ScriptRunner::RegisterCommand(
+    ScriptCommands::Register(
         "test-spawn", {{"NAME", ArgKind::Word}},
         [](const std::vector<std::string>& args, runner::ScriptContext&) { GameObject::Create(args[0]); });
-    ScriptRunner::RegisterCommand("test-explode", {}, [](const std::vector<std::string>&, runner::ScriptContext&) {
+    ScriptCommands::Register("test-explode", {}, [](const std::vector<std::string>&, runner::ScriptContext&) {
         throw std::runtime_error("boom");
     });
     Outcome outcome = RunScript("test-spawn Lamp\nexpect /scenes/Home/1/name == Lamp\ntest-explode\nwait 1\n");
@@ -443,7 +444,7 @@ TEST_F(RunnerTest, ScriptsOverTheSizeLimitAreRefusedAndAByteOrderMarkIsSkipped) 
 }
 
 TEST_F(RunnerTest, RunningOutOfMemoryEndsWithAMessageAndExitOne) {
-    ScriptRunner::RegisterCommand(
+    ScriptCommands::Register(
         "test-hog", {}, [](const std::vector<std::string>&, runner::ScriptContext&) { throw std::bad_alloc(); });
     Outcome command = RunScript("wait 1\ntest-hog\n");
     EXPECT_EQ(command.code, 1);
@@ -452,7 +453,7 @@ TEST_F(RunnerTest, RunningOutOfMemoryEndsWithAMessageAndExitOne) {
     runner::ScriptCommand checked{{},
                                   [](const std::vector<std::string>&, runner::ScriptContext&) {},
                                   [](const std::vector<std::string>&) { throw std::bad_alloc(); }};
-    ScriptRunner::RegisterCommand("test-hungry-check", checked);
+    ScriptCommands::Register("test-hungry-check", checked);
     Outcome parse = RunScript("test-hungry-check\n");
     EXPECT_EQ(parse.code, 1) << "not a bad script";
     EXPECT_EQ(parse.err, "brakmoor: out of memory\n");

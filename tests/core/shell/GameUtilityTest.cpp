@@ -1,16 +1,17 @@
 #include "core/shell/GameUtility.h"
 
 #include "content/Content.h"
-#include "content/templates/Templates.h"
+#include "content/templates/core/CoreTemplates.h"
+#include "content/templates/framework/FrameworkTemplates.h"
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
+#include "core/shell/GodsCallTime.h"
 #include "framework/AudioPlayer.h"
 #include "framework/Engine.h"
 #include "framework/FadeUI.h"
 #include "framework/IAssetLoader.h"
 #include "framework/IAudioPlayer.h"
 #include "framework/InteractMask.h"
-#include "home/temple/BelieverManager.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -265,12 +266,12 @@ TEST_F(GameUtilityTest, ADamagedGodsCallFileIsSetAsideAtBootAndWrittenWholeAtThe
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << "{\"AutoSuicideCountTime\": 12.5, \"cut off";
     BootGame();
-    EXPECT_EQ(BelieverManager::autoSuicideCountTime, 0.0f);
+    EXPECT_EQ(GodsCallTime::autoSuicideCountTime, 0.0f);
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "moved aside"));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(ReadBytes(file.string() + ".damaged"), "{\"AutoSuicideCountTime\": 12.5, \"cut off");
 
-    BelieverManager::autoSuicideCountTime = 42.5f;
+    GodsCallTime::autoSuicideCountTime = 42.5f;
     host().Focus(false);
     host().Pause(true);
     host().Quit();
