@@ -444,8 +444,8 @@ TEST_F(RunnerTest, ScriptsOverTheSizeLimitAreRefusedAndAByteOrderMarkIsSkipped) 
 }
 
 TEST_F(RunnerTest, RunningOutOfMemoryEndsWithAMessageAndExitOne) {
-    ScriptCommands::Register(
-        "test-hog", {}, [](const std::vector<std::string>&, runner::ScriptContext&) { throw std::bad_alloc(); });
+    ScriptCommands::Register("test-hog", {},
+                             [](const std::vector<std::string>&, runner::ScriptContext&) { throw std::bad_alloc(); });
     Outcome command = RunScript("wait 1\ntest-hog\n");
     EXPECT_EQ(command.code, 1);
     EXPECT_EQ(command.err, "brakmoor: out of memory at frame 30\n");
