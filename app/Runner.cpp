@@ -3,6 +3,7 @@
 #include "app/GameCommands.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/TextCommands.h"
 #include "app/UiCommands.h"
 #include "content/Content.h"
 #include "platform/core/Errors.h"
@@ -172,6 +173,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     // Before the script is read: its lines are checked against the registry.
     UiCommands::Register();
     GameCommands::Register();
+    TextCommands::Register();
     std::unique_ptr<Script> script;
     try {
         PrepareDataFolder(options.dataFolder);

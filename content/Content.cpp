@@ -2,6 +2,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
+#include "core/data/RecordDump.h"
 #include "core/shell/GameConst.h"
 #include "framework/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -21,6 +22,8 @@ void RegisterAll() {
     RegisterGameTemplate();
     RegisterGameUtilityTemplate();
     RegisterUIMessageTemplate();
+    RegisterDataTemplates();
+    RegisterStartupTemplates();
     RegisterEngineTemplate();
     SceneManager::Register(Scene_Pellow, BuildPellow);
     SceneManager::Register(GameConst::Scene_Logo, BuildLogo);
@@ -32,6 +35,7 @@ void RegisterAll() {
     SceneManager::Register(GameConst::Scene_Home, BuildHome);
     SceneManager::Register(GameConst::Scene_DressingRoom, BuildDressingRoom);
     SceneManager::Register(GameConst::Scene_DressingRoom_Pimo, BuildDressingRoomPimo);
+    RecordDump::Register();
     Zentrok::Engine::InstallStartHook();
 }
 

@@ -13,8 +13,10 @@ namespace {
 // come first, so everything created after them finds them registered; the facade caches them on its
 // first frame.
 std::vector<std::shared_ptr<Prefab>> PreloadList() {
-    return {Resources::Load<Prefab>(GameServiceTemplate), Resources::Load<Prefab>(OverlayTemplate),
-            Resources::Load<Prefab>(GameTemplate), Resources::Load<Prefab>(GameUtilityTemplate)};
+    return {Resources::Load<Prefab>(GameServiceTemplate),   Resources::Load<Prefab>(OverlayTemplate),
+            Resources::Load<Prefab>(StringTableTemplate),   Resources::Load<Prefab>(TableManagerTemplate),
+            Resources::Load<Prefab>(NewPlayerDataTemplate), Resources::Load<Prefab>(GameTemplate),
+            Resources::Load<Prefab>(GameUtilityTemplate)};
 }
 } // namespace
 

@@ -25,4 +25,14 @@ void RegisterGameUtilityTemplate();
 // "UIMessage": the message box, made in the current scene on first use.
 void RegisterUIMessageTemplate();
 
+// The start-up data that lives for the whole run: the string table, the game tables, the progress record.
+inline constexpr const char* StringTableTemplate = "Prefab/StringTable";
+inline constexpr const char* TableManagerTemplate = "Prefab/TableManager";
+inline constexpr const char* NewPlayerDataTemplate = "Prefab/NewPlayerData";
+void RegisterDataTemplates();
+
+// The older save record, made by "LoadData" only for the import.
+inline constexpr const char* PlayerDataTemplate = "Prefab/PlayerData";
+void RegisterStartupTemplates();
+
 } // namespace content

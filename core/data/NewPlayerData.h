@@ -233,6 +233,11 @@ public:
     // New game: clothes "00", 200 coins, the starting scenery, bubbles and believers, "ghost" met.
     static void FirstInGame();
 
+    // The older record (PlayerData, with its main file's bunny, cat and advert values) replaces what it
+    // carries; values out of range are brought into range with a warning naming the older key. The
+    // caller saves. In NewPlayerDataImport.cpp.
+    void LoadDataFromPlayerData();
+
     // Why a loaded record cannot be used; empty when it can.
     static std::string Problem(const Record& record);
 

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
 #include "tests/support/GameWorld.h"
 
 using namespace platform;
@@ -34,7 +35,8 @@ TEST_F(ContentTest, BootsThroughTheEngineTemplateIntoTheSplash) {
     for (auto* go : SceneManager::PersistentScene().GetRootGameObjects()) {
         persistent.push_back(go->name);
     }
-    EXPECT_EQ(persistent, (std::vector<std::string>{"Engine", "GameService", "Overlay", "Game", "GameUtility"}));
+    EXPECT_EQ(persistent, (std::vector<std::string>{"Engine", "GameService", "Overlay", "StringTable", "Table Manager",
+                                                    "New Player Data", "Game", "GameUtility"}));
     EXPECT_NE(Game::instance(), nullptr);
     // Registered before the first frame, when the facade caches them.
     EXPECT_NE(Engine::GetService<Zentrok::IAssetLoader>(), nullptr);
@@ -51,6 +53,9 @@ TEST_F(ContentTest, EverySceneNameSwitchesThroughTheEngine) {
           GameConst::Scene_DressingRoom_Pimo}) {
         bool completed = false;
         ScopedConnection c = Engine::OnSceneLoadingCompleted.Subscribe([&] { completed = true; });
+        // The start-up scenes move on by themselves (delayed calls, the curtain's callbacks): drop what the
+        // last scene queued, so each switch is seen alone.
+        Tweens::KillAll();
         Engine::SwitchScene(name);
         ASSERT_TRUE(host().RunUntil([&] { return completed; }, 2.0)) << name;
         EXPECT_EQ(SceneManager::ActiveSceneName(), name);
