@@ -1,5 +1,6 @@
 #include "app/GameCommands.h"
 
+#include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "core/shell/GameUtility.h"
 #include "platform/scene/SceneManager.h"
@@ -38,8 +39,8 @@ void Status(const std::vector<std::string>&, ScriptContext& context) {
 } // namespace
 
 void GameCommands::Register() {
-    ScriptRunner::RegisterCommand("switch-scene", {{"SCENE", ArgKind::Word}}, SwitchScene);
-    ScriptRunner::RegisterCommand("status", {{}, Status, {}});
+    ScriptCommands::Register("switch-scene", {{"SCENE", ArgKind::Word}}, SwitchScene);
+    ScriptCommands::Register("status", {{}, Status, {}});
 }
 
 } // namespace runner

@@ -1,5 +1,6 @@
 #include "app/TextCommands.h"
 
+#include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/UiCommands.h"
 #include "platform/core/Errors.h"
@@ -39,7 +40,7 @@ void CheckPath(const std::vector<std::string>& args) {
 } // namespace
 
 void TextCommands::Register() {
-    ScriptRunner::RegisterCommand("type", {{{"PATH", ArgKind::Word}, {"TEXT", ArgKind::Word}}, Type, CheckPath});
+    ScriptCommands::Register("type", {{{"PATH", ArgKind::Word}, {"TEXT", ArgKind::Word}}, Type, CheckPath});
 }
 
 } // namespace runner

@@ -24,7 +24,7 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
-#include "tests/support/StartupWorld.h"
+#include "tests/content/StartupWorld.h"
 
 #include <gtest/gtest.h>
 

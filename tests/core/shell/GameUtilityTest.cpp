@@ -1,7 +1,8 @@
 #include "core/shell/GameUtility.h"
 
 #include "content/Content.h"
-#include "content/templates/Templates.h"
+#include "content/templates/core/CoreTemplates.h"
+#include "content/templates/framework/FrameworkTemplates.h"
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
 #include "framework/AudioPlayer.h"

@@ -1,0 +1,8 @@
+#include "content/templates/home/HomeTemplates.h"
+
+namespace content {
+
+// The home scene builds everything it shows in its own builders: it registers no template.
+void RegisterHomeTemplates() {}
+
+} // namespace content
