@@ -8,7 +8,6 @@
 #include "content/templates/framework/FrameworkTemplates.h"
 #include "content/templates/home/HomeTemplates.h"
 #include "content/templates/story/StoryTemplates.h"
-#include "core/data/RecordDump.h"
 #include "framework/Engine.h"
 
 namespace content {
@@ -23,7 +22,6 @@ void RegisterAll() {
     RegisterCoreScenes();
     RegisterStoryScenes();
     RegisterHomeScenes();
-    RecordDump::Register();
     Zentrok::Engine::InstallStartHook();
 }
 
