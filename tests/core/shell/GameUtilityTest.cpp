@@ -60,6 +60,8 @@ protected:
     void BootGame(const std::function<void()>& extra = {}) {
         HostOptions o;
         o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
+        // A scene that stays put: the splash moves on by itself after 2 s.
+        o.firstScene = GameConst::Scene_Home;
         o.setup = [extra] {
             content::RegisterAll();
             if (extra) {
