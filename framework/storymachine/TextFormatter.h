@@ -27,7 +27,8 @@ public:
     // `duration` is the base delay per letter.
     StoryText BuildStoryTextWith(std::string_view source, float duration);
     // The same, with every "＠" of the line's text (never of its tags) replaced by `playerName` after the
-    // markup is parsed, so a name that looks like a tag stays plain text.
+    // markup is parsed, so a name that looks like a tag stays plain text. Put the script's "＃" word in before
+    // (it is script text, markup allowed); the name goes in last, so a "＃" in it stays as typed.
     StoryText BuildStoryTextWith(std::string_view source, float duration, std::string_view playerName);
 
 private:
