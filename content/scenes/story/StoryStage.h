@@ -1,0 +1,22 @@
+#pragma once
+// What the two story scenes share: the camera, the interface canvas with the story's event handlers (the
+// white screen and the chapter title, over the stage) and the chapter scripts of every language.
+
+#include "framework/storymachine/StoryJsonGroup.h" // the chapter scripts
+#include "platform/scene/GameObject.h"             // objects
+
+#include <vector> // one group per language
+
+namespace content {
+
+// The resource path of chapter `chapter` (1 to 8) in language folder `language` ("tw", "cn", "en").
+std::string ChapterScriptPath(const char* language, int chapter);
+// The chapter scripts, one group per language in Language order.
+std::vector<Zentrok::StoryMachine::StoryJsonGroup> ChapterScripts();
+
+// The camera and "Canvas"; the stage's handlers lie at its end (drawn over what is added before them).
+platform::GameObject& BuildStoryCanvas();
+// The white screen ("White") and the chapter title ("ChapterTitle"), with their handlers.
+void BuildStoryEventHandlers(platform::GameObject& canvas);
+
+} // namespace content
