@@ -46,6 +46,10 @@ void BackgroundCommandExecutor::Execute(const StoryCommand& command) {
         Close(command);
     } else {
         Log::Error("BG 的指令錯誤 : " + command.ToString());
+        // Nothing of it would end and move the story on.
+        if (command.Duration() == 0) {
+            ProcessNext(0);
+        }
     }
     ProcessNextByDuration(command.Duration());
 }

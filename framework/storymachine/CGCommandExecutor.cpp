@@ -59,7 +59,11 @@ void CGCommandExecutor::Execute(const StoryCommand& command) {
         PictureName(command);
         FullQuit(command.Duration() == 0);
     } else {
-        Log::Warning("CG commadn 指令錯誤");
+        Log::Warning("CG commadn 指令錯誤 : " + command.ToString());
+        // Nothing of it would end and move the story on.
+        if (command.Duration() == 0) {
+            ProcessNext(0);
+        }
     }
     ProcessNextByDuration(command.Duration());
 }

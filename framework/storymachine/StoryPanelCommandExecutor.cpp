@@ -41,7 +41,9 @@ void StoryPanelCommandExecutor::Execute(const StoryCommand& command) {
     } else if (suffix == "Clear") {
         Clear(command);
     } else {
+        // Nothing would ever move the story on from an operation nobody knows.
         Log::Error("Panel指令錯誤 : " + command.ToString());
+        ProcessNext(0);
     }
 }
 

@@ -29,6 +29,7 @@ void VideoCommandExecutor::Awake() {
 void VideoCommandExecutor::Execute(const StoryCommand& command) {
     if (command.Suffix() != "Play") {
         Log::Warning("Film commadn 指令錯誤" + command.ToString());
+        ProcessNext(0);
         return;
     }
     // The same sex variant as the pictures ("_0", "_1" with A[0] "t").
