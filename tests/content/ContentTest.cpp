@@ -119,9 +119,12 @@ TEST_F(ContentTest, EachAreaRegistersItsOwnScenesAndTemplates) {
          {},
          {content::GameTemplate, content::GameUtilityTemplate, content::StringTableTemplate,
           content::TableManagerTemplate, content::NewPlayerDataTemplate}},
-        {content::RegisterStoryTemplates, {}, {content::StoryMachineTemplate}},
+        {content::RegisterStoryTemplates,
+         {},
+         {content::StoryMachineTemplate, content::StoryStageTemplate, content::StoryDialogPanelTemplate,
+          content::StoryRoleTemplate}},
         {content::RegisterCoreScenes, {"Pellow", "Logo", "MainMenu", "LoadData", "CreatePlayer"}, {}},
-        {content::RegisterStoryScenes, {"Story", "Story_Review"}, {}},
+        {content::RegisterStoryScenes, {"Story", "Story_Review", content::StoryStageScene}, {}},
         {content::RegisterHomeScenes, {"Home", "DressingRoom", "DressingRoom_Pimo"}, {}},
     };
     const std::vector<std::string> everyTemplate = {content::GameServiceTemplate,
@@ -133,6 +136,9 @@ TEST_F(ContentTest, EachAreaRegistersItsOwnScenesAndTemplates) {
                                                     content::TableManagerTemplate,
                                                     content::NewPlayerDataTemplate,
                                                     content::StoryMachineTemplate,
+                                                    content::StoryStageTemplate,
+                                                    content::StoryDialogPanelTemplate,
+                                                    content::StoryRoleTemplate,
                                                     "Engine"};
     for (const Area& area : areas) {
         HostOptions o;

@@ -1,6 +1,6 @@
 #include "content/scenes/story/StoryScenes.h"
 
-#include "content/scenes/story/StoryStage.h"
+#include "content/scenes/story/StorySceneParts.h"
 #include "core/story/StorySceneManager.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "content/scenes/story/StoryScenes.h"
 
-#include "content/scenes/story/StoryStage.h"
+#include "content/scenes/story/StorySceneParts.h"
 #include "content/templates/Widgets.h"
 #include "core/story/StoryReviewSceneManager.h"
 #include "platform/scene/GameObject.h"
