@@ -43,10 +43,10 @@ private:
     testing_support::TempDir dir_;
 };
 
-TEST_F(NewPlayerScriptTest, TheShippedScriptPlaysANewPlayerIntoTheFirstStory) {
+TEST_F(NewPlayerScriptTest, TheShippedScriptPlaysANewPlayerThroughTheFirstStoryToHome) {
     const RunResult run = RunScript(std::string(BRAKMOOR_SOURCE_DIR) + "/scripts/new-player.txt");
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "scene Story, level 0, money 200, player \"Ann\"\n");
+    EXPECT_EQ(run.out, "scene Home, level 1, money 200, player \"Ann\"\n");
 }
 
 TEST_F(NewPlayerScriptTest, StatusSaysWhenNoPlayerExistsYet) {

@@ -2,9 +2,12 @@
 
 #include "content/scenes/core/StartupScene.h"
 #include "content/templates/Widgets.h"
+#include "content/templates/story/StoryTemplates.h"
 #include "framework/storymachine/ChapterTextStoryEventHandler.h"
 #include "framework/storymachine/FullWhiteStoryEventHandler.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -18,6 +21,10 @@ namespace {
 constexpr const char* LanguageFolders[] = {"tw", "cn", "en"};
 constexpr int ChapterCount = 8;
 constexpr int TitleFontSize = 72;
+// The roles stand in a world ten units high.
+constexpr float StageCameraSize = 5;
+// Over the stage's canvas (its click board included), under the overlays.
+constexpr int HandlerSortingOrder = 200;
 } // namespace
 
 std::string ChapterScriptPath(const char* language, int chapter) {
@@ -37,8 +44,16 @@ std::vector<StoryJsonGroup> ChapterScripts() {
 }
 
 GameObject& BuildStoryCanvas() {
-    StartupCamera(Color(0, 0, 0, 1));
-    return StartupCanvas();
+    auto& eye = GameObject::Create("Main Camera");
+    eye.tag = Camera::MainCameraTag;
+    eye.transform().localPosition = Vector3(0, 0, -10);
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographicSize = StageCameraSize;
+    camera.backgroundColor = Color(0, 0, 0, 1);
+    Instantiate(Resources::Load<Prefab>(StoryStageTemplate))->name = StageName;
+    auto& canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas.AddComponent<Canvas>().sortingOrder = HandlerSortingOrder;
+    return canvas;
 }
 
 void BuildStoryEventHandlers(GameObject& canvas) {

@@ -14,7 +14,11 @@ std::string ChapterScriptPath(const char* language, int chapter);
 // The chapter scripts, one group per language in Language order.
 std::vector<Zentrok::StoryMachine::StoryJsonGroup> ChapterScripts();
 
-// The camera and "Canvas"; the stage's handlers lie at its end (drawn over what is added before them).
+// The stage's object in a story scene.
+inline constexpr const char* StageName = "StoryStage";
+
+// The camera, the stage ("StoryStage", with its executors and its click board "StoryStage/Canvas/ClickBoard")
+// and "Canvas" over it for the event handlers and the scene's own controls.
 platform::GameObject& BuildStoryCanvas();
 // The white screen ("White") and the chapter title ("ChapterTitle"), with their handlers.
 void BuildStoryEventHandlers(platform::GameObject& canvas);
