@@ -84,7 +84,19 @@ void Advance(const std::vector<std::string>& args, ScriptContext& context) {
         if (!StoryRuns()) {
             return;
         }
+        const int line = Machine()->processor.taskCounter;
+        const std::string story = Machine()->CurrentStory();
         TapBoard(context);
+        // A tap that something covers (the black curtain, say) would leave the story waiting for good.
+        const bool movedOn = context.host().RunUntil(
+            [&] {
+                return !StoryRuns() || Machine()->processor.taskCounter != line || Machine()->CurrentStory() != story;
+            },
+            1);
+        if (!movedOn) {
+            context.Fail("the tap at command " + std::to_string(line) + " of \"" + story +
+                         "\" did not move the story on (is something covering the dialogue panel?)");
+        }
     }
 }
 

@@ -37,9 +37,9 @@ void VideoCommandExecutor::Execute(const StoryCommand& command) {
     const std::string text = command.ToString();
     stage = Stage::Loading;
     LoadResource<VideoClip>(path, [this, path, text](std::shared_ptr<VideoClip> clip) {
-        if (!clip) {
+        if (!clip || !videoPlayer || !videoRenderer) {
             // Nothing would ever play: the story goes on without the film.
-            Log::Error("Film: no video \"" + path + "\"; skipped : " + text);
+            Log::Error("Film: no video \"" + path + "\" or nothing to show it on; skipped : " + text);
             stage = Stage::Idle;
             ProcessNext(0);
             return;
@@ -66,8 +66,11 @@ Routine VideoCommandExecutor::PlayFilm(std::string text) {
     failure.clear();
     ScopedConnection error =
         player->errorReceived.Subscribe([this](VideoPlayer&, const std::string& message) { failure = message; });
-    co_await Until([player] { return !player || player->isPlaying() || player->isPrepared(); });
-    co_await While([player] { return player && player->isPlaying(); });
+    // Named awaitables: GCC 12 destroys temporaries with captures twice inside co_await.
+    Until started([player] { return !player || player->isPlaying() || player->isPrepared(); });
+    co_await started;
+    While playing([player] { return player && player->isPlaying(); });
+    co_await playing;
     if (!failure.empty()) {
         Log::Error("Film: the video failed (" + failure + ") : " + text);
     }
