@@ -37,9 +37,9 @@ void VideoCommandExecutor::Execute(const StoryCommand& command) {
     const std::string text = command.ToString();
     stage = Stage::Loading;
     LoadResource<VideoClip>(path, [this, path, text](std::shared_ptr<VideoClip> clip) {
-        if (!clip) {
+        if (!clip || !videoPlayer || !videoRenderer) {
             // Nothing would ever play: the story goes on without the film.
-            Log::Error("Film: no video \"" + path + "\"; skipped : " + text);
+            Log::Error("Film: no video \"" + path + "\" or nothing to show it on; skipped : " + text);
             stage = Stage::Idle;
             ProcessNext(0);
             return;

@@ -116,7 +116,7 @@ protected:
         }
         Resources::Add("Story/bgm/calm", std::make_shared<AudioClip>("calm", 30));
         Resources::Add("Story/se/bell", std::make_shared<AudioClip>("bell", 1));
-        Resources::Add("Story/film_1", std::make_shared<VideoClip>("film_1", 2.0));
+        Resources::Add("Story/film_0", std::make_shared<VideoClip>("film_0", 2.0));
     }
 
     void RegisterTemplates() {
