@@ -137,11 +137,14 @@ void StoryPanelCommandExecutor::OnEntered(const Line& line) {
 Routine StoryPanelCommandExecutor::TypeLine(StoryText text, float duration, std::string form) {
     storyText = text;
     Ref<DialogPanel> box = dialogPanel;
-    co_await storyText.DisplayText([box](const std::string& shown) {
+    // Named, not temporaries: GCC 12 destroys temporaries with captures twice inside co_await.
+    const StoryText::TextCallback show = [box](const std::string& shown) {
         if (box) {
             box->SetContent(shown);
         }
-    });
+    };
+    Routine reveal = storyText.DisplayText(show);
+    co_await reveal;
     textRunner = {};
     EndLine(duration, form);
 }

@@ -66,8 +66,11 @@ Routine VideoCommandExecutor::PlayFilm(std::string text) {
     failure.clear();
     ScopedConnection error =
         player->errorReceived.Subscribe([this](VideoPlayer&, const std::string& message) { failure = message; });
-    co_await Until([player] { return !player || player->isPlaying() || player->isPrepared(); });
-    co_await While([player] { return player && player->isPlaying(); });
+    // Named awaitables: GCC 12 destroys temporaries with captures twice inside co_await.
+    Until started([player] { return !player || player->isPlaying() || player->isPrepared(); });
+    co_await started;
+    While playing([player] { return player && player->isPlaying(); });
+    co_await playing;
     if (!failure.empty()) {
         Log::Error("Film: the video failed (" + failure + ") : " + text);
     }
