@@ -5,6 +5,11 @@
 namespace Zentrok::ExcelToJson {
 
 std::string CellFormatter::FormatCellValue(const Cell& cell) {
+    std::string scratch;
+    return std::string(FormatCellValue(cell, scratch));
+}
+
+std::string_view CellFormatter::FormatCellValue(const Cell& cell, std::string& scratch) {
     switch (cell.kind) {
     case CellKind::Text:
     case CellKind::Error:
@@ -17,11 +22,17 @@ std::string CellFormatter::FormatCellValue(const Cell& cell) {
     static const std::string fixedDateTime = BuiltinFormats::FixedDateTime;
     const std::string& code =
         cell.style == Workbook::FixedDateTimeStyle ? fixedDateTime : workbook.NumberFormat(cell.style);
-    auto found = formats.find(code);
-    if (found == formats.end()) {
-        found = formats.emplace(code, NumberFormat(code)).first;
+    // Cells of one style follow each other, so the last format found is tried first.
+    if (lastCode != &code || lastFormat == nullptr) {
+        auto found = formats.find(code);
+        if (found == formats.end()) {
+            found = formats.emplace(code, NumberFormat(code)).first;
+        }
+        lastCode = &code;
+        lastFormat = &found->second;
     }
-    return found->second.Format(cell.number, workbook.Date1904());
+    scratch = lastFormat->Format(cell.number, workbook.Date1904());
+    return scratch;
 }
 
 std::string CellFormatter::FormatCellValue(const Row& row, int column) {

@@ -5,8 +5,9 @@
 #include "framework/exceltojson/NumberFormat.h" // parsed formats
 #include "framework/exceltojson/Workbook.h"     // cells and their styles
 
-#include <map>    // parsed formats by code
-#include <string> // texts
+#include <map>         // parsed formats by code
+#include <string>      // texts
+#include <string_view> // shown texts
 
 namespace Zentrok::ExcelToJson {
 
@@ -15,12 +16,16 @@ public:
     explicit CellFormatter(const Workbook& workbook) : workbook(workbook) {}
 
     std::string FormatCellValue(const Cell& cell);
+    // The same text as a view: of the cell's own text, or of `scratch` where it had to be made.
+    std::string_view FormatCellValue(const Cell& cell, std::string& scratch);
     // "" for a cell the row does not store.
     std::string FormatCellValue(const Row& row, int column);
 
 private:
     const Workbook& workbook;
     std::map<std::string, NumberFormat, std::less<>> formats;
+    const std::string* lastCode = nullptr;
+    const NumberFormat* lastFormat = nullptr;
 };
 
 } // namespace Zentrok::ExcelToJson

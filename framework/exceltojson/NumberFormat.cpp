@@ -8,7 +8,6 @@
 #include <charconv>  // std::from_chars
 #include <cmath>     // std::floor, std::fabs, std::llround
 #include <cstdint>   // std::int64_t
-#include <cstdio>    // std::snprintf
 
 namespace Zentrok::ExcelToJson {
 
@@ -855,8 +854,8 @@ std::string NumberFormat::General(double value) {
     double magnitude = std::fabs(value);
     if (magnitude < 1e15 && std::floor(magnitude) == magnitude) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
-        return sign + buffer;
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0).ptr;
+        return sign + std::string(buffer, end);
     }
     DecimalDigits digits = DecimalDigits::Of(magnitude).RoundedToSignificant(11);
     int exponent = digits.Exponent();

@@ -11,6 +11,8 @@ namespace Zentrok::ExcelToJson {
 class TextTrim {
 public:
     static std::string Trim(std::string_view text);
+    // The same, as a view into `text`.
+    static std::string_view TrimView(std::string_view text);
     static bool IsWhiteSpace(char32_t codePoint);
 };
 
