@@ -114,6 +114,7 @@ public:
         : sink(sink), sharedStrings(sharedStrings) {}
 
     void Read(const BiffRecord& record, BiffRecordReader& reader) {
+        CheckFixedSize(record);
         if (pending && record.type != Record::String && record.type != Record::SharedFormula &&
             record.type != Record::Array && record.type != Record::Table) {
             pending.reset(); // a string result without its STRING record shows nothing
@@ -245,6 +246,25 @@ public:
     }
 
 private:
+    // Cell records of one size: a different length means the record, and every record after it, is misread.
+    static void CheckFixedSize(const BiffRecord& record) {
+        struct Fixed {
+            std::uint16_t type;
+            const char* name;
+            std::size_t size;
+        };
+        static constexpr Fixed fixed[] = {{Record::Number, "NUMBER", 14}, {Record::Rk, "RK", 10},
+                                          {Record::LabelSst, "LABELSST", 10}, {Record::BoolErr, "BOOLERR", 8},
+                                          {Record::Blank, "BLANK", 6}};
+        for (const Fixed& entry : fixed) {
+            if (entry.type == record.type && record.data.size() != entry.size) {
+                throw BiffError(BiffRecordReader::Describe(record) + " (" + entry.name + ") holds " +
+                                std::to_string(record.data.size()) + " bytes, but that record always holds " +
+                                std::to_string(entry.size));
+            }
+        }
+    }
+
     struct PendingString {
         int row;
         Cell cell;
