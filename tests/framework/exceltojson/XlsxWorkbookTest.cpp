@@ -70,7 +70,10 @@ TEST(XlsxWorkbookTest, CellTypesReferencesAndStyles) {
         "<c r=\"E1\" t=\"str\"><f>A1</f><v>cached</v></c><c r=\"F1\"><f>1+1</f></c><c r=\"G1\" s=\"2\"><v>1.5E-3</v>"
         "</c><c r=\"H1\" t=\"str\"><v>_x0041__x4E2D__xD83D__xDC07_</v></c><c r=\"AA1\" t=\"n\"><v> 42 </v></c></row>"
         "<row><c><v>1</v></c><c><v>2</v></c><c r=\"E2\"><v>5</v></c><c><v>6</v></c></row>"
-        "<row r=\"10\" spans=\"1:2\"><c r=\"B10\" s=\"9\"><v>3</v></c></row>";
+        "<row r=\"10\" spans=\"1:2\"><c r=\"B10\" s=\"9\"><v>3</v></c></row>"
+        // Formulas some writers cannot compute: an empty cached value, like no cached value, shows nothing.
+        "<row r=\"11\"><c r=\"A11\"><f>1+2</f><v></v></c><c r=\"B11\" t=\"str\"><f>A1</f><v/></c>"
+        "<c r=\"C11\" t=\"b\"><f>TRUE()</f><v></v></c></row>";
     std::string styles = "<styleSheet xmlns=\"" + Main +
                          "\"><numFmts count=\"1\"><numFmt numFmtId=\"170\" formatCode=\"0.0%\"/></numFmts>"
                          "<cellXfs count=\"3\"><xf numFmtId=\"0\"/><xf numFmtId=\"15\"/><xf numFmtId=\"170\"/>"
