@@ -657,6 +657,60 @@ std::string NumberFormat::RenderScientific(const Section& section, double magnit
     return out;
 }
 
+namespace {
+
+// The fraction round(value * d) / d closest to `value` over the denominators d = 1 .. `largest`, the
+// smaller d on a tie: what trying every denominator finds. The closest fraction with a bounded denominator
+// is a convergent of value's continued fraction or the last semiconvergent before the bound, so only those
+// few denominators are tried, with the same measure of closeness.
+void BestFraction(double value, std::int64_t largest, std::int64_t& numerator, std::int64_t& denominator) {
+    double bestError = 2;
+    auto consider = [&](std::int64_t candidate) {
+        std::int64_t top = std::llround(value * static_cast<double>(candidate));
+        double error = std::fabs(value - static_cast<double>(top) / static_cast<double>(candidate));
+        if (error < bestError || (error == bestError && candidate < denominator)) {
+            bestError = error;
+            numerator = top;
+            denominator = candidate;
+        }
+    };
+    // Where value * d loses its integer precision, the rounding of the measure itself decides: try them all.
+    if (value * static_cast<double>(largest + 1) >= 0x1p52) {
+        for (std::int64_t candidate = 1; candidate <= largest; ++candidate) {
+            consider(candidate);
+        }
+        return;
+    }
+    // Denominators of the convergents: k(i) = a(i) * k(i-1) + k(i-2).
+    std::int64_t before = 1; // k(i-2)
+    std::int64_t last = 0;   // k(i-1)
+    double rest = value;
+    for (int step = 0; step < 64; ++step) {
+        double whole = std::floor(rest);
+        if (last > 0 && whole > static_cast<double>((largest - before) / last)) {
+            std::int64_t steps = (largest - before) / last;
+            if (steps >= 1) {
+                consider(before + steps * last); // the last semiconvergent within the bound
+            }
+            return;
+        }
+        std::int64_t next = static_cast<std::int64_t>(whole) * last + before;
+        consider(next);
+        before = last;
+        last = next;
+        double fraction = rest - whole;
+        if (fraction <= 0) {
+            return;
+        }
+        rest = 1 / fraction;
+        if (!std::isfinite(rest)) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
 std::string NumberFormat::RenderFraction(const Section& section, double magnitude, bool negative) const {
     const auto& tokens = section.tokens;
     std::size_t slashAt = 0;
@@ -697,16 +751,7 @@ std::string NumberFormat::RenderFraction(const Section& section, double magnitud
         for (int i = 0; i < places; ++i) {
             largest *= 10;
         }
-        double bestError = 2;
-        for (std::int64_t candidate = 1; candidate < largest; ++candidate) {
-            std::int64_t top = std::llround(part * static_cast<double>(candidate));
-            double error = std::fabs(part - static_cast<double>(top) / static_cast<double>(candidate));
-            if (error < bestError) {
-                bestError = error;
-                numerator = top;
-                denominator = candidate;
-            }
-        }
+        BestFraction(part, largest - 1, numerator, denominator);
     }
     if (hasWhole && numerator == denominator) {
         whole += 1;
