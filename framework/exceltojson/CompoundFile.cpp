@@ -8,6 +8,8 @@
 #include <gsf/gsf-input.h>        // reads
 #include <gsf/gsf-utils.h>        // gsf_init
 
+#include "platform/core/Log.h" // the library's own lines
+
 #include <algorithm> // std::equal
 #include <fstream>   // signature sniffing
 #include <memory>    // GObject ownership
@@ -45,9 +47,24 @@ bool StartsWithCompoundSignature(const std::filesystem::path& path) {
     return file.gcount() == 8 && std::equal(head, head + 8, signature);
 }
 
+// The compound-file library reports damage it trips over (failed assertions, bad blocks) on stderr, ahead
+// of the error it then returns. Our own message says what is wrong; its lines go to our log instead.
+void LibraryLog(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+    std::string text = std::string("compound-file reader: ") + (domain != nullptr ? domain : "GLib") + ": " +
+                       (message != nullptr ? message : "");
+    if ((level & G_LOG_LEVEL_ERROR) != 0) {
+        platform::Log::Error(text);
+    } else {
+        platform::Log::Info(text);
+    }
+}
+
 GsfPtr<GsfInfile> OpenContainer(const std::filesystem::path& path) {
     static std::once_flag initialised;
-    std::call_once(initialised, [] { gsf_init(); });
+    std::call_once(initialised, [] {
+        g_log_set_default_handler(LibraryLog, nullptr);
+        gsf_init();
+    });
 
     const std::string pathText = path.string();
     std::error_code status;

@@ -3,6 +3,8 @@
 #include "framework/exceltojson/CellFormatter.h"
 #include "framework/exceltojson/WorkbookError.h"
 
+#include "platform/core/Log.h"
+
 #include "tests/framework/exceltojson/support/BiffWriter.h"
 #include "tests/framework/exceltojson/support/ReadHelpers.h"
 #include "tests/framework/exceltojson/support/TempDir.h"
@@ -371,4 +373,26 @@ TEST(BiffWorkbookTest, RecordsOfTheWrongSizeOrPastTheMaximumAreErrors) {
         EXPECT_NE(message.find("at offset " + std::to_string(at)), std::string::npos) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     }
+}
+
+TEST(BiffWorkbookTest, ADamagedContainerGivesOneMessageAndNothingOnStandardError) {
+    WorkbookPlan plan;
+    PlanSheet& sheet = plan.AddSheet("Data");
+    for (int row = 0; row < 200; ++row) {
+        sheet.Text(row, 0, "row " + std::to_string(row)).Number(row, 1, row);
+    }
+    TempDir dir;
+    BiffWriter::Write(plan, dir / "whole.xls");
+    const std::string bytes = ReadFile(dir / "whole.xls");
+    // Cut inside the container: its allocation table points past the end of the file.
+    WriteFile(dir / "cut.xls", bytes.substr(0, bytes.size() / 2));
+    platform::Log::Clear();
+    testing::internal::CaptureStderr();
+    std::string message;
+    Reason reason = ReadFailure<BiffWorkbook>(dir / "cut.xls", message);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reason, Reason::Damaged) << message;
+    EXPECT_NE(message.find("damaged workbook " + (dir / "cut.xls").string()), std::string::npos) << message;
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Info, "compound-file reader: libgsf"));
 }
