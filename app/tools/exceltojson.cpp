@@ -4,6 +4,8 @@
 //
 // Without -o the document goes to standard output. With -o it is written to a temporary file beside the
 // output and renamed over it, so a failed run never leaves a half-written or emptied file.
+//
+// Exit status: 0 when the document was written, 1 when the conversion failed, 2 for bad usage.
 
 #include "framework/exceltojson/ExcelToJsonUtils.h" // the conversion
 
@@ -23,7 +25,14 @@ int main(int argc, char** argv) {
     std::string output;
     app.add_option("INPUT", input, "the workbook: .xlsx, or .xls (Excel 97-2003)")->required();
     app.add_option("-o,--output", output, "write the JSON here (atomically) instead of to standard output");
-    CLI11_PARSE(app, argc, argv);
+    app.footer("Exit status: 0 when the document was written, 1 when the conversion failed (the message on\n"
+               "standard error says why), 2 for bad usage.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // The library's own codes (106, 109, ...) mean nothing to a script; --help is a success.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     try {
         std::string json = Zentrok::ExcelToJson::ExcelToJsonUtils::GenerateJsonWith(input) + "\n";
