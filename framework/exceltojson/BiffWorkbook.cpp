@@ -253,8 +253,10 @@ private:
             const char* name;
             std::size_t size;
         };
-        static constexpr Fixed fixed[] = {{Record::Number, "NUMBER", 14}, {Record::Rk, "RK", 10},
-                                          {Record::LabelSst, "LABELSST", 10}, {Record::BoolErr, "BOOLERR", 8},
+        static constexpr Fixed fixed[] = {{Record::Number, "NUMBER", 14},
+                                          {Record::Rk, "RK", 10},
+                                          {Record::LabelSst, "LABELSST", 10},
+                                          {Record::BoolErr, "BOOLERR", 8},
                                           {Record::Blank, "BLANK", 6}};
         for (const Fixed& entry : fixed) {
             if (entry.type == record.type && record.data.size() != entry.size) {

@@ -2,14 +2,15 @@
 
 #include "framework/exceltojson/BuiltinFormats.h" // the fixed date-time form
 
+#include <cstring> // number bits
+
 namespace Zentrok::ExcelToJson {
 
 std::string CellFormatter::FormatCellValue(const Cell& cell) {
-    std::string scratch;
-    return std::string(FormatCellValue(cell, scratch));
+    return std::string(ShownText(cell));
 }
 
-std::string_view CellFormatter::FormatCellValue(const Cell& cell, std::string& scratch) {
+std::string_view CellFormatter::ShownText(const Cell& cell) {
     switch (cell.kind) {
     case CellKind::Text:
     case CellKind::Error:
@@ -19,20 +20,38 @@ std::string_view CellFormatter::FormatCellValue(const Cell& cell, std::string& s
     case CellKind::Number:
         break;
     }
-    static const std::string fixedDateTime = BuiltinFormats::FixedDateTime;
-    const std::string& code =
-        cell.style == Workbook::FixedDateTimeStyle ? fixedDateTime : workbook.NumberFormat(cell.style);
-    // Cells of one style follow each other, so the last format found is tried first.
-    if (lastCode != &code || lastFormat == nullptr) {
-        auto found = formats.find(code);
-        if (found == formats.end()) {
-            found = formats.emplace(code, NumberFormat(code)).first;
-        }
-        lastCode = &code;
-        lastFormat = &found->second;
+    Shown& shown = ShownFor(cell.style);
+    if (shown.memo.empty()) {
+        shown.memo.resize(std::size_t{1} << MemoBits);
     }
-    scratch = lastFormat->Format(cell.number, workbook.Date1904());
-    return scratch;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &cell.number, sizeof bits);
+    Shown::Memo& memo = shown.memo[(bits * 0x9E3779B97F4A7C15ull) >> (64 - MemoBits)];
+    if (!memo.used || memo.bits != bits) {
+        memo.text = shown.format.Format(cell.number, workbook.Date1904());
+        memo.bits = bits;
+        memo.used = true;
+    }
+    return memo.text;
+}
+
+CellFormatter::Shown& CellFormatter::ShownFor(std::uint32_t style) {
+    if (style < byStyle.size() && byStyle[style] != nullptr) {
+        return *byStyle[style];
+    }
+    static const std::string fixedDateTime = BuiltinFormats::FixedDateTime;
+    const std::string& code = style == Workbook::FixedDateTimeStyle ? fixedDateTime : workbook.NumberFormat(style);
+    auto found = formats.find(code);
+    if (found == formats.end()) {
+        found = formats.emplace(code, Shown(code)).first;
+    }
+    if (style < StylesByIndex) {
+        if (style >= byStyle.size()) {
+            byStyle.resize(style + 1, nullptr);
+        }
+        byStyle[style] = &found->second;
+    }
+    return found->second;
 }
 
 std::string CellFormatter::FormatCellValue(const Row& row, int column) {

@@ -16,16 +16,32 @@ public:
     explicit CellFormatter(const Workbook& workbook) : workbook(workbook) {}
 
     std::string FormatCellValue(const Cell& cell);
-    // The same text as a view: of the cell's own text, or of `scratch` where it had to be made.
-    std::string_view FormatCellValue(const Cell& cell, std::string& scratch);
+    // The same text as a view, valid until the next call: of the cell's own text, or of the formatter's
+    // memory of recent numbers.
+    std::string_view ShownText(const Cell& cell);
     // "" for a cell the row does not store.
     std::string FormatCellValue(const Row& row, int column);
 
 private:
+    // A parsed format and the texts of numbers it showed lately: tables repeat their numbers a lot.
+    struct Shown {
+        explicit Shown(std::string_view code) : format(code) {}
+        struct Memo {
+            std::uint64_t bits = 0;
+            bool used = false;
+            std::string text;
+        };
+        NumberFormat format;
+        std::vector<Memo> memo;
+    };
+    static constexpr std::size_t MemoBits = 12;
+    static constexpr std::uint32_t StylesByIndex = 1u << 16;
+
+    Shown& ShownFor(std::uint32_t style);
+
     const Workbook& workbook;
-    std::map<std::string, NumberFormat, std::less<>> formats;
-    const std::string* lastCode = nullptr;
-    const NumberFormat* lastFormat = nullptr;
+    std::map<std::string, Shown, std::less<>> formats;
+    std::vector<Shown*> byStyle; // the formats of styles below StylesByIndex, found once
 };
 
 } // namespace Zentrok::ExcelToJson

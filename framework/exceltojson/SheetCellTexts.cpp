@@ -10,7 +10,7 @@
 namespace Zentrok::ExcelToJson {
 
 void SheetCellTexts::Add(int row, const Cell& cell) {
-    std::string_view shown = TextTrim::TrimView(formatter.FormatCellValue(cell, scratch));
+    std::string_view shown = TextTrim::TrimView(formatter.ShownText(cell));
     if (text.size() + shown.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw ConversionError("sheet \"" + name + "\": its cells show more than 4 GiB of text");
     }

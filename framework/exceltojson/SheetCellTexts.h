@@ -54,7 +54,6 @@ public:
 private:
     std::string name;
     CellFormatter& formatter;
-    std::string scratch;
     std::string text;
     std::vector<Entry> entries;
     std::vector<int> entryRows; // the row of each entry, until Finish

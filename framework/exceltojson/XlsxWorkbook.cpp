@@ -534,6 +534,8 @@ public:
         --depth;
     }
 
+    bool TextWanted() const override { return inCell && (inValue || inInline); }
+
     void Text(std::string_view text, bool whitespaceOnly) override {
         if (!inCell) {
         } else if (inValue && depth == 5) {

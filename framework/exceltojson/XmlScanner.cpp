@@ -209,8 +209,11 @@ std::size_t XmlScanner::ScanTag(std::size_t at) {
         if (quote != '"' && quote != '\'') {
             Fail(discarded + i, "Error parsing attribute");
         }
-        std::size_t close = buffer.find(quote, i + 1);
-        if (close == npos) {
+        std::size_t close = i + 1;
+        while (close < size && buffer[close] != quote) {
+            ++close;
+        }
+        if (close == size) {
             return npos;
         }
         raws.push_back({attributeName, view.substr(i + 1, close - i - 1)});
@@ -299,8 +302,8 @@ std::size_t XmlScanner::ScanSpecial(std::size_t at) {
 }
 
 void XmlScanner::EmitText(std::string_view raw, bool cdata) {
-    if (open.empty()) {
-        return; // white space around the root element
+    if (open.empty() || !handler.TextWanted()) {
+        return; // white space around the root element, or a text nobody reads
     }
     bool whitespaceOnly = !cdata;
     for (std::size_t i = 0; whitespaceOnly && i < raw.size(); ++i) {
@@ -328,8 +331,11 @@ void XmlScanner::EmitText(std::string_view raw, bool cdata) {
 }
 
 std::string_view XmlScanner::Decode(std::string_view raw, bool attribute, std::string& scratch) {
-    bool plain = raw.find('&') == npos && raw.find('\r') == npos &&
-                 (!attribute || (raw.find('\t') == npos && raw.find('\n') == npos));
+    bool plain = true;
+    for (std::size_t i = 0; plain && i < raw.size(); ++i) {
+        char c = raw[i];
+        plain = c != '&' && c != '\r' && (!attribute || (c != '\t' && c != '\n'));
+    }
     if (plain) {
         return raw;
     }

@@ -34,6 +34,8 @@ public:
         // set for character data of nothing but spaces, tabs and line breaks, which a tree keeps only as the
         // sole child of its element.
         virtual void Text(std::string_view text, bool whitespaceOnly) = 0;
+        // Whether the text at this point is wanted at all; an unwanted one is not even decoded.
+        virtual bool TextWanted() const { return true; }
     };
 
     // Failures throw WorkbookError(reason, context + ": " + what is wrong).
