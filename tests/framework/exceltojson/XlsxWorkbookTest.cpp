@@ -10,6 +10,7 @@
 
 #include <map>
 #include <random>
+#include <tuple>
 
 using namespace ExcelToJsonTest;
 using Zentrok::ExcelToJson::Cell;
@@ -267,4 +268,53 @@ TEST(XlsxWorkbookTest, NumFmtsOverrideBuiltinIdsExceptTheRegionalDates) {
     EXPECT_EQ(
         ShownTexts(XlsxWorkbook(dir / "formats.xlsx", {})),
         (std::map<std::string, std::string>{{"0:0", "2024-01-07"}, {"0:1", "2024-01-07 12:00:00"}, {"0:2", "2.000"}}));
+}
+
+TEST(XlsxWorkbookTest, PartsAreReadAsTheyInflateWithTheMarkupATreeReaderKnows) {
+    std::string cells = "<row r=\"1\"><c r=\"A1\" t=\"str\"><v><![CDATA[a<b]]></v></c><!-- a comment </row> -->"
+                        "<c r=\"B1\" t=\"inlineStr\"><is><t>x&#x4E2D;&#20013;&lt;&unknown;</t></is></c>"
+                        "<c r=\"C1\" t=\"inlineStr\"><is><t>line\r\nbreak\rend</t></is></c>"
+                        "<c r='D1' t='inlineStr'><is><t xml:space='preserve'>   </t></is></c>"
+                        "<?pi ignored?><c r=\"E1\" s = \"1\" ><v> 2.5 </v></c></row>";
+    // Enough rows that cells and texts straddle the pieces the part inflates in.
+    for (int row = 2; row <= 30000; ++row) {
+        std::string r = std::to_string(row);
+        cells += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>text " + r + "</t></is></c><c r=\"B" +
+                 r + "\"><v>" + r + "</v></c></row>";
+    }
+    std::string styles = "<styleSheet xmlns=\"" + Main +
+                         "\"><cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"10\"/></cellXfs></styleSheet>";
+    XlsxOptions options;
+    options.parts["xl/worksheets/sheet1.xml"] = SheetXml(cells);
+    options.parts["xl/styles.xml"] = styles;
+    TempDir dir;
+    XlsxWriter::Write(OneSheet(), dir / "markup.xlsx", options);
+    XlsxWorkbook workbook(dir / "markup.xlsx", {});
+    auto shown = ShownTexts(workbook);
+    EXPECT_EQ(shown["0:0"], "a<b");
+    EXPECT_EQ(shown["0:1"], "x中中<&unknown;");
+    EXPECT_EQ(shown["0:2"], "line\nbreak\nend");
+    EXPECT_EQ(shown["0:3"], "   ");
+    EXPECT_EQ(shown["0:4"], "250.00%");
+    EXPECT_EQ(shown.size(), 5u + 2u * 29999u);
+    EXPECT_EQ(shown["29999:0"], "text 30000");
+    EXPECT_EQ(shown["29999:1"], "30000");
+
+    // Parts in another encoding than UTF-8 are converted first.
+    std::string latin =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+        SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>caf\xE9</t></is></c></row>").substr(21);
+    std::string ascii = SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>wide</t></is></c></row>");
+    std::string wide = "\xFF\xFE";
+    for (char c : ascii) {
+        wide += c;
+        wide += '\0';
+    }
+    for (const auto& [name, part, expected] :
+         {std::tuple<std::string, std::string, std::string>{"latin", latin, "caf\xC3\xA9"}, {"wide", wide, "wide"}}) {
+        XlsxOptions encoded;
+        encoded.parts["xl/worksheets/sheet1.xml"] = part;
+        XlsxWriter::Write(OneSheet(), dir / "encoded.xlsx", encoded);
+        EXPECT_EQ(ShownTexts(XlsxWorkbook(dir / "encoded.xlsx", {}))["0:0"], expected) << name;
+    }
 }
