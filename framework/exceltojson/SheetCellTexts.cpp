@@ -24,6 +24,12 @@ void SheetCellTexts::Add(int row, const Cell& cell) {
     hasText = hasText || !shown.empty();
 }
 
+void SheetCellTexts::Expect(std::size_t cells) {
+    entries.reserve(cells);
+    entryRows.reserve(cells);
+    text.reserve(cells * 8);
+}
+
 void SheetCellTexts::Finish() {
     if (!ordered) {
         std::vector<std::size_t> order(entries.size());

@@ -30,6 +30,8 @@ public:
 
     // Formats and trims the cell; cells may come in any order until Finish.
     void Add(int row, const Cell& cell) override;
+    // Reserves room (address space, which costs nothing until it is filled) so the cells are never copied.
+    void Expect(std::size_t cells) override;
     // Sorts rows and cells; a cell stored twice keeps its last text.
     void Finish();
 

@@ -54,6 +54,8 @@ public:
     virtual ~CellSink() = default;
     // `cell` is valid only during the call.
     virtual void Add(int row, const Cell& cell) = 0;
+    // About how many cells are coming, when the reader can tell before reading them.
+    virtual void Expect(std::size_t cells) { (void)cells; }
 };
 
 // Collects cells in any order and hands them out as a sheet: rows and cells sorted, a cell stored twice

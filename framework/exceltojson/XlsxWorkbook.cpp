@@ -328,7 +328,8 @@ std::optional<double> ParseIsoDate(std::string_view text, bool date1904) {
 
 } // namespace
 
-XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& path, const ReadLimits& limits) : pathText(path.string()) {
+XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& path, const ReadLimits& limits)
+    : pathText(path.string()), limits(limits) {
     archive = std::make_unique<ZipArchive>(path, limits);
 
     auto relationshipsOf = [&](const std::string& part) {
@@ -459,6 +460,10 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
         int depth = 0;
         bool inItem = false;
     };
+    // Room for what the part says it holds ("<si><t>x</t></si>" is 17 bytes), so the strings are never copied.
+    std::uint64_t claimed = std::min(archive->ClaimedSize(part), limits.entryBytes);
+    sharedText.reserve(static_cast<std::size_t>(claimed / 2));
+    sharedStarts.reserve(static_cast<std::size_t>(claimed / 16));
     Handler handler(sharedText, sharedStarts);
     if (!ScanPart(part, handler, Reason::Damaged, "damaged workbook " + pathText + ": part " + part)) {
         throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + part + " is missing");
@@ -644,6 +649,15 @@ private:
         } else if (!hasValue || (hasFormula && text.empty())) {
             return; // styled but empty, or a formula without a cached value
         } else if (type == "s") {
+            // Plain digits, as every writer puts them; anything else goes the long way.
+            std::size_t index = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+            if (!text.empty() && error == std::errc() && end == text.data() + text.size() && index < sharedCount) {
+                cell.kind = CellKind::Text;
+                cell.text.assign(sharedString(index));
+                sink.Add(cellRow, cell);
+                return;
+            }
             auto position = ParseNumber(text);
             if (!position || *position < 0 || *position >= static_cast<double>(sharedCount) ||
                 *position != static_cast<double>(static_cast<std::size_t>(*position))) {
@@ -728,6 +742,9 @@ void XlsxWorkbook::ReadCells(std::size_t index, CellSink& sink) const {
                                                          " is missing");
     }
     const std::function<std::string_view(std::size_t)> sharedString = [this](std::size_t i) { return SharedString(i); };
+    // A stored cell takes some 30 bytes of XML or more ("<c r="A1"><v>1</v></c>").
+    constexpr std::uint64_t SmallestCell = 30;
+    sink.Expect(static_cast<std::size_t>(std::min(archive->ClaimedSize(entry.part), limits.entryBytes) / SmallestCell));
     SheetCells cells(*this, sink, context, sharedString, sharedStarts.size() - 1);
     if (!ScanPart(entry.part, cells, Reason::UnreadableSheet, context + ": part " + entry.part)) {
         throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + entry.part + " is missing");

@@ -45,6 +45,7 @@ private:
     void ReadStyles(const std::string& part);
 
     std::string pathText;
+    ReadLimits limits;
     std::unique_ptr<ZipArchive> archive;
     std::vector<SheetEntry> sheets;
     // The shared strings end to end; string i runs from sharedStarts[i] to sharedStarts[i + 1].

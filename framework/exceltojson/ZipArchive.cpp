@@ -81,6 +81,15 @@ std::optional<std::string> ZipArchive::Read(const std::string& name) {
     return content;
 }
 
+std::uint64_t ZipArchive::ClaimedSize(const std::string& name) const {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, name.c_str(), ZIP_FL_NOCASE, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        return 0;
+    }
+    return stat.size;
+}
+
 bool ZipArchive::ReadChunks(const std::string& name, const std::function<void(std::string_view)>& consume) {
     using Reason = WorkbookError::Reason;
     zip_int64_t index = zip_name_locate(archive, name.c_str(), ZIP_FL_NOCASE);
