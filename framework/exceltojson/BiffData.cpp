@@ -8,8 +8,15 @@
 
 namespace Zentrok::ExcelToJson {
 
-BiffData::BiffData(std::vector<std::string_view> segments, std::string what)
-    : segments(std::move(segments)), what(std::move(what)) {}
+BiffData::BiffData(std::vector<std::string_view> segments, const BiffRecord& record)
+    : segments(std::move(segments)), recordType(record.type), recordOffset(record.offset) {}
+
+std::string BiffData::What() const {
+    BiffRecord record;
+    record.type = recordType;
+    record.offset = recordOffset;
+    return BiffRecordReader::Describe(record);
+}
 
 std::size_t BiffData::Remaining() const {
     std::size_t total = 0;
@@ -21,7 +28,7 @@ std::size_t BiffData::Remaining() const {
 
 void BiffData::Need(std::size_t count) const {
     if (Remaining() < count) {
-        throw BiffError(what + " is shorter than its fields (needs " + std::to_string(count) + " more bytes, has " +
+        throw BiffError(What() + " is shorter than its fields (needs " + std::to_string(count) + " more bytes, has " +
                         std::to_string(Remaining()) + ")");
     }
 }
@@ -82,7 +89,7 @@ std::string BiffData::UnicodeString(bool sixteenBitCount) {
         if (segment < segments.size() && offset >= segments[segment].size()) {
             // The characters go on in the next CONTINUE record, which starts with its own option byte.
             if (segment + 1 >= segments.size()) {
-                throw BiffError(what + ": a string of " + std::to_string(count) + " characters ends after " +
+                throw BiffError(What() + ": a string of " + std::to_string(count) + " characters ends after " +
                                 std::to_string(units.size()));
             }
             ++segment;
@@ -91,13 +98,13 @@ std::string BiffData::UnicodeString(bool sixteenBitCount) {
             continue;
         }
         if (segment >= segments.size()) {
-            throw BiffError(what + ": a string of " + std::to_string(count) + " characters ends after " +
+            throw BiffError(What() + ": a string of " + std::to_string(count) + " characters ends after " +
                             std::to_string(units.size()));
         }
         std::string_view here = segments[segment].substr(offset);
         std::size_t size = wide ? 2 : 1;
         if (here.size() < size) {
-            throw BiffError(what + ": a string's character is split across records");
+            throw BiffError(What() + ": a string's character is split across records");
         }
         std::size_t take = std::min(count - units.size(), here.size() / size);
         for (std::size_t i = 0; i < take; ++i) {

@@ -52,7 +52,7 @@ constexpr std::uint8_t VisualBasicModule = 6;
 BiffData DataOf(const BiffRecord& record, std::vector<std::string_view> continuations = {}) {
     std::vector<std::string_view> segments{record.data};
     segments.insert(segments.end(), continuations.begin(), continuations.end());
-    return BiffData(std::move(segments), BiffRecordReader::Describe(record));
+    return BiffData(std::move(segments), record);
 }
 
 // An RK value: a 30-bit integer or the top 30 bits of a double, possibly divided by 100.
