@@ -41,6 +41,10 @@ void BiffData::NextSegmentIfDone() {
 }
 
 std::uint8_t BiffData::U8() {
+    // The common case: the byte is in the current segment.
+    if (segment < segments.size() && offset < segments[segment].size()) {
+        return static_cast<std::uint8_t>(segments[segment][offset++]);
+    }
     Need(1);
     NextSegmentIfDone();
     return static_cast<std::uint8_t>(segments[segment][offset++]);
