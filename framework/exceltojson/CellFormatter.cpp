@@ -27,12 +27,16 @@ std::string_view CellFormatter::ShownText(const Cell& cell) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &cell.number, sizeof bits);
     Shown::Memo& memo = shown.memo[(bits * 0x9E3779B97F4A7C15ull) >> (64 - MemoBits)];
-    if (!memo.used || memo.bits != bits) {
-        memo.text = shown.format.Format(cell.number, workbook.Date1904());
-        memo.bits = bits;
-        memo.used = true;
+    if (memo.length != Shown::Memo::Unused && memo.bits == bits) {
+        return std::string_view(memo.text, memo.length);
     }
-    return memo.text;
+    made = shown.format.Format(cell.number, workbook.Date1904());
+    if (made.size() <= sizeof memo.text) {
+        std::memcpy(memo.text, made.data(), made.size());
+        memo.length = static_cast<std::uint8_t>(made.size());
+        memo.bits = bits;
+    }
+    return made;
 }
 
 CellFormatter::Shown& CellFormatter::ShownFor(std::uint32_t style) {

@@ -26,10 +26,12 @@ private:
     // A parsed format and the texts of numbers it showed lately: tables repeat their numbers a lot.
     struct Shown {
         explicit Shown(std::string_view code) : format(code) {}
+        // Half a cache line: the bits of the number and its text, when that text is short.
         struct Memo {
+            static constexpr std::uint8_t Unused = 0xFF;
             std::uint64_t bits = 0;
-            bool used = false;
-            std::string text;
+            std::uint8_t length = Unused;
+            char text[23] = {};
         };
         NumberFormat format;
         std::vector<Memo> memo;
@@ -42,6 +44,7 @@ private:
     const Workbook& workbook;
     std::map<std::string, Shown, std::less<>> formats;
     std::vector<Shown*> byStyle; // the formats of styles below StylesByIndex, found once
+    std::string made;            // the last text that was too long to remember
 };
 
 } // namespace Zentrok::ExcelToJson
