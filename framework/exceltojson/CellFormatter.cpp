@@ -21,13 +21,20 @@ std::string_view CellFormatter::ShownText(const Cell& cell) {
         break;
     }
     Shown& shown = ShownFor(cell.style);
+    // A format whose numbers rarely repeat (times of day) stops remembering: looking costs more than it saves.
+    if (shown.lookups >= TrialLookups && shown.hits * 8 < shown.lookups) {
+        made = shown.format.Format(cell.number, workbook.Date1904());
+        return made;
+    }
     if (shown.memo.empty()) {
         shown.memo.resize(std::size_t{1} << MemoBits);
     }
     std::uint64_t bits = 0;
     std::memcpy(&bits, &cell.number, sizeof bits);
     Shown::Memo& memo = shown.memo[(bits * 0x9E3779B97F4A7C15ull) >> (64 - MemoBits)];
+    ++shown.lookups;
     if (memo.length != Shown::Memo::Unused && memo.bits == bits) {
+        ++shown.hits;
         return std::string_view(memo.text, memo.length);
     }
     made = shown.format.Format(cell.number, workbook.Date1904());

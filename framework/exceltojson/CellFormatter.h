@@ -35,7 +35,10 @@ private:
         };
         NumberFormat format;
         std::vector<Memo> memo;
+        std::size_t lookups = 0;
+        std::size_t hits = 0;
     };
+    static constexpr std::size_t TrialLookups = 8192;
     static constexpr std::size_t MemoBits = 12;
     static constexpr std::uint32_t StylesByIndex = 1u << 16;
 

@@ -428,7 +428,7 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
     class Handler : public XmlScanner::Handler {
     public:
         Handler(std::string& text, std::vector<std::size_t>& starts) : text(text), starts(starts) {}
-        void StartElement(std::string_view name, const std::vector<XmlScanner::Attribute>&) override {
+        void StartElement(std::string_view name, std::span<const XmlScanner::Attribute>) override {
             ++depth;
             if (depth == 2 && XmlScanner::LocalName(name) == "si") {
                 item.Begin();
@@ -501,7 +501,7 @@ public:
                const std::function<std::string_view(std::size_t)>& sharedString, std::size_t sharedCount)
         : workbook(workbook), sink(sink), context(context), sharedString(sharedString), sharedCount(sharedCount) {}
 
-    void StartElement(std::string_view name, const std::vector<XmlScanner::Attribute>& attributes) override {
+    void StartElement(std::string_view name, std::span<const XmlScanner::Attribute> attributes) override {
         ++depth;
         std::string_view local = XmlScanner::LocalName(name);
         if (depth == 1) {
@@ -555,7 +555,7 @@ private:
         return WorkbookError(Reason::UnreadableSheet, context + ": " + where + ": " + detail);
     }
 
-    void StartRow(const std::vector<XmlScanner::Attribute>& attributes) {
+    void StartRow(std::span<const XmlScanner::Attribute> attributes) {
         const XmlScanner::Attribute* number = Find(attributes, "r");
         if (number != nullptr) {
             bool negative = false;
@@ -570,7 +570,7 @@ private:
         column = -1;
     }
 
-    void StartCell(const std::vector<XmlScanner::Attribute>& attributes) {
+    void StartCell(std::span<const XmlScanner::Attribute> attributes) {
         const XmlScanner::Attribute* referenceAttribute = Find(attributes, "r");
         cellRow = rowIndex;
         hasReference = referenceAttribute != nullptr;
@@ -621,8 +621,7 @@ private:
         }
     }
 
-    static const XmlScanner::Attribute* Find(const std::vector<XmlScanner::Attribute>& attributes,
-                                             std::string_view name) {
+    static const XmlScanner::Attribute* Find(std::span<const XmlScanner::Attribute> attributes, std::string_view name) {
         for (const XmlScanner::Attribute& attribute : attributes) {
             if (attribute.name == name) {
                 return &attribute;

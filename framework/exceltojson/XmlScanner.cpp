@@ -153,8 +153,7 @@ std::size_t XmlScanner::ScanTag(std::size_t at) {
     if (name.empty()) {
         Fail(discarded + at, "Error parsing start element tag");
     }
-    std::vector<Attribute>& raws = rawAttributes;
-    raws.clear();
+    std::size_t count = 0;
     bool empty = false;
     for (;;) {
         while (i < size && IsSpace(buffer[i])) {
@@ -216,19 +215,24 @@ std::size_t XmlScanner::ScanTag(std::size_t at) {
         if (close == size) {
             return npos;
         }
-        raws.push_back({attributeName, view.substr(i + 1, close - i - 1)});
+        Attribute raw{attributeName, view.substr(i + 1, close - i - 1)};
+        if (count == attributes.size()) {
+            attributes.push_back(raw);
+        } else {
+            attributes[count] = raw;
+        }
+        ++count;
         i = close + 1;
     }
 
-    if (attributeScratch.size() < raws.size()) {
-        attributeScratch.resize(raws.size());
+    if (attributeScratch.size() < count) {
+        attributeScratch.resize(count);
     }
-    attributes.clear();
-    for (std::size_t k = 0; k < raws.size(); ++k) {
-        attributes.push_back({raws[k].name, Decode(raws[k].value, true, attributeScratch[k])});
+    for (std::size_t k = 0; k < count; ++k) {
+        attributes[k].value = Decode(attributes[k].value, true, attributeScratch[k]);
     }
     rootSeen = true;
-    handler.StartElement(name, attributes);
+    handler.StartElement(name, std::span<const Attribute>(attributes.data(), count));
     if (empty) {
         handler.EndElement(name);
     } else {

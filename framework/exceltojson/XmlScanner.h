@@ -10,6 +10,7 @@
 #include "framework/exceltojson/WorkbookError.h" // failures
 
 #include <cstddef>     // offsets
+#include <span>        // attributes
 #include <string>      // the unscanned rest
 #include <string_view> // names, values, texts
 #include <vector>      // attributes, open elements
@@ -28,7 +29,7 @@ public:
     public:
         virtual ~Handler() = default;
         // `name` as written, with its prefix; an empty element gives a start and an end.
-        virtual void StartElement(std::string_view name, const std::vector<Attribute>& attributes) = 0;
+        virtual void StartElement(std::string_view name, std::span<const Attribute> attributes) = 0;
         virtual void EndElement(std::string_view name) = 0;
         // One text node: a run of character data between markup, or one CDATA section. `whitespaceOnly` is
         // set for character data of nothing but spaces, tabs and line breaks, which a tree keeps only as the
@@ -72,8 +73,7 @@ private:
     bool rootSeen = false;
     bool rootClosed = false;
     std::vector<std::string> open;
-    std::vector<Attribute> attributes;
-    std::vector<Attribute> rawAttributes;
+    std::vector<Attribute> attributes; // the first ones are the current tag's; never shrinks
     std::vector<std::string> attributeScratch;
     std::string textScratch;
 };
