@@ -2,6 +2,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
+#include "content/templates/home/HomeTemplates.h"
 #include "core/shell/GameConst.h"
 #include "framework/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterGameUtilityTemplate();
     RegisterUIMessageTemplate();
     RegisterEngineTemplate();
+    RegisterHomeTemplates();
     SceneManager::Register(Scene_Pellow, BuildPellow);
     SceneManager::Register(GameConst::Scene_Logo, BuildLogo);
     SceneManager::Register(GameConst::Scene_MainMenu, BuildMainMenu);

@@ -121,7 +121,7 @@ TEST_F(GameUtilityTest, SwitchSceneWithFadeBlocksFadesMusicCallsBackWhenBlackThe
     Engine::OnSceneSwitch.Subscribe([&] { order.push_back("switch"); });
     const std::string before = SceneManager::ActiveSceneName();
     const long start = Time::frameCount;
-    GameUtility::SwitchSceneWithFade(GameConst::Scene_Home, [&] {
+    GameUtility::SwitchSceneWithFade(GameConst::Scene_DressingRoom, [&] {
         order.push_back("callback");
         EXPECT_FLOAT_EQ(Curtain().Alpha(), 1) << "the callback runs when the curtain is black";
         EXPECT_EQ(SceneManager::ActiveSceneName(), before);
@@ -136,7 +136,8 @@ TEST_F(GameUtilityTest, SwitchSceneWithFadeBlocksFadesMusicCallsBackWhenBlackThe
     EXPECT_EQ(Time::frameCount - start, 15);
     EXPECT_EQ(order, (std::vector<std::string>{"callback", "switch"}));
     EXPECT_FALSE(MusicSource().isPlaying());
-    ASSERT_TRUE(host().RunUntil([] { return SceneManager::ActiveSceneName() == GameConst::Scene_Home; }, 2));
+    ASSERT_TRUE(
+        host().RunUntil([] { return SceneManager::ActiveSceneName() == GameConst::Scene_DressingRoom; }, 2));
     EXPECT_FLOAT_EQ(Curtain().Alpha(), 1) << "the curtain stays black for the new scene to clear";
     EXPECT_TRUE(Curtain().IsBlocking());
 
