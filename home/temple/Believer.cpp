@@ -47,6 +47,10 @@ void Believer::Start() {
     suicideState = std::make_unique<BelieverSuicideState>();
     waitState = std::make_unique<BelieverWaitState>();
     suicideSwitch = BelieverManager::OnAutoSuicideSwitch.Subscribe([this](bool sw) { OnSuicideChange(sw); });
+    // Shown in the frame a god's call started, it missed the switch: it follows the call all the same.
+    if (homeManager && homeManager->BelieverManager() != nullptr && homeManager->BelieverManager()->IsAutoSuicide()) {
+        IsSuicide = true;
+    }
     Zentrok::BasicSensorDown::Setup(
         *this, [this](Zentrok::BasicSensorDown&) { OnTouchBeliever(); }, PressSensorId);
     state = normalState.get();
