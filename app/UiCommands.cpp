@@ -163,13 +163,13 @@ void Screenshot(const std::vector<std::string>& args, ScriptContext& context) {
 void UiCommands::Register() {
     const ScriptArg path{"PATH", ArgKind::Word};
     auto onePath = [](const std::vector<std::string>& args) { CheckPaths(args, 1); };
-    ScriptRunner::RegisterCommand("tap", {{path}, Tap, onePath});
-    ScriptRunner::RegisterCommand("press", {{path}, Press, onePath});
-    ScriptRunner::RegisterCommand("release", {{}, Release, {}});
-    ScriptRunner::RegisterCommand("drag", {{path, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}}, Drag, onePath});
-    ScriptRunner::RegisterCommand("swipe", {{path, path}, Swipe, [](const auto& args) { CheckPaths(args, 2); }});
-    ScriptRunner::RegisterCommand("tap-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, TapAt, {}});
-    ScriptRunner::RegisterCommand("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
+    ScriptCommands::Register("tap", {{path}, Tap, onePath});
+    ScriptCommands::Register("press", {{path}, Press, onePath});
+    ScriptCommands::Register("release", {{}, Release, {}});
+    ScriptCommands::Register("drag", {{path, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}}, Drag, onePath});
+    ScriptCommands::Register("swipe", {{path, path}, Swipe, [](const auto& args) { CheckPaths(args, 2); }});
+    ScriptCommands::Register("tap-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, TapAt, {}});
+    ScriptCommands::Register("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
 }
 
 std::string UiCommands::PathProblem(const std::string& path) {
