@@ -7,6 +7,7 @@
 #include "framework/RandomPosInBox.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"
+#include "home/temple/HomeStateDump.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -50,6 +51,7 @@ void BelieverManager::SetUp(HomeManager& hub) {
     connections += Game::OnAppFocus.Subscribe([this](bool focus) { OnAppFocus(focus); });
     connections += Game::OnAppPause.Subscribe([this](bool pause) { OnAppPause(pause); });
     connections += Game::OnAppQuit.Subscribe([this] { OnAppQuit(); });
+    HomeStateDump::Add(*this);
     const std::vector<std::string> keys = LoadOnSceneBelievers();
     if (!keys.empty()) {
         spawner->GenBelievers(keys);
@@ -74,6 +76,7 @@ void BelieverManager::Start() {
 
 void BelieverManager::OnDestroy() {
     connections.Clear();
+    HomeStateDump::Remove(*this);
     SaveOnSceneBelievers();
 }
 
