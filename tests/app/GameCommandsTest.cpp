@@ -68,7 +68,7 @@ TEST_F(GameCommandsTest, TheRunnerShowsASceneSwitchBehindTheCurtain) {
     EXPECT_EQ(mid["fade"]["blocking"], true);
     EXPECT_GT(mid["fade"]["alpha"].get<double>(), 0);
     const Json end = Read("dump.json");
-    EXPECT_EQ(end["scene"], "Home");
+    EXPECT_EQ(end["scene"], "DressingRoom");
     EXPECT_EQ(end["fade"]["alpha"], 1.0);
 }
 
@@ -77,6 +77,24 @@ TEST_F(GameCommandsTest, AnUnknownSceneFailsTheLine) {
     EXPECT_EQ(Run("switch-scene Nowhere\n", err), 1);
     EXPECT_NE(err.find("no scene named 'Nowhere'"), std::string::npos) << err;
     EXPECT_EQ(Read("dump.json")["fade"]["blocking"], false) << "nothing was started";
+}
+
+TEST_F(GameCommandsTest, TheStoryServiceOutlivesASceneSwitchWithTheRoleNames) {
+    std::string err;
+    ASSERT_EQ(Run("frames 1\n"
+                  "expect /story/state == idle\n"
+                  "expect /story/roles == 9\n"
+                  "switch-scene Home\n"
+                  "wait 1\n"
+                  "expect /story/roles == 9\n",
+                  err),
+              0)
+        << err;
+    const Json dump = Read("dump.json");
+    EXPECT_EQ(dump["scene"], "Home");
+    for (const auto& line : dump["log"]) {
+        EXPECT_EQ(line["text"].get<std::string>().find("no story service"), std::string::npos);
+    }
 }
 
 } // namespace

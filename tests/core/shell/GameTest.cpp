@@ -2,15 +2,14 @@
 
 #include "content/Content.h"
 #include "core/shell/GameConst.h"
+#include "core/shell/GodsCallTime.h"
 #include "framework/Engine.h"
 #include "framework/storymachine/IStoryMachine.h"
-#include "home/temple/BelieverManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/StartHooks.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Input.h"
 #include "tests/support/GameWorld.h"
@@ -22,18 +21,6 @@ using namespace platform;
 using Zentrok::Engine;
 
 namespace {
-
-class FakeStory : public Component,
-                  public Zentrok::StoryMachine::IStoryMachine,
-                  public Zentrok::StoryMachine::IStoryMachineUtils {
-public:
-    Zentrok::ServiceKey ServiceId() const override { return Zentrok::ServiceKey::Of<IStoryMachine>(); }
-    void CleanUp() override {}
-    IStoryMachineUtils& Utils() override { return *this; }
-    void AssignRoleName(const std::vector<Zentrok::StoryMachine::RoleNameSet>& rows) override { roles = rows; }
-    void Awake() override { Engine::AddService(this); }
-    std::vector<Zentrok::StoryMachine::RoleNameSet> roles;
-};
 
 std::string TimerFile() {
     return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime);
@@ -60,10 +47,9 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
     ASSERT_NE(Game::instance(), nullptr);
     EXPECT_EQ(Game::instance()->gameObject().name, "Game");
     EXPECT_EQ(Game::instance()->gameObject().scene(), &SceneManager::PersistentScene());
-    EXPECT_FLOAT_EQ(BelieverManager::autoSuicideCountTime, 321.5f);
+    EXPECT_FLOAT_EQ(GodsCallTime::autoSuicideCountTime, 321.5f);
     EXPECT_FALSE(Game::IsAndroid());
     EXPECT_TRUE(Game::IsChina());
-    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no story service"));
 
     host().Step();
     EXPECT_TRUE(Game::IsAndroid());
@@ -75,24 +61,13 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
     EXPECT_TRUE(Log::Contains("System language is : German"));
 }
 
-TEST_F(GameTest, RoleNamesGoToTheStoryServiceWhenItComesFirst) {
-    FakeStory* story = nullptr;
-    HostOptions first;
-    first.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-    // The story service's hook runs before the engine's, as the preload order requires.
-    first.setup = [&story] {
-        StartHooks::Add([&story] {
-            auto& go = GameObject::Create("Story");
-            story = &go.AddComponent<FakeStory>();
-            Object::DontDestroyOnLoad(&go);
-        });
-        content::RegisterAll();
-    };
-    Boot(first);
+TEST_F(GameTest, RoleNamesGoToTheStoryServiceCreatedBeforeIt) {
+    BootGame();
+    auto* story = Engine::GetService<Zentrok::StoryMachine::IStoryMachine>();
     ASSERT_NE(story, nullptr);
-    ASSERT_FALSE(story->roles.empty());
-    EXPECT_EQ(story->roles.front().ID(), "Player");
-    EXPECT_EQ(story->roles[1].RoleName().size(), 3u);
+    EXPECT_EQ(story->Utils().GetStoryRoleNameWith("Player").size(), 3u);
+    EXPECT_EQ(story->Utils().GetStoryRoleNameWith("Cat").at(2), "Kitty");
+    EXPECT_FALSE(Log::Contains("no story service is registered"));
     EXPECT_FALSE(Game::instance()->roleNameSet.has_value());
 }
 
@@ -104,11 +79,11 @@ TEST_F(GameTest, ApplicationEventsAreRaisedBeforeTheTimerIsSaved) {
     // Each handler changes the timer; the file must hold the changed value, so the save came after.
     Game::OnAppFocus.Subscribe([&](bool f) {
         seen.push_back(f ? "focus" : "blur");
-        BelieverManager::autoSuicideCountTime = ++stamp;
+        GodsCallTime::autoSuicideCountTime = ++stamp;
     });
     Game::OnAppPause.Subscribe([&](bool p) {
         seen.push_back(p ? "pause" : "resume");
-        BelieverManager::autoSuicideCountTime = ++stamp;
+        GodsCallTime::autoSuicideCountTime = ++stamp;
     });
     auto saved = [] { return SaveStore::Load<float>(GameConst::SaveKey_AutoSuicideCountTime, TimerFile(), -1.0f); };
 
@@ -133,7 +108,7 @@ TEST_F(GameTest, ApplicationEventsAreRaisedBeforeTheTimerIsSaved) {
     // Quitting with nobody listening still writes the timer.
     Game::OnAppQuit.Clear();
     SaveStore::Delete(TimerFile());
-    BelieverManager::autoSuicideCountTime = 77;
+    GodsCallTime::autoSuicideCountTime = 77;
     host().Quit();
     host().Step();
     EXPECT_EQ(saved(), 77);
@@ -144,7 +119,7 @@ TEST_F(GameTest, DamagedTimerFileStartsAtZero) {
     std::filesystem::create_directories(DataFolder() + "/Brakmoor");
     std::ofstream(SaveStore::FullPath(TimerFile())) << "{ broken";
     BootGame();
-    EXPECT_EQ(BelieverManager::autoSuicideCountTime, 0);
+    EXPECT_EQ(GodsCallTime::autoSuicideCountTime, 0);
     EXPECT_NE(Game::instance(), nullptr);
 }
 

@@ -1,0 +1,14 @@
+#include "content/templates/home/HomeTemplates.h"
+
+#include "core/data/NewPlayerDataHooks.h"
+#include "home/temple/BelieverManager.h"
+
+namespace content {
+
+void RegisterHomeTemplates() {
+    RegisterHomeEffectTemplates();
+    RegisterBelieverTemplates();
+    NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
+}
+
+} // namespace content

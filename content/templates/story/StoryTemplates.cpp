@@ -1,0 +1,9 @@
+#include "content/templates/story/StoryTemplates.h"
+
+namespace content {
+
+void RegisterStoryTemplates() {
+    RegisterStoryMachineTemplate();
+}
+
+} // namespace content
