@@ -21,7 +21,7 @@ void SwitchScene(const std::vector<std::string>& args, ScriptContext& context) {
 } // namespace
 
 void GameCommands::Register() {
-    ScriptRunner::RegisterCommand("switch-scene", {{"SCENE", ArgKind::Word}}, SwitchScene);
+    ScriptCommands::Register("switch-scene", {{"SCENE", ArgKind::Word}}, SwitchScene);
 }
 
 } // namespace runner

@@ -87,24 +87,6 @@ void LogExpect(const std::vector<std::string>& args, ScriptContext& context) {
     }
 }
 
-std::map<std::string, ScriptCommand> BuiltIns() {
-    std::map<std::string, ScriptCommand> commands;
-    commands["wait"] = {{{"S", ArgKind::Duration}}, Wait, {}};
-    commands["frames"] = {{{"N", ArgKind::Count}}, Frames, {}};
-    commands["app"] = {{{AppEvents, ArgKind::Word}}, App, CheckAppEvent};
-    commands["clock"] = {{{"+S", ArgKind::Number}}, Clock, {}};
-    commands["dump"] = {{{"FILE", ArgKind::Word, true}}, Dump, {}};
-    commands["expect"] = {
-        {{"POINTER", ArgKind::Pointer}, {"OP", ArgKind::Word}, {"VALUE", ArgKind::Rest, true}}, Expect, CheckExpect};
-    commands["log-expect"] = {{{"TEXT", ArgKind::Rest}}, LogExpect, {}};
-    return commands;
-}
-
-std::map<std::string, ScriptCommand>& Commands() {
-    static std::map<std::string, ScriptCommand> commands = BuiltIns();
-    return commands;
-}
-
 void App(const std::vector<std::string>& args, ScriptContext& context) {
     Host& host = context.host();
     const std::string& e = args[0];
@@ -161,7 +143,7 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::Run() {
     for (const auto& line : script_.Lines()) {
-        const ScriptCommand* command = FindCommand(line.command);
+        const ScriptCommand* command = ScriptCommands::Find(line.command);
         ScriptContext context(*this, line);
         try {
             if (command == nullptr) {
@@ -171,6 +153,8 @@ void ScriptRunner::Run() {
             ScriptHandler run = command->run;
             run(line.args, context);
         } catch (const ScriptFailure&) {
+            throw;
+        } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& e) {
             throw ScriptFailure("line " + std::to_string(line.number) + ": " + line.text + ": " + e.what());
@@ -190,52 +174,16 @@ bool ScriptRunner::LogSeen(const std::string& text) const {
     return it != watched_.end() ? it->second : platform::Log::Contains(text);
 }
 
-void ScriptRunner::RegisterCommand(const std::string& name, ScriptCommand command) {
-    if (name.empty() || name.find_first_of(" \t#\"") != std::string::npos) {
-        throw std::invalid_argument("'" + name + "' cannot name a script command");
-    }
-    if (!command.run) {
-        throw std::invalid_argument("script command '" + name + "' needs a handler");
-    }
-    for (std::size_t i = 0; i < command.args.size(); ++i) {
-        const bool last = i + 1 == command.args.size();
-        if (command.args[i].kind == ArgKind::Rest && !last) {
-            throw std::invalid_argument("script command '" + name + "': only the last argument may take the rest");
-        }
-        if (!last && command.args[i].optional && !command.args[i + 1].optional) {
-            throw std::invalid_argument("script command '" + name + "': optional arguments must come last");
-        }
-    }
-    Commands()[name] = std::move(command);
-}
-
-void ScriptRunner::RegisterCommand(const std::string& name, std::vector<ScriptArg> args, ScriptHandler run) {
-    RegisterCommand(name, ScriptCommand{std::move(args), std::move(run), {}});
-}
-
-const ScriptCommand* ScriptRunner::FindCommand(const std::string& name) {
-    auto it = Commands().find(name);
-    return it != Commands().end() ? &it->second : nullptr;
-}
-
-std::vector<std::string> ScriptRunner::CommandNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, command] : Commands()) {
-        names.push_back(name);
-    }
-    return names;
-}
-
-std::string ScriptRunner::Usage(const std::string& name) {
-    const ScriptCommand* command = FindCommand(name);
-    std::string usage = name;
-    if (command == nullptr) {
-        return usage;
-    }
-    for (const auto& arg : command->args) {
-        usage += " " + (arg.optional ? "[" + arg.name + "]" : arg.name);
-    }
-    return usage;
+void ScriptRunner::RegisterBuiltIns() {
+    ScriptCommands::Register("wait", {{{"S", ArgKind::Duration}}, Wait, {}});
+    ScriptCommands::Register("frames", {{{"N", ArgKind::Count}}, Frames, {}});
+    ScriptCommands::Register("app", {{{AppEvents, ArgKind::Word}}, App, CheckAppEvent});
+    ScriptCommands::Register("clock", {{{"+S", ArgKind::Number}}, Clock, {}});
+    ScriptCommands::Register("dump", {{{"FILE", ArgKind::Word, true}}, Dump, {}});
+    ScriptCommands::Register(
+        "expect",
+        {{{"POINTER", ArgKind::Pointer}, {"OP", ArgKind::Word}, {"VALUE", ArgKind::Rest, true}}, Expect, CheckExpect});
+    ScriptCommands::Register("log-expect", {{{"TEXT", ArgKind::Rest}}, LogExpect, {}});
 }
 
 } // namespace runner

@@ -1,12 +1,11 @@
 #pragma once
-// ScriptRunner: runs a parsed Script against a host, line by line, and keeps the command registry.
+// ScriptRunner: runs a parsed Script against a host, line by line, each command through its handler in
+// ScriptCommands.
 //
-// Built-in commands: wait, frames, app, clock, dump, expect, log-expect. Other code adds its own with
-// RegisterCommand (the registry is code, not world state: it stays across worlds). Register from a function
-// the runner calls, not from a static initialiser alone: an object file of a static library that nothing
-// references is never linked in.
+// Built-in commands: wait, frames, app, clock, dump, expect, log-expect (RegisterBuiltIns).
 
 #include "app/Script.h"              // ScriptLine
+#include "app/ScriptCommands.h"      // the commands
 #include "platform/host/StateDump.h" // dumps for expectations
 
 #include <functional> // handlers
@@ -53,31 +52,6 @@ private:
     const ScriptLine& line_;
 };
 
-// How an argument is read and checked while the script is parsed.
-enum class ArgKind {
-    Word,     // any single word (or "quoted words")
-    Number,   // a finite number, sign allowed
-    Duration, // a number of 0 or more
-    Count,    // a whole number of 0 or more
-    Pointer,  // a JSON pointer
-    Rest,     // the rest of the line as written (last argument only)
-};
-
-struct ScriptArg {
-    std::string name; // shown in the usage: "S", "PATH", "focus|blur"
-    ArgKind kind = ArgKind::Word;
-    bool optional = false; // only trailing arguments may be optional
-};
-
-using ScriptHandler = std::function<void(const std::vector<std::string>& args, ScriptContext& context)>;
-
-struct ScriptCommand {
-    std::vector<ScriptArg> args;
-    ScriptHandler run;
-    // Further checks while parsing; throw std::invalid_argument (or any std::exception) with the message.
-    std::function<void(const std::vector<std::string>& args)> check;
-};
-
 class ScriptRunner {
 public:
     // Construct before the host boots, so log-expect sees the boot's log lines.
@@ -96,13 +70,8 @@ public:
     bool LogSeen(const std::string& text) const;
     void NoteQuitAsked() { quitAsked_ = true; }
 
-    // Adds a command (or replaces one of that name).
-    static void RegisterCommand(const std::string& name, ScriptCommand command);
-    static void RegisterCommand(const std::string& name, std::vector<ScriptArg> args, ScriptHandler run);
-    static const ScriptCommand* FindCommand(const std::string& name);
-    static std::vector<std::string> CommandNames();
-    // "drag PATH DX DY", "dump [FILE]".
-    static std::string Usage(const std::string& name);
+    // Registers the built-in commands with ScriptCommands.
+    static void RegisterBuiltIns();
 
 private:
     const Script& script_;

@@ -28,6 +28,30 @@ using platform::Vector2;
 
 namespace {
 
+// A child by name; "name[N]" picks the N-th child of that name (from 0), since believers of one kind
+// share a name. An exact name wins, so an object really called "a[1]" is still found.
+platform::Transform* Child(const platform::Transform& at, const std::string& part) {
+    if (platform::Transform* exact = at.Find(part)) {
+        return exact;
+    }
+    const std::size_t open = part.rfind('[');
+    if (open == std::string::npos || open == 0 || part.back() != ']' || open + 2 >= part.size()) {
+        return nullptr;
+    }
+    const std::string digits = part.substr(open + 1, part.size() - open - 2);
+    if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return nullptr;
+    }
+    const std::string name = part.substr(0, open);
+    int wanted = std::stoi(digits);
+    for (const auto& child : at.Children()) {
+        if (child->IsAlive() && child->name == name && wanted-- == 0) {
+            return &child->transform();
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::string> Parts(const std::string& path) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -163,13 +187,13 @@ void Screenshot(const std::vector<std::string>& args, ScriptContext& context) {
 void UiCommands::Register() {
     const ScriptArg path{"PATH", ArgKind::Word};
     auto onePath = [](const std::vector<std::string>& args) { CheckPaths(args, 1); };
-    ScriptRunner::RegisterCommand("tap", {{path}, Tap, onePath});
-    ScriptRunner::RegisterCommand("press", {{path}, Press, onePath});
-    ScriptRunner::RegisterCommand("release", {{}, Release, {}});
-    ScriptRunner::RegisterCommand("drag", {{path, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}}, Drag, onePath});
-    ScriptRunner::RegisterCommand("swipe", {{path, path}, Swipe, [](const auto& args) { CheckPaths(args, 2); }});
-    ScriptRunner::RegisterCommand("tap-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, TapAt, {}});
-    ScriptRunner::RegisterCommand("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
+    ScriptCommands::Register("tap", {{path}, Tap, onePath});
+    ScriptCommands::Register("press", {{path}, Press, onePath});
+    ScriptCommands::Register("release", {{}, Release, {}});
+    ScriptCommands::Register("drag", {{path, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}}, Drag, onePath});
+    ScriptCommands::Register("swipe", {{path, path}, Swipe, [](const auto& args) { CheckPaths(args, 2); }});
+    ScriptCommands::Register("tap-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, TapAt, {}});
+    ScriptCommands::Register("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
 }
 
 std::string UiCommands::PathProblem(const std::string& path) {
@@ -205,7 +229,7 @@ GameObject& UiCommands::Find(const std::string& path) {
             platform::Transform* at = &root->transform();
             std::size_t found = 1;
             while (found < parts.size()) {
-                platform::Transform* next = at->Find(parts[found]);
+                platform::Transform* next = Child(*at, parts[found]);
                 if (next == nullptr) {
                     break;
                 }

@@ -3,7 +3,8 @@
 
 namespace content {
 
-// Registers every scene, template and start hook of the game; the host calls it while booting a world.
+// Registers every area's templates and scenes (each area lists its own), the "Engine" template and the
+// framework's start hook; the host calls it while booting a world.
 void RegisterAll();
 
 } // namespace content

@@ -6,7 +6,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     nlohmann-json3-dev libpcre2-dev libutfcpp-dev libcli11-dev libpng-dev
     libzip-dev libpugixml-dev libgsf-1-dev
-    libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv
+    libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv clang-format
 )
 
 missing=()

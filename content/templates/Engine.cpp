@@ -1,5 +1,7 @@
-#include "content/templates/Templates.h"
+#include "content/templates/EngineTemplate.h"
 
+#include "content/templates/core/CoreTemplates.h"
+#include "content/templates/framework/FrameworkTemplates.h"
 #include "framework/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -7,16 +9,25 @@ using namespace platform;
 
 namespace content {
 
-namespace {
-// Created once, in this order, before the first scene's first frame. Each later issue's persistent
-// object joins this list where its start-up order needs it. The framework services and the overlays
-// come first, so everything created after them finds them registered; the facade caches them on its
-// first frame.
+// Created once, in this order, before the first scene's first frame; each object's creation hooks (and so
+// its service registration) run before the next one is created.
+// 1. The framework services and the overlays: everything created after them finds them registered, and
+//    the facade caches them on its first frame.
+// 2. The string table and the tables, then the progress record, whose rules read both (the level-up hint,
+//    the shop's new marks); the record loads its main save when created. All three keep themselves across
+//    scene loads.
+// 3. The story service (`IStoryMachine`) and its event registry belong between the record and `Game`:
+//    `Game` hands the story roles' names to the story service while it is created, and the curtain joins
+//    the event registry on its first frame.
+// 4. The application root, then the facade.
 std::vector<std::shared_ptr<Prefab>> PreloadList() {
-    return {Resources::Load<Prefab>(GameServiceTemplate), Resources::Load<Prefab>(OverlayTemplate),
-            Resources::Load<Prefab>(GameTemplate), Resources::Load<Prefab>(GameUtilityTemplate)};
+    return {
+        Resources::Load<Prefab>(GameServiceTemplate),   Resources::Load<Prefab>(OverlayTemplate),
+        Resources::Load<Prefab>(StringTableTemplate),   Resources::Load<Prefab>(TableManagerTemplate),
+        Resources::Load<Prefab>(NewPlayerDataTemplate), Resources::Load<Prefab>(GameTemplate),
+        Resources::Load<Prefab>(GameUtilityTemplate),
+    };
 }
-} // namespace
 
 void RegisterEngineTemplate() {
     Resources::RegisterTemplate(Zentrok::Engine::EngineName,

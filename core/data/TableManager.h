@@ -8,6 +8,7 @@
 
 #include "core/data/OrderedMap.h"      // the quest pages in page order
 #include "core/data/TableRows.h"       // the rows
+#include "platform/host/StateDump.h"   // the summary
 #include "platform/scene/Component.h"  // TableManager is a component
 #include "platform/scene/Resources.h"  // text assets
 #include "platform/store/JsonFields.h" // the documents fill the tables
@@ -68,6 +69,8 @@ public:
     static const std::vector<BelieverIllusData>& BelieverIllus();
     // The quest pages: "0-0", then "1-1" to "8-5", each with its quests in table order (maybe none).
     static const OrderedMap<std::string, std::vector<QuestData>>& Quest();
+    // The rows of every table by its name, and the number of quest pages (the state dump's "tables").
+    platform::StateDump::Json Summary() const;
     static const std::vector<PimoTalkData>& PimoTalk();
     static const std::vector<CharacterNameData>& AllCharacterNames();
     static const std::vector<ChapterNameData>& AllChapterNames();
@@ -76,8 +79,8 @@ public:
     static const BelieverData& GetBelieverData(const std::string& name);
     // The first shop-text row with that id; KeyNotFoundError when there is none.
     static const BuildingStringData& GetBuilgingStringsData(int id);
-    // Every building row in the shop's order: by progress; at equal progress ordinary buildings by id,
-    // then special buildings by their table position. The rows are the table's own.
+    // Every building row in the shop's order: by progress, then id; two special buildings by their
+    // table position alone. The rows are the table's own.
     static std::vector<const BuildingData*> GetSortByProgressBuildingDatas();
 
     // The page key of chapter c and section s ("2-3").

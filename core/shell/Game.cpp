@@ -1,9 +1,9 @@
 #include "core/shell/Game.h"
 
 #include "core/data/LanguageFontGroup.h"
+#include "core/shell/GodsCallTime.h"
 #include "framework/Engine.h"
 #include "framework/storymachine/IStoryMachine.h"
-#include "home/temple/BelieverManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -54,7 +54,7 @@ void Game::Awake() {
     gameObject().name = "Game";
     ProcessRoleNameJson();
     SetLanguageFont();
-    BelieverManager::LoadAutoSuicideCountTime();
+    GodsCallTime::LoadAutoSuicideCountTime();
     Object::DontDestroyOnLoad(&gameObject());
 }
 
@@ -109,7 +109,7 @@ void Game::OnApplicationFocus(bool focus) {
         OnAppFocus.Raise(focus);
     }
     if (!focus) {
-        BelieverManager::SaveAutoSuicideCountTime();
+        GodsCallTime::SaveAutoSuicideCountTime();
     }
 }
 
@@ -117,12 +117,12 @@ void Game::OnApplicationPause(bool pause) {
     Log::Info(Format("[Game] OnApplicationPause : {0}", pause));
     OnAppPause.Raise(pause);
     if (pause) {
-        BelieverManager::SaveAutoSuicideCountTime();
+        GodsCallTime::SaveAutoSuicideCountTime();
     }
 }
 
 void Game::OnApplicationQuit() {
     Log::Info("[Game] OnApplicationQuit");
     OnAppQuit.Raise();
-    BelieverManager::SaveAutoSuicideCountTime();
+    GodsCallTime::SaveAutoSuicideCountTime();
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
+#include "core/shell/Analytics.h"
 #include "core/shell/DummyFirebase.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/IAdBase.h"
@@ -30,14 +31,9 @@ std::unique_ptr<IAdBase>& AdSlot() {
     static std::unique_ptr<IAdBase> adCenter;
     return adCenter;
 }
-std::unique_ptr<IFirebase>& FirebaseSlot() {
-    static std::unique_ptr<IFirebase> firebase;
-    return firebase;
-}
 StaticReset reset("GameUtility", [] {
     current.Reset();
     AdSlot().reset();
-    FirebaseSlot().reset();
 });
 
 std::string NotCached(const char* service) {
@@ -73,7 +69,7 @@ void GameUtility::Awake() {
     if (reporter) {
         Instantiate(*reporter, nullptr);
     }
-    FirebaseSlot() = std::make_unique<DummyFirebase>();
+    Analytics::Install(std::make_unique<DummyFirebase>());
     AdSlot() = std::make_unique<UnionAdCenter>();
     Object::DontDestroyOnLoad(&gameObject());
 }
@@ -274,8 +270,7 @@ IAdBase& GameUtility::AdCenter() {
 }
 
 IFirebase& GameUtility::Firebase() {
-    static DummyFirebase dropped;
-    return FirebaseSlot() ? *FirebaseSlot() : dropped;
+    return Analytics::Sink();
 }
 
 void GameUtility::SetAdCenter(std::unique_ptr<IAdBase> service) {
@@ -283,7 +278,7 @@ void GameUtility::SetAdCenter(std::unique_ptr<IAdBase> service) {
 }
 
 void GameUtility::SetFirebase(std::unique_ptr<IFirebase> sink) {
-    FirebaseSlot() = std::move(sink);
+    Analytics::Install(std::move(sink));
 }
 
 RoutineHandle GameUtility::NewPlayerDataSaveRoutine() {
@@ -319,12 +314,26 @@ std::string GameUtility::GameDataBackupSavePath() {
     return GameConst::GameDataBackupSavePath;
 }
 
+bool GameUtility::IsOlderSave(const std::string& file) {
+    return file == GameConst::SaveFile(GameConst::GameDataSavePath) ||
+           file == GameConst::SaveFile(GameConst::GameDataBackupSavePath);
+}
+
 std::string GameUtility::WritableSaveFile(const std::string& savePath) {
     const std::string file = SaveFile(savePath);
-    for (const char* older : {GameConst::GameDataSavePath, GameConst::GameDataBackupSavePath}) {
-        if (file == GameConst::SaveFile(older)) {
-            throw InvalidOperationError("GameUtility.SaveData: the older save '" + file + "' is read only");
-        }
+    if (IsOlderSave(file)) {
+        throw InvalidOperationError("GameUtility.SaveData: the older save '" + file + "' is read only");
     }
     return file;
+}
+
+void GameUtility::SetAside(const std::string& file, const SaveFileError& error) {
+    try {
+        if (SaveStore::MoveAside(file, DamagedSuffix)) {
+            Log::Warning(std::string(error.what()) + "; moved aside to " + SaveStore::FullPath(file).string() +
+                         DamagedSuffix + " and read as the default");
+        }
+    } catch (const SaveFileError& moveError) {
+        Log::Error(std::string(error.what()) + "; it cannot be moved aside: " + moveError.what());
+    }
 }

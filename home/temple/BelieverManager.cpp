@@ -7,11 +7,11 @@
 #include "framework/RandomPosInBox.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"
+#include "home/temple/HomeStateDump.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/scene/Transform.h"
-#include "platform/store/SaveStore.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
@@ -20,7 +20,6 @@ using namespace platform;
 
 namespace {
 StaticReset reset("BelieverManager", [] {
-    BelieverManager::autoSuicideCountTime = 0;
     BelieverManager::autoSpawnCDCountTime = 0;
     BelieverManager::autoSpawnCountTime = 0;
     BelieverManager::suicideCountTween = {};
@@ -31,10 +30,6 @@ StaticReset reset("BelieverManager", [] {
     BelieverManager::OnSpawnCountDown.Clear();
     BelieverManager::OnSpawnCDCountDown.Clear();
 });
-
-std::string TimerFile() {
-    return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime);
-}
 
 // A linear countdown of a class-wide value to 0, bound to no object so it survives scene loads.
 Tween CountDown(float& value, float seconds, Event<float>& onTick, std::function<void()> onEnd) {
@@ -56,6 +51,7 @@ void BelieverManager::SetUp(HomeManager& hub) {
     connections += Game::OnAppFocus.Subscribe([this](bool focus) { OnAppFocus(focus); });
     connections += Game::OnAppPause.Subscribe([this](bool pause) { OnAppPause(pause); });
     connections += Game::OnAppQuit.Subscribe([this] { OnAppQuit(); });
+    HomeStateDump::Add(*this);
     const std::vector<std::string> keys = LoadOnSceneBelievers();
     if (!keys.empty()) {
         spawner->GenBelievers(keys);
@@ -63,7 +59,7 @@ void BelieverManager::SetUp(HomeManager& hub) {
 }
 
 void BelieverManager::Start() {
-    if (autoSuicideCountTime != 0) {
+    if (GodsCallTime::autoSuicideCountTime != 0) {
         OnAutoSuicideSwitch.Raise(true);
         // The first home scene after a restart: the saved seconds start counting again.
         if (!suicideCountTween.IsActive()) {
@@ -80,6 +76,7 @@ void BelieverManager::Start() {
 
 void BelieverManager::OnDestroy() {
     connections.Clear();
+    HomeStateDump::Remove(*this);
     SaveOnSceneBelievers();
 }
 
@@ -123,17 +120,17 @@ void BelieverManager::SpawnImmdiate() {
 }
 
 void BelieverManager::StartAutoSuicide() {
-    if (autoSuicideCountTime != 0) {
+    if (GodsCallTime::autoSuicideCountTime != 0) {
         return;
     }
     OnAutoSuicideSwitch.Raise(true);
-    autoSuicideCountTime = autoSuicideCD;
+    GodsCallTime::autoSuicideCountTime = autoSuicideCD;
     ContinueAutoSuicide();
 }
 
 void BelieverManager::ContinueAutoSuicide() {
-    suicideCountTween = CountDown(autoSuicideCountTime, autoSuicideCountTime, OnSuicideCountDown,
-                                  [] { OnAutoSuicideSwitch.Raise(false); });
+    suicideCountTween = CountDown(GodsCallTime::autoSuicideCountTime, GodsCallTime::autoSuicideCountTime,
+                                  OnSuicideCountDown, [] { OnAutoSuicideSwitch.Raise(false); });
 }
 
 void BelieverManager::StartAutoSpawn() {
@@ -192,22 +189,4 @@ void BelieverManager::FirstInGameMaxBeliever() {
     const std::vector<std::string> believers(NewPlayerDataHooks::FirstBelieverCount,
                                              NewPlayerDataHooks::FirstBelieverKey);
     GameUtility::SaveData(GameConst::SaveKey_LastOnSceneBeliever, believers, OnSceneBelieverFile());
-}
-
-void BelieverManager::LoadAutoSuicideCountTime() {
-    try {
-        autoSuicideCountTime = SaveStore::Load<float>(GameConst::SaveKey_AutoSuicideCountTime, TimerFile(), 0.0f);
-    } catch (const SaveFileError& e) {
-        // A damaged timer file must not stop the start-up: the call simply isn't running.
-        Log::Warning(e.what());
-        autoSuicideCountTime = 0;
-    }
-}
-
-void BelieverManager::SaveAutoSuicideCountTime() {
-    try {
-        SaveStore::Save(GameConst::SaveKey_AutoSuicideCountTime, autoSuicideCountTime, TimerFile());
-    } catch (const SaveFileError& e) {
-        Log::Error(e.what());
-    }
 }

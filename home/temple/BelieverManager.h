@@ -8,6 +8,7 @@
 // Index: the calls' statics and events · scene values · set-up and lifecycle · the register · points ·
 // the calls · save files.
 
+#include "core/shell/GodsCallTime.h"  // the god's call time
 #include "platform/core/Event.h"      // static events
 #include "platform/core/Math.h"       // points
 #include "platform/scene/Component.h" // BelieverManager is a component
@@ -36,8 +37,8 @@ public:
 
     platform::Ref<HomeManager> homeManager;
 
-    // Seconds left of the god's call, the bunny's call cooldown and the bunny's call; 0 when none runs.
-    static inline float autoSuicideCountTime = 0;
+    // Seconds left of the bunny's call cooldown and of the bunny's call; 0 when none runs. The god's call
+    // runs on GodsCallTime::autoSuicideCountTime, which the application root loads and saves.
     static inline float autoSpawnCDCountTime = 0;
     static inline float autoSpawnCountTime = 0;
     // The god's call countdown started in this run.
@@ -94,9 +95,6 @@ public:
 
     // A new game starts with eight ghosts on the ground.
     static void FirstInGameMaxBeliever();
-    // The god's call file (0 when the file or key is missing, or the file is damaged).
-    static void LoadAutoSuicideCountTime();
-    static void SaveAutoSuicideCountTime();
 
     void BelieverManager_OnAutoSuicideSwitch(bool sw) { isAutoSuicide = sw; }
     void BelieverManager_OnAutoSpawnSwitch(bool sw) { isAutoSpawn = sw; }

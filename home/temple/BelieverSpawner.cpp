@@ -124,7 +124,7 @@ int BelieverSpawner::FreePlaces() const {
 bool BelieverSpawner::IsGodsCallRunning() const {
     // The seconds, not the manager's flag: believers made on the first frame follow a running call
     // before its switch has been raised again.
-    return ::BelieverManager::autoSuicideCountTime != 0;
+    return GodsCallTime::autoSuicideCountTime != 0;
 }
 
 void BelieverSpawner::Update() {

@@ -4,7 +4,6 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/device/Settings.h"
-#include "platform/host/Host.h"
 #include "platform/store/SaveStore.h"
 
 #include <optional>
@@ -26,6 +25,11 @@ AppState& S() {
 }
 
 StaticReset reset("Application", [] { Application::Reset(); });
+
+std::function<void()>& QuitHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
 } // namespace
 
 RuntimePlatform Application::platform() {
@@ -92,10 +96,10 @@ const char* Application::LanguageName(SystemLanguage value) {
 }
 
 int Application::targetFrameRate() {
-    return Time::TargetFrameRate();
+    return Time::RequestedFrameRate() > 0 ? Time::RequestedFrameRate() : Time::TargetFrameRate();
 }
 void Application::SetTargetFrameRate(int fps) {
-    Time::SetTargetFrameRate(fps > 0 ? fps : Time::DefaultFrameRate);
+    Time::RequestFrameRate(fps);
 }
 
 bool Application::isFocused() {
@@ -121,9 +125,13 @@ const std::vector<std::string>& Application::OpenedURLs() {
 void Application::Quit() {
     ++S().quitRequests;
     Log::Info("Application.Quit");
-    if (Host* host = Host::Current()) {
-        host->Quit();
+    if (QuitHandler()) {
+        QuitHandler()();
     }
+}
+
+void Application::SetQuitHandler(std::function<void()> handler) {
+    QuitHandler() = std::move(handler);
 }
 
 int Application::QuitRequests() {

@@ -1,10 +1,11 @@
 #pragma once
 // Application: what the game asks of the device: platform flags, version and identity (from
 // settings.json "application"), the system language, the frame rate, URLs opened (recorded and
-// logged) and quitting (asked of the host and recorded). Settable for tests.
+// logged) and quitting (recorded, then handed to whoever owns the world). Settable for tests.
 
-#include <string> // versions, URLs
-#include <vector> // the record of opened URLs
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -44,7 +45,8 @@ public:
     static void SetSystemLanguage(SystemLanguage value);
     static const char* LanguageName(SystemLanguage value);
 
-    // Forwards to the frame clock; 0 or less means the platform default (30).
+    // The game's request to the frame clock, recorded and followed unless the host fixed the step; 0 or less
+    // means the platform default (30). Reads back the request, or the step's rate when none was made.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
 
@@ -58,9 +60,12 @@ public:
 
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedURLs();
-    // Asks the running host to quit at the start of the next frame.
+    // Records the request, then runs the quit handler (the host quits at the start of the next frame).
     static void Quit();
     static int QuitRequests();
+    // What a quit does; the owner of the world installs it and removes it (empty) when it goes. A reset
+    // leaves it in place: the owner outlives the worlds it boots.
+    static void SetQuitHandler(std::function<void()> handler);
 
     static void Reset();
 };

@@ -28,12 +28,14 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
         throw InvalidOperationError("only one host may own the world at a time");
     }
     current = this;
+    Application::SetQuitHandler([this] { Quit(); });
 }
 
 Host::~Host() {
     Teardown();
     if (current == this) {
         current = nullptr;
+        Application::SetQuitHandler({});
     }
 }
 
@@ -69,7 +71,11 @@ void Host::Boot() {
     RegisterMediaKinds();
     Resources::SetAssetsFolder(options_.assetsFolder.empty() ? "assets" : options_.assetsFolder);
     Random::InitState(options_.seed);
-    Time::SetTargetFrameRate(options_.frameRate);
+    if (options_.fixedFrameRate) {
+        Time::FixFrameRate(options_.frameRate);
+    } else {
+        Time::SetTargetFrameRate(options_.frameRate);
+    }
     Clock::SetManual(options_.clockStart);
     Clock::SetLocalOffset(options_.localOffsetSeconds);
     SceneManager::SetLoadFrames(options_.loadFrames);

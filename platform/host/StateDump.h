@@ -14,6 +14,7 @@
 namespace platform {
 
 class GameObject;
+struct Vector3;
 
 class StateDump {
 public:
@@ -31,6 +32,9 @@ public:
     static void AddSection(const std::string& name, Section section);
     static void RemoveSection(const std::string& name);
     static bool HasSection(const std::string& name);
+
+    // A point as {"x", "y", "z"}, each float in its shortest text, as the object trees show positions.
+    static Json Point(const Vector3& v);
 
     // One object and its live children: name, activeSelf, localPosition, components, children.
     static Json ObjectTree(const GameObject& object);

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 
@@ -52,6 +53,8 @@ void Resume(RoutineState& r) {
         if (auto ex = r.handle.promise().exception) {
             try {
                 std::rethrow_exception(ex);
+            } catch (const std::bad_alloc&) {
+                throw;
             } catch (const std::exception& e) {
                 Log::Error(e.what());
             } catch (...) {
@@ -175,6 +178,8 @@ void Scheduler::Tick() {
         bool ready = false;
         try {
             ready = Ready(*entry);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
             Log::Error(e.what());
             Finish(*entry);

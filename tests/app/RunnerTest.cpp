@@ -21,6 +21,7 @@
 using namespace platform;
 using Json = StateDump::Json;
 using runner::ArgKind;
+using runner::ScriptCommands;
 using runner::ScriptRunner;
 
 namespace {
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitCase{{"--fps", "0"}, "", 2, "--fps"}, ExitCase{{"--seconds", "-1"}, "", 2, "--seconds"},
                     ExitCase{{"--log-level", "loud"}, "", 2, "--log-level"},
                     ExitCase{{"--seed", "many"}, "", 2, "--seed"},
-                    ExitCase{{"--clock", "tomorrow"}, "", 2, "'tomorrow' is not a UTC date and time"},
+                    ExitCase{{"--clock", "tomorrow"}, "", 2, "'tomorrow' is not a date and time"},
                     ExitCase{{"stray"}, "", 2, "stray"}));
 
 TEST_F(RunnerTest, WithoutAScriptItRunsTenSecondsThenWritesTheDump) {
@@ -289,10 +290,10 @@ TEST_F(RunnerTest, ClockMovesTheWallClock) {
 }
 
 TEST_F(RunnerTest, RegisteredCommandsRunInOrderAndTheirErrorsNameTheLine) {
-    ScriptRunner::RegisterCommand(
+    ScriptCommands::Register(
         "test-spawn", {{"NAME", ArgKind::Word}},
         [](const std::vector<std::string>& args, runner::ScriptContext&) { GameObject::Create(args[0]); });
-    ScriptRunner::RegisterCommand("test-explode", {}, [](const std::vector<std::string>&, runner::ScriptContext&) {
+    ScriptCommands::Register("test-explode", {}, [](const std::vector<std::string>&, runner::ScriptContext&) {
         throw std::runtime_error("boom");
     });
     Outcome outcome = RunScript("test-spawn Lamp\nexpect /scenes/Home/1/name == Lamp\ntest-explode\nwait 1\n");

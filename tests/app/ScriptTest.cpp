@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "tests/support/GameWorld.h"
 
@@ -9,10 +10,14 @@
 
 using runner::ArgKind;
 using runner::Script;
+using runner::ScriptCommands;
 using runner::ScriptError;
 using runner::ScriptRunner;
 
 namespace {
+
+// Scripts are checked against the registry: the built-ins must be in it, as the runner puts them there.
+const bool builtIns = (ScriptRunner::RegisterBuiltIns(), true);
 
 std::vector<std::string> Problems(const std::string& text) {
     try {
@@ -146,10 +151,9 @@ TEST(ScriptTest, LoadNamesTheFileInItsMessages) {
 }
 
 TEST(ScriptTest, RegisteredCommandsAreCheckedByTheirArguments) {
-    ScriptRunner::RegisterCommand("test-drag",
-                                  {{"PATH", ArgKind::Word}, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}},
-                                  [](const std::vector<std::string>&, runner::ScriptContext&) {});
-    EXPECT_EQ(ScriptRunner::Usage("test-drag"), "test-drag PATH DX DY");
+    ScriptCommands::Register("test-drag", {{"PATH", ArgKind::Word}, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}},
+                             [](const std::vector<std::string>&, runner::ScriptContext&) {});
+    EXPECT_EQ(ScriptCommands::Usage("test-drag"), "test-drag PATH DX DY");
     Script script = Script::Parse("test-drag Home/Canvas/Card -120 0.5\n", "play.txt");
     EXPECT_EQ(script.Lines()[0].args, (std::vector<std::string>{"Home/Canvas/Card", "-120", "0.5"}));
     EXPECT_EQ(Problems("test-drag Home/Canvas/Card left 0\n"),
@@ -160,13 +164,13 @@ TEST(ScriptTest, RegisteredCommandsAreCheckedByTheirArguments) {
 
 TEST(ScriptTest, RegisterCommandRefusesBadDefinitions) {
     auto noop = [](const std::vector<std::string>&, runner::ScriptContext&) {};
-    EXPECT_THROW(ScriptRunner::RegisterCommand("two words", {}, noop), std::invalid_argument);
-    EXPECT_THROW(ScriptRunner::RegisterCommand("test-empty", {}, nullptr), std::invalid_argument);
-    EXPECT_THROW(ScriptRunner::RegisterCommand("test-rest", {{"A", ArgKind::Rest}, {"B", ArgKind::Word}}, noop),
+    EXPECT_THROW(ScriptCommands::Register("two words", {}, noop), std::invalid_argument);
+    EXPECT_THROW(ScriptCommands::Register("test-empty", {}, nullptr), std::invalid_argument);
+    EXPECT_THROW(ScriptCommands::Register("test-rest", {{"A", ArgKind::Rest}, {"B", ArgKind::Word}}, noop),
                  std::invalid_argument);
-    EXPECT_THROW(ScriptRunner::RegisterCommand("test-opt", {{"A", ArgKind::Word, true}, {"B", ArgKind::Word}}, noop),
+    EXPECT_THROW(ScriptCommands::Register("test-opt", {{"A", ArgKind::Word, true}, {"B", ArgKind::Word}}, noop),
                  std::invalid_argument);
-    EXPECT_EQ(ScriptRunner::FindCommand("test-opt"), nullptr);
+    EXPECT_EQ(ScriptCommands::Find("test-opt"), nullptr);
 }
 
 } // namespace

@@ -1,20 +1,90 @@
 #include "framework/UIMessage.h"
 
-#include "content/templates/Templates.h"
+#include "framework/AudioPlayer.h"
 #include "framework/Engine.h"
 #include "framework/IAudioPlayer.h"
+#include "framework/SimpleAudioPlayer.h"
 #include "platform/core/Time.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/MediaLog.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "tests/framework/OverlayWorld.h"
+
+#include <algorithm>
 
 using namespace platform;
 using Zentrok::UIMessage;
 
 namespace {
 
-// The shipped box template, with the framework services for its opening sound.
+// The frame's pivot is its bottom edge: at rest the box sits centred on the screen.
+constexpr float FrameRestHeight = -260;
+
+GameObject& Widget(const std::string& name, Transform& parent, Vector2 size, Vector2 position,
+                   Vector2 pivot = {0.5f, 0.5f}) {
+    auto& go = GameObject::CreateWith<RectTransform>(name, &parent);
+    auto* rect = go.transformAs<RectTransform>();
+    rect->sizeDelta = size;
+    rect->pivot = pivot;
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
+Image& Button(const std::string& name, Transform& row, float x) {
+    auto& image = Widget(name, row, {280, 120}, {x, 0}).AddComponent<Image>();
+    image.sprite = Resources::Load<Sprite>("UI/Message/btn_ok");
+    return image;
+}
+
+// A message box laid out as a scene's would be: a modal dim, the frame with its text and two button rows.
+void BuildBox(GameObject& root) {
+    auto& canvas = GameObject::CreateWith<RectTransform>("Canvas", &root.transform());
+    canvas.AddComponent<Canvas>().sortingOrder = 900;
+    auto& dim = Widget("Dim", canvas.transform(), {0, 0}, {0, 0});
+    dim.transformAs<RectTransform>()->anchorMin = {0, 0};
+    dim.transformAs<RectTransform>()->anchorMax = {1, 1};
+    dim.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
+    auto& frame = Widget("Frame", canvas.transform(), {820, 520}, {0, FrameRestHeight}, {0.5f, 0});
+    frame.AddComponent<Image>();
+    auto& frameGroup = frame.AddComponent<CanvasGroup>();
+    auto& text = Widget("Content", frame.transform(), {720, 260}, {0, 80}).AddComponent<Text>();
+    auto& btns = Widget("Btns", frame.transform(), {820, 140}, {0, 0});
+    btns.transform().localPosition.y = UIMessage::ButtonsRestHeight;
+    auto& yn = Widget("YN", btns.transform(), {820, 140}, {0, 0});
+    auto& ok = Widget("OK", btns.transform(), {820, 140}, {0, 0});
+
+    auto& sounds = root.AddComponent<Zentrok::SimpleAudioPlayer>();
+    sounds.clips = {Resources::Load<AudioClip>("Audio/UI/message_open")};
+
+    auto& box = root.AddComponent<UIMessage>();
+    box.ynBtnObj = &yn;
+    box.okBtnObj = &ok;
+    box.content = &text;
+    box.yesBtn = &Button("Yes", yn.transform(), -170);
+    box.noBtn = &Button("No", yn.transform(), 170);
+    box.okBtn = &Button("OK", ok.transform(), 0);
+    box.frameCG = &frameGroup;
+    box.frame = &frame.transform();
+    box.btns = &btns.transform();
+    box.simpleAudioPlayer = &sounds;
+}
+
+// The audio player the box's opening sound goes through, on a persistent object.
+void BuildAudio(GameObject& root) {
+    Object::DontDestroyOnLoad(&root);
+    auto& player = root.AddComponent<Zentrok::GameService::AudioPlayer>();
+    for (const char* label : {"Music", "Effect"}) {
+        auto& source = GameObject::Create(label, &root.transform()).AddComponent<AudioSource>();
+        source.playOnAwake = false;
+        Zentrok::AudioTrack track(&source);
+        track.trackID = label;
+        player.tracks.push_back(track);
+    }
+}
+
 class UIMessageTest : public overlay_test::OverlayWorld {
 protected:
     // 0.667 s ends on the 21st frame of 1/30 s.
@@ -26,15 +96,15 @@ protected:
         o.setup = [] {
             SceneManager::Register("Main", [] {});
             SceneManager::Register("Other", [] {});
-            content::RegisterGameServiceTemplate();
-            content::RegisterUIMessageTemplate();
+            Resources::RegisterTemplate("Test/Audio", BuildAudio);
+            Resources::RegisterTemplate(UIMessage::TemplatePath, BuildBox);
         };
         return o;
     }
 
     void SetUp() override {
         OverlayWorld::SetUp();
-        Instantiate(Resources::Load<Prefab>(content::GameServiceTemplate));
+        Instantiate(Resources::Load<Prefab>("Test/Audio"));
         MediaLog::Clear();
     }
 
@@ -64,7 +134,7 @@ TEST_F(UIMessageTest, OpeningTimeline) {
     UIMessage::ShowMessageOK("Saved", [&] { ++ok; });
     const long opened = Time::frameCount;
     UIMessage& box = Box();
-    const float rest = -260;
+    const float rest = FrameRestHeight;
     // At once: the box's own sound, the input block, the faded-out frame at its start height.
     EXPECT_EQ(MediaLog::Count(MediaEventKind::OneShot, "message_open"), 1u);
     EXPECT_TRUE(mask->IsMasked());
@@ -151,6 +221,32 @@ TEST_F(UIMessageTest, TheBoxGoesWithItsSceneAndTheNextShowMakesAFreshOne) {
     EXPECT_EQ(Box().gameObject().scene()->name(), "Other");
 }
 
+// The opening's landing never comes when the box goes first: the input must not stay blocked.
+TEST_F(UIMessageTest, ABoxGoneDuringItsOpeningGivesTheInputBack) {
+    const std::function<void()> endings[] = {
+        [] { SceneManager::LoadSceneAsync("Other"); },
+        [] { Object::Destroy(&Box().gameObject()); },
+        [] { Object::DestroyImmediate(&Box().gameObject()); },
+        [] { Box().gameObject().SetActive(false); },
+    };
+    for (std::size_t i = 0; i < std::size(endings); ++i) {
+        SCOPED_TRACE(i);
+        SceneManager::LoadSceneAsync("Main");
+        host().Steps(3);
+        UIMessage::ShowMessageOK("going", {});
+        host().Steps(10);
+        ASSERT_TRUE(mask->IsMasked());
+        endings[i]();
+        host().Steps(Landing);
+        EXPECT_FALSE(mask->IsMasked());
+        const std::vector<LogLine> lines = Log::Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const LogLine& line) { return line.text == "Block Raycast : False"; }),
+                  static_cast<long>(i) + 1)
+            << "released once";
+    }
+}
+
 TEST_F(UIMessageTest, AMissingOpeningSoundStillShowsTheBox) {
     Object::DestroyImmediate(SceneManager::PersistentScene().GetRootGameObjects().back());
     ASSERT_EQ(Zentrok::Engine::GetService<Zentrok::IAudioPlayer>(), nullptr);
@@ -160,15 +256,29 @@ TEST_F(UIMessageTest, AMissingOpeningSoundStillShowsTheBox) {
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "opening sound"));
 }
 
-TEST_F(UIMessageTest, AMissingTemplateIsLoggedAndShowsNothing) {
-    Resources::RegisterTemplate("UIMessage", [](GameObject&) {});
-    bool ran = false;
-    UIMessage::ShowMessageOK("nothing", [&] { ran = true; });
-    EXPECT_EQ(UIMessage::Instance(), nullptr);
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "UIMessage"));
-    EXPECT_FALSE(mask->IsMasked());
-    host().Steps(Landing);
-    EXPECT_FALSE(ran);
+// A box that cannot be made logs why and leaves input alone: no template at all, or one without the box.
+TEST_F(UIMessageTest, ABoxThatCannotBeMadeIsLoggedAndShowsNothing) {
+    struct Case {
+        std::function<void()> arrange;
+        std::string error;
+    };
+    const Case cases[] = {
+        {[] { Resources::Reset(); }, "UIMessage: the template \"UIMessage\" is missing from the resources"},
+        {[] { Resources::RegisterTemplate(UIMessage::TemplatePath, [](GameObject&) {}); },
+         "UIMessage: the template \"UIMessage\" holds no UIMessage"},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        Log::Clear();
+        bool ran = false;
+        UIMessage::ShowMessageOK("nothing", [&] { ran = true; });
+        EXPECT_EQ(UIMessage::Instance(), nullptr) << c.error;
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, c.error)) << c.error;
+        EXPECT_EQ(Log::Count(LogLevel::Error), 1u) << c.error;
+        EXPECT_FALSE(mask->IsMasked()) << c.error;
+        host().Steps(Landing);
+        EXPECT_FALSE(ran) << c.error;
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/RecordingFirebase.h"
+#include "tests/core/shell/RecordingFirebase.h"
 
 #include <filesystem>
 #include <fstream>

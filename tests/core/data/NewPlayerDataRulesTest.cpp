@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "tests/core/data/DataWorld.h"
-#include "tests/support/RecordingFirebase.h"
+#include "tests/core/shell/RecordingFirebase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "content/Content.h"
 #include "core/shell/GameConst.h"
+#include "core/shell/GodsCallTime.h"
 #include "framework/Engine.h"
 #include "framework/storymachine/IStoryMachine.h"
-#include "home/temple/BelieverManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
@@ -60,7 +60,7 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
     ASSERT_NE(Game::instance(), nullptr);
     EXPECT_EQ(Game::instance()->gameObject().name, "Game");
     EXPECT_EQ(Game::instance()->gameObject().scene(), &SceneManager::PersistentScene());
-    EXPECT_FLOAT_EQ(BelieverManager::autoSuicideCountTime, 321.5f);
+    EXPECT_FLOAT_EQ(GodsCallTime::autoSuicideCountTime, 321.5f);
     EXPECT_FALSE(Game::IsAndroid());
     EXPECT_TRUE(Game::IsChina());
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no story service"));
@@ -104,11 +104,11 @@ TEST_F(GameTest, ApplicationEventsAreRaisedBeforeTheTimerIsSaved) {
     // Each handler changes the timer; the file must hold the changed value, so the save came after.
     Game::OnAppFocus.Subscribe([&](bool f) {
         seen.push_back(f ? "focus" : "blur");
-        BelieverManager::autoSuicideCountTime = ++stamp;
+        GodsCallTime::autoSuicideCountTime = ++stamp;
     });
     Game::OnAppPause.Subscribe([&](bool p) {
         seen.push_back(p ? "pause" : "resume");
-        BelieverManager::autoSuicideCountTime = ++stamp;
+        GodsCallTime::autoSuicideCountTime = ++stamp;
     });
     auto saved = [] { return SaveStore::Load<float>(GameConst::SaveKey_AutoSuicideCountTime, TimerFile(), -1.0f); };
 
@@ -133,7 +133,7 @@ TEST_F(GameTest, ApplicationEventsAreRaisedBeforeTheTimerIsSaved) {
     // Quitting with nobody listening still writes the timer.
     Game::OnAppQuit.Clear();
     SaveStore::Delete(TimerFile());
-    BelieverManager::autoSuicideCountTime = 77;
+    GodsCallTime::autoSuicideCountTime = 77;
     host().Quit();
     host().Step();
     EXPECT_EQ(saved(), 77);
@@ -144,7 +144,7 @@ TEST_F(GameTest, DamagedTimerFileStartsAtZero) {
     std::filesystem::create_directories(DataFolder() + "/Brakmoor");
     std::ofstream(SaveStore::FullPath(TimerFile())) << "{ broken";
     BootGame();
-    EXPECT_EQ(BelieverManager::autoSuicideCountTime, 0);
+    EXPECT_EQ(GodsCallTime::autoSuicideCountTime, 0);
     EXPECT_NE(Game::instance(), nullptr);
 }
 

@@ -22,7 +22,7 @@
 #include "platform/ui/Text.h"
 #include "tests/core/data/DataWorld.h"
 #include "tests/core/shell/AdJournal.h"
-#include "tests/support/RecordingFirebase.h"
+#include "tests/core/shell/RecordingFirebase.h"
 
 #include <memory>
 #include <stdexcept>
@@ -43,8 +43,8 @@ namespace {
 // What a screen's advert button is: an object of the scene that runs the routine.
 class AdButton : public Component {};
 
-// The game's start-up (the Engine template and its preload list, so the facade and the overlays are
-// the real ones) on an empty first scene, with the data objects the routines need.
+// The game's start-up (the Engine template and its preload list, so the facade, the overlays and the
+// data objects the routines need are the real ones) on an empty first scene.
 class GameUtilityAdvertsTest : public data_tests::DataWorld {
 protected:
     // `rewarded` and `interstitial` script the network's first answer to each placement.
@@ -58,7 +58,6 @@ protected:
                 AdNetwork::Script(Settings::GetString("ads.placements.interstitial.id"), o);
             }
         });
-        CreateAll();
         button = &GameObject::Create("AdButton").AddComponent<AdButton>();
         host().Steps(2); // the facade's first frame; the first requests are answered
         Log::Clear();

@@ -1,7 +1,8 @@
 #include "core/shell/GameUtility.h"
 
 #include "content/Content.h"
-#include "content/templates/Templates.h"
+#include "content/templates/core/CoreTemplates.h"
+#include "content/templates/framework/FrameworkTemplates.h"
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
 #include "framework/AudioPlayer.h"
@@ -121,7 +122,7 @@ TEST_F(GameUtilityTest, SwitchSceneWithFadeBlocksFadesMusicCallsBackWhenBlackThe
     Engine::OnSceneSwitch.Subscribe([&] { order.push_back("switch"); });
     const std::string before = SceneManager::ActiveSceneName();
     const long start = Time::frameCount;
-    GameUtility::SwitchSceneWithFade(GameConst::Scene_DressingRoom, [&] {
+    GameUtility::SwitchSceneWithFade(GameConst::Scene_Home, [&] {
         order.push_back("callback");
         EXPECT_FLOAT_EQ(Curtain().Alpha(), 1) << "the callback runs when the curtain is black";
         EXPECT_EQ(SceneManager::ActiveSceneName(), before);
@@ -136,8 +137,7 @@ TEST_F(GameUtilityTest, SwitchSceneWithFadeBlocksFadesMusicCallsBackWhenBlackThe
     EXPECT_EQ(Time::frameCount - start, 15);
     EXPECT_EQ(order, (std::vector<std::string>{"callback", "switch"}));
     EXPECT_FALSE(MusicSource().isPlaying());
-    ASSERT_TRUE(
-        host().RunUntil([] { return SceneManager::ActiveSceneName() == GameConst::Scene_DressingRoom; }, 2));
+    ASSERT_TRUE(host().RunUntil([] { return SceneManager::ActiveSceneName() == GameConst::Scene_Home; }, 2));
     EXPECT_FLOAT_EQ(Curtain().Alpha(), 1) << "the curtain stays black for the new scene to clear";
     EXPECT_TRUE(Curtain().IsBlocking());
 

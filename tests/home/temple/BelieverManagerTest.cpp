@@ -96,15 +96,15 @@ TEST_F(BelieverManagerTest, GodsCallRunsHalfAnHourAndSendsBelieversToTheSpot) {
     EXPECT_EQ(call.seen.size(), 1u) << "a running call does not start again";
     EXPECT_TRUE(Manager().IsAutoSuicide());
     host().RunFor(600);
-    EXPECT_NEAR(BelieverManager::autoSuicideCountTime, 1200, 0.1);
-    EXPECT_FLOAT_EQ(lastTick, BelieverManager::autoSuicideCountTime);
+    EXPECT_NEAR(GodsCallTime::autoSuicideCountTime, 1200, 0.1);
+    EXPECT_FLOAT_EQ(lastTick, GodsCallTime::autoSuicideCountTime);
     for (Believer* believer : Believers()) {
         EXPECT_TRUE(believer->IsSuicide);
     }
     host().RunFor(1200.1);
     ASSERT_EQ(call.seen.size(), 2u);
     EXPECT_FALSE(call.seen[1].first);
-    EXPECT_EQ(BelieverManager::autoSuicideCountTime, 0);
+    EXPECT_EQ(GodsCallTime::autoSuicideCountTime, 0);
     EXPECT_FALSE(Manager().IsAutoSuicide());
 }
 
@@ -116,7 +116,7 @@ TEST_F(BelieverManagerTest, ReenteringTheSceneReraisesTheCallsWithoutSecondCount
     host().RunFor(10);
     LeaveHome();
     host().RunFor(5);
-    EXPECT_NEAR(BelieverManager::autoSuicideCountTime, 1785, 0.1) << "the call counts on in other scenes";
+    EXPECT_NEAR(GodsCallTime::autoSuicideCountTime, 1785, 0.1) << "the call counts on in other scenes";
 
     Switches suicide(BelieverManager::OnAutoSuicideSwitch);
     Switches spawn(BelieverManager::OnAutoSpawnSwitch);
@@ -128,9 +128,9 @@ TEST_F(BelieverManagerTest, ReenteringTheSceneReraisesTheCallsWithoutSecondCount
     EXPECT_TRUE(Manager().IsAutoSuicide());
     EXPECT_TRUE(Manager().IsAutoSpawn());
     EXPECT_TRUE(BelieverManager::suicideCountTween == first) << "no second tween";
-    const float before = BelieverManager::autoSuicideCountTime;
+    const float before = GodsCallTime::autoSuicideCountTime;
     host().RunFor(1);
-    EXPECT_NEAR(before - BelieverManager::autoSuicideCountTime, 1, 0.05) << "one countdown, one second a second";
+    EXPECT_NEAR(before - GodsCallTime::autoSuicideCountTime, 1, 0.05) << "one countdown, one second a second";
 }
 
 TEST_F(BelieverManagerTest, RestartDuringTheGodsCallResumesFromTheLastWrittenSeconds) {
@@ -139,7 +139,7 @@ TEST_F(BelieverManagerTest, RestartDuringTheGodsCallResumesFromTheLastWrittenSec
     // The application root reads the file when it is created, at boot.
     host().Teardown();
     BootContent();
-    ASSERT_EQ(BelieverManager::autoSuicideCountTime, 600);
+    ASSERT_EQ(GodsCallTime::autoSuicideCountTime, 600);
     MakePlayer();
     Switches call(BelieverManager::OnAutoSuicideSwitch);
     LoadHome();
@@ -149,7 +149,7 @@ TEST_F(BelieverManagerTest, RestartDuringTheGodsCallResumesFromTheLastWrittenSec
     host().Step();
     EXPECT_EQ(call.seen.size(), 1u);
     host().RunFor(100);
-    EXPECT_NEAR(BelieverManager::autoSuicideCountTime, 500, 0.1);
+    EXPECT_NEAR(GodsCallTime::autoSuicideCountTime, 500, 0.1);
     EXPECT_EQ(BelieverManager::autoSpawnCountTime, 0) << "the bunny's call is not saved";
 }
 
@@ -206,12 +206,11 @@ TEST_F(BelieverManagerTest, MusicFollowsTheChapterAndTheBunnysCall) {
     };
     for (const Case& c :
          {Case{0, "chapter1"}, Case{5, "chapter1"}, Case{6, "chapter2"}, Case{36, "chapter8"}, Case{40, "chapter8"}}) {
-        NewPlayerData& record = MakePlayer(c.level);
+        MakePlayer(c.level);
         LoadHome();
         host().RunFor(2);
         EXPECT_EQ(MusicClip(), c.track) << "level " << c.level;
         LeaveHome();
-        Object::DestroyImmediate(&record.gameObject());
     }
     MakePlayer(12);
     LoadHome();

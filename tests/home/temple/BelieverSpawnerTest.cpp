@@ -23,7 +23,16 @@ protected:
     void SetUp() override {
         HomeWorld::SetUp();
         BootContent();
+        Listen();
+    }
+    // A second boot clears the static events.
+    void Listen() {
         zeroes = BelieverSpawner::OnCountDownToZero.Subscribe([this] { ++countDownToZero; });
+    }
+    void BootWithTables(const std::string& tablesJson) {
+        host().Teardown();
+        BootContent(tablesJson);
+        Listen();
     }
 
     // A new game entered and its first frame run: 8 ghosts restored, 8 more in the catch-up wave.
@@ -158,7 +167,7 @@ constexpr const char* TwoBasicKinds = R"([
     {"key": "cultist", "weight": 7, "money": 20, "level": -1, "buildingID": 950}])";
 
 TEST_F(BelieverSpawnerTest, PoolCopiesFollowTheWeightsAndTheBunnysCallCut) {
-    UseTables(TablesWithBelievers(TwoBasicKinds));
+    BootWithTables(TablesWithBelievers(TwoBasicKinds));
     MakePlayer(0, false);
     LoadHome();
     EXPECT_EQ(NewPlayerData::BasicBelievers(), (std::vector<std::string>{"ghost", "farmer"}));
@@ -178,7 +187,7 @@ TEST_F(BelieverSpawnerTest, PoolCopiesFollowTheWeightsAndTheBunnysCallCut) {
 }
 
 TEST_F(BelieverSpawnerTest, AnEmptyPoolMakesNoBelieverAndSaysSo) {
-    UseTables(TablesWithBelievers(R"([
+    BootWithTables(TablesWithBelievers(R"([
         {"key": "ghost", "weight": 1, "money": 5, "level": 0},
         {"key": "farmer", "weight": 1, "money": 6, "level": 0}])"));
     MakePlayer(0, false);

@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/support/RecordingFirebase.h"
+#include "tests/core/shell/RecordingFirebase.h"
 
 #include <cmath>
 #include <fstream>
@@ -21,12 +21,15 @@ using namespace platform;
 
 namespace home_tests {
 
-void HomeWorld::BootContent() {
+void HomeWorld::BootContent(const std::string& tablesJson) {
     HostOptions options;
     options.assetsFolder = data_tests::AssetsFolder();
-    options.setup = [] {
+    options.setup = [tablesJson] {
         content::RegisterAll();
         SceneManager::Register("Blank", [] {});
+        if (!tablesJson.empty()) {
+            UseTables(tablesJson);
+        }
     };
     options.firstScene = "Blank";
     Boot(options);
@@ -34,7 +37,7 @@ void HomeWorld::BootContent() {
 }
 
 NewPlayerData& HomeWorld::MakePlayer(int level, bool newGame) {
-    NewPlayerData& record = CreateAll();
+    NewPlayerData& record = NewPlayerData::Instance();
     if (newGame) {
         NewPlayerData::FirstInGame();
     }

@@ -17,10 +17,10 @@ namespace home_tests {
 
 class HomeWorld : public data_tests::DataWorld {
 protected:
-    // Boots the content on the game's assets; the first scene is empty.
-    void BootContent();
-    // The record made from the game's tables (or `tablesJson`), at `level`; a new game writes its
-    // save files as character creation does.
+    // Boots the content on the game's assets (the tables document replaced by `tablesJson` when given);
+    // the first scene is empty. The boot makes the string table, the tables and the record.
+    void BootContent(const std::string& tablesJson = {});
+    // The booted record at `level`; a new game writes its save files as character creation does.
     NewPlayerData& MakePlayer(int level = 0, bool newGame = true);
     // Loads the Home scene (its set-up runs inside) without stepping a frame.
     void LoadHome();

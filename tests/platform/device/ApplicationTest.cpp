@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Gyroscope.h"
+#include "platform/host/Host.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/platform/media/StandInWorld.h"
 
@@ -29,6 +30,21 @@ TEST_F(ApplicationTest, QuitAsksTheHostOnTheNextFrame) {
     EXPECT_FALSE(host().QuitRequested());
     host().Step();
     EXPECT_TRUE(host().QuitRequested());
+}
+
+TEST(ApplicationQuitTest, AQuitWithNoHostIsOnlyRecorded) {
+    {
+        Host gone;
+        gone.Boot();
+    }
+    // The host took its handler with it: nothing is called on the destroyed host.
+    Application::Quit();
+    EXPECT_EQ(Application::QuitRequests(), 1);
+    Host next;
+    next.Boot();
+    Application::Quit();
+    next.Step();
+    EXPECT_TRUE(next.QuitRequested());
 }
 
 TEST_F(ApplicationTest, TargetFrameRateDrivesTheFrameClock) {

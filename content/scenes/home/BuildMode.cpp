@@ -1,0 +1,7 @@
+#include "content/scenes/home/HomeScenes.h"
+
+namespace content {
+
+void BuildBuildMode(platform::Transform&) {}
+
+} // namespace content

@@ -1,0 +1,12 @@
+#include "content/scenes/home/HomeScenes.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace content {
+
+// The bunny's dressing room: its root object; the scene's manager and widgets are added as they are built.
+void BuildDressingRoomPimo() {
+    platform::GameObject::Create("DressingRoomPimoRoot");
+}
+
+} // namespace content

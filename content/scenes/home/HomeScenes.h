@@ -1,0 +1,26 @@
+#pragma once
+// The home scene and the two dressing rooms reached from it.
+
+namespace platform {
+class Transform;
+}
+
+namespace content {
+
+void RegisterHomeScenes();
+
+void BuildHome();             // "Home"
+void BuildDressingRoom();     // "DressingRoom"
+void BuildDressingRoomPimo(); // "DressingRoom_Pimo"
+
+// The parts of the home scene, each built under the scene's root, in this order.
+// The temple ground, its spawn and walk boxes, the god, the temple, the cat and the bunny.
+void BuildGroundAndBoxes(platform::Transform& root);
+// The interface over the scene: money, the main buttons, the hint bubble, settings and photo buttons.
+void BuildHud(platform::Transform& root);
+// The panels the interface opens: target screen, believer book, calls, settings, photo mode.
+void BuildPanels(platform::Transform& root);
+// Build mode: the build bar, the shop and the edit panel.
+void BuildBuildMode(platform::Transform& root);
+
+} // namespace content

@@ -1,0 +1,7 @@
+#include "content/scenes/home/HomeScenes.h"
+
+namespace content {
+
+void BuildHud(platform::Transform&) {}
+
+} // namespace content

@@ -1,0 +1,54 @@
+#include "app/Runner.h"
+
+#include "content/Content.h"
+#include "platform/host/StateDump.h"
+#include "tests/support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Json = platform::StateDump::Json;
+
+// The runner started as a player would: `brakmoor --scene Home` on an empty data folder, with a script.
+TEST(HomeScriptTest, ANewPlayerFindsSixteenBelieversOnTheGround) {
+    testing_support::TempDir dir;
+    const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/home-new-game.txt";
+    const std::vector<std::string> args = {"brakmoor",
+                                           "--data",
+                                           dir.Path() + "/data",
+                                           "--assets",
+                                           std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
+                                           "--log-level",
+                                           "none",
+                                           "--scene",
+                                           "Home",
+                                           "--script",
+                                           script,
+                                           "--seconds",
+                                           "0",
+                                           "--dump",
+                                           dir.Path() + "/dump.json"};
+    std::vector<const char*> argv;
+    for (const auto& a : args) {
+        argv.push_back(a.c_str());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll), 0)
+        << err.str();
+
+    std::ifstream in(dir.Path() + "/dump.json");
+    const Json dump = Json::parse(in);
+    const Json& believers = dump["home"]["believers"];
+    ASSERT_EQ(believers.size(), 16u);
+    for (const Json& believer : believers) {
+        EXPECT_EQ(believer["key"], "ghost");
+    }
+    EXPECT_EQ(dump["home"]["pool"], Json::parse(R"([{"key": "ghost", "copies": 6}])"));
+}
+
+} // namespace
