@@ -82,7 +82,8 @@ bool CoinGroup::CheckCanFly() const {
 }
 
 void CoinGroup::AllFlyToUI() {
-    if (!CheckCanFly()) {
+    // Sent once: a second send would fly the coins again and count their arrivals twice.
+    if (isFly || !CheckCanFly()) {
         return;
     }
     isFly = true;
@@ -102,11 +103,16 @@ void CoinGroup::AllFlyToUI() {
 }
 
 Routine CoinGroup::WaitAllCoin() {
-    while (coinCount > 0) {
+    // A coin gone on its way never arrives: the money must not wait for it.
+    while (coinCount > 0 && AnyCoinComing()) {
         co_await NextFrame();
     }
     Credit();
     Object::Destroy(&gameObject(), RemoveAfterCredit);
+}
+
+bool CoinGroup::AnyCoinComing() const {
+    return std::any_of(coins.begin(), coins.end(), [](const Ref<Coin>& coin) { return coin && coin->IsFlying(); });
 }
 
 void CoinGroup::Credit() {

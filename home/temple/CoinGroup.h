@@ -71,6 +71,7 @@ private:
     platform::Routine WaitToFly();
     platform::Routine WaitAllCoin();
     void Credit();
+    bool AnyCoinComing() const;
 
     bool credited = false;
 };
