@@ -8,7 +8,7 @@
 #include <vector>
 
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
-std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
+std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever;
 std::function<bool()> NewPlayerDataHooks::IsEditor = [] { return false; };
 
 namespace {
@@ -19,13 +19,8 @@ void NewPlayerDataHooks::WriteFirstBubbleCount() {
     GameUtility::SaveData(GameConst::SaveKey_CoinBubbleCount, FirstBubbleCount, CoinBubbleCountPath);
 }
 
-void NewPlayerDataHooks::WriteFirstOnSceneBelievers() {
-    const std::vector<std::string> believers(FirstBelieverCount, FirstBelieverKey);
-    GameUtility::SaveData(GameConst::SaveKey_LastOnSceneBeliever, believers, GameConst::SavePath_LastOnSceneBeliever);
-}
-
 void NewPlayerDataHooks::Reset() {
     FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
-    FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
+    FirstInGameMaxBeliever = {};
     IsEditor = [] { return false; };
 }

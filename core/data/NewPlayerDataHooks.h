@@ -3,7 +3,8 @@
 //
 // Stand-in: each hook does what its owner will do, so a new game is complete today.
 // - FirstInGameMaxBubble: CoinBubbleManager::FirstInGameMaxBubble takes it over (6 bubbles afloat).
-// - FirstInGameMaxBeliever: BelieverManager::FirstInGameMaxBeliever takes it over (eight "ghost").
+// - FirstInGameMaxBeliever: the home area's content sets it to BelieverManager::FirstInGameMaxBeliever
+//   (eight "ghost"); empty in a world without it.
 // - IsEditor: Game::IsEditor takes it over (false: the game counts advert views).
 // The owners assign their own function here until the record calls them directly.
 
@@ -17,10 +18,8 @@ public:
 
     // The stand-in behaviour (also what every new world starts with).
     static void WriteFirstBubbleCount();
-    static void WriteFirstOnSceneBelievers();
 
     static constexpr int FirstBubbleCount = 6;
-    static constexpr int FirstBelieverCount = 8;
     static constexpr const char* FirstBelieverKey = "ghost";
     static constexpr const char* CoinBubbleCountPath = "Brakmoor/CoinBubbleCount";
 

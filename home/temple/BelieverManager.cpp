@@ -186,7 +186,6 @@ void BelieverManager::SaveOnSceneBelievers() const {
 }
 
 void BelieverManager::FirstInGameMaxBeliever() {
-    const std::vector<std::string> believers(NewPlayerDataHooks::FirstBelieverCount,
-                                             NewPlayerDataHooks::FirstBelieverKey);
+    const std::vector<std::string> believers(FirstInGameBelieverCount, NewPlayerDataHooks::FirstBelieverKey);
     GameUtility::SaveData(GameConst::SaveKey_LastOnSceneBeliever, believers, OnSceneBelieverFile());
 }

@@ -34,6 +34,7 @@ public:
     static constexpr float DefaultAutoSuicideCD = 1800;
     static constexpr float DefaultAutoSpawnCD = 120;
     static constexpr float DefaultAutoSpawnDuration = 30;
+    static constexpr int FirstInGameBelieverCount = 8;
 
     platform::Ref<HomeManager> homeManager;
 

@@ -69,6 +69,7 @@ void GameObject::SetActive(bool value) {
     }
     bool wasActive = activeInHierarchy();
     activeSelf_ = value;
+    World::Get().HierarchyChanged();
     bool isActive = activeInHierarchy();
     if (wasActive == isActive || destroying_) {
         return;

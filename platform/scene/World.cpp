@@ -389,9 +389,23 @@ void World::ForEachLive(const std::function<void(Component&)>& fn) {
     ++iterating_;
     // Additions wait for the next pass; removals leave null slots that are skipped.
     const std::size_t count = components_.size();
+    // An object's components sit side by side in creation order: its hierarchy is walked once for all
+    // of them, unless a hook changed an active flag or a parent meanwhile.
+    const GameObject* lastObject = nullptr;
+    std::uint64_t lastChanges = 0;
+    bool lastActive = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c != nullptr && c->isActiveAndEnabled() && !c->Life().destroying) {
+        if (c == nullptr || !c->enabled() || !c->Life().awoken || c->Life().destroying) {
+            continue;
+        }
+        const GameObject* object = &c->gameObject();
+        if (object != lastObject || hierarchyChanges_ != lastChanges) {
+            lastObject = object;
+            lastChanges = hierarchyChanges_;
+            lastActive = object->activeInHierarchy();
+        }
+        if (lastActive) {
             fn(*c);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>    // change counts
 #include <functional> // guarded calls
 #include <memory>     // scenes
 #include <string>     // names
@@ -69,6 +70,10 @@ public:
     std::size_t ComponentCount() const;
     void Reset();
 
+    // Called whenever an object's active flag or a parent link changes: the frame passes remember an
+    // object's activeInHierarchy only while nothing of that kind has happened.
+    void HierarchyChanged() { ++hierarchyChanges_; }
+
 private:
     void ForEachLive(const std::function<void(Component&)>& fn);
     void DestroyCallbacks(GameObject& object);
@@ -79,6 +84,7 @@ private:
     std::vector<Component*> components_;
     bool needsCompact_ = false;
     int iterating_ = 0;
+    std::uint64_t hierarchyChanges_ = 0;
     long nextOrder_ = 0;
     int constructionDepth_ = 0;
     std::vector<std::shared_ptr<LifeToken>> pendingObjects_;

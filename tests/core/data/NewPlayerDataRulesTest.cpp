@@ -240,14 +240,11 @@ TEST_F(NewPlayerDataRulesTest, FirstInGameSetsUpTheNewGame) {
     EXPECT_EQ(file["sceneObjectData"].size(), 12u);
     EXPECT_TRUE(file["openedBeliever"].empty());
 
-    // The stand-ins of the bubbles and the believers wrote the new game's files.
+    // The bubbles' stand-in wrote its file; the believers' list is the home area's (no content here).
     EXPECT_EQ(SaveStore::Load<int>(GameConst::SaveKey_CoinBubbleCount,
                                    GameConst::SaveFile(NewPlayerDataHooks::CoinBubbleCountPath), 0),
               6);
-    EXPECT_EQ(SaveStore::Load<std::vector<std::string>>(GameConst::SaveKey_LastOnSceneBeliever,
-                                                        GameConst::SaveFile(GameConst::SavePath_LastOnSceneBeliever),
-                                                        {}),
-              std::vector<std::string>(8, "ghost"));
+    EXPECT_FALSE(SaveStore::Exists(GameConst::SaveFile(GameConst::SavePath_LastOnSceneBeliever)));
 }
 
 TEST_F(NewPlayerDataRulesTest, FirstInGameCallsTheHooksItIsGiven) {
