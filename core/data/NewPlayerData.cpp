@@ -5,6 +5,7 @@
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
 #include "core/shell/Analytics.h"
+#include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/IFirebase.h"
 #include "platform/core/Clock.h"
@@ -693,7 +694,7 @@ void NewPlayerData::OnWatchInterstitialAD() {
 }
 
 void NewPlayerData::CountAdvert(int& counter, const char* parameterName) {
-    if (NewPlayerDataHooks::IsEditor && NewPlayerDataHooks::IsEditor()) {
+    if (Game::IsEditor()) {
         return;
     }
     counter = Saturated(static_cast<std::int64_t>(counter) + 1);

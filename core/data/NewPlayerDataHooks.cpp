@@ -11,7 +11,6 @@ using platform::SaveStore;
 
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
-std::function<bool()> NewPlayerDataHooks::IsEditor = [] { return false; };
 
 namespace {
 platform::StaticReset reset("NewPlayerDataHooks", [] { NewPlayerDataHooks::Reset(); });
@@ -30,5 +29,4 @@ void NewPlayerDataHooks::WriteFirstOnSceneBelievers() {
 void NewPlayerDataHooks::Reset() {
     FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
     FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
-    IsEditor = [] { return false; };
 }

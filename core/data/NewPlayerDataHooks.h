@@ -1,11 +1,10 @@
 #pragma once
-// NewPlayerDataHooks: the calls the progress record makes into classes that are not written yet.
+// NewPlayerDataHooks: the new game's calls from the progress record into the home scene's managers, which
+// sit in a higher layer: the home layer assigns its own functions here.
 //
-// Stand-in: each hook does what its owner will do, so a new game is complete today.
-// - FirstInGameMaxBubble: CoinBubbleManager::FirstInGameMaxBubble takes it over (6 bubbles afloat).
-// - FirstInGameMaxBeliever: BelieverManager::FirstInGameMaxBeliever takes it over (eight "ghost").
-// - IsEditor: Game::IsEditor takes it over (false: the game counts advert views).
-// The owners assign their own function here until the record calls them directly.
+// Until it does, each hook writes what its owner writes for a new game, so a new game is complete:
+// - FirstInGameMaxBubble: CoinBubbleManager::FirstInGameMaxBubble (6 bubbles afloat).
+// - FirstInGameMaxBeliever: BelieverManager::FirstInGameMaxBeliever (eight "ghost" on the scene).
 
 #include <functional> // the hooks
 
@@ -13,7 +12,6 @@ class NewPlayerDataHooks {
 public:
     static std::function<void()> FirstInGameMaxBubble;
     static std::function<void()> FirstInGameMaxBeliever;
-    static std::function<bool()> IsEditor;
 
     // The stand-in behaviour (also what every new world starts with).
     static void WriteFirstBubbleCount();

@@ -3,6 +3,7 @@
 #include "core/data/HintQueue.h"
 #include "core/data/NewPlayerDataHooks.h"
 #include "core/data/StringTable.h"
+#include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -424,10 +425,21 @@ TEST_F(NewPlayerDataRulesTest, EveryFifthAdvertSendsItsLevel) {
               (std::vector<testing_support::AnalyticsCall>{
                   {"Ad_Level", "Video", 1}, {"Ad_Level", "Video", 2}, {"Ad_Level", "Interstitial", 1}}));
     EXPECT_EQ(NewPlayerData::Instance().saved.watchVideoAdTimes, 10);
+}
 
-    NewPlayerDataHooks::IsEditor = [] { return true; };
-    NewPlayerData::OnWatchVideoAD();
-    EXPECT_EQ(NewPlayerData::Instance().saved.watchVideoAdTimes, 10);
+// The application root built as the editor's: advert views are not counted, so no level is sent.
+TEST_F(NewPlayerDataRulesTest, TheEditorCountsNoAdverts) {
+    BootData();
+    CreateAll();
+    Instantiate(Prefab("Game", [](GameObject& root) { root.AddComponent<Game>().isEditor = true; }));
+    ASSERT_TRUE(Game::IsEditor());
+    for (int i = 0; i < 5; ++i) {
+        NewPlayerData::OnWatchVideoAD();
+        NewPlayerData::OnWatchInterstitialAD();
+    }
+    EXPECT_EQ(NewPlayerData::Instance().saved.watchVideoAdTimes, 0);
+    EXPECT_EQ(NewPlayerData::Instance().saved.watchInterstitialAdTimes, 0);
+    EXPECT_TRUE(testing_support::RecordedAnalytics().empty());
 }
 
 TEST_F(NewPlayerDataRulesTest, FlagsAndCharacter) {
