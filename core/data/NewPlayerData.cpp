@@ -34,19 +34,6 @@ Ref<NewPlayerData>& Current() {
 StaticReset reset("NewPlayerData", [] {
     Current().Reset();
     NewPlayerData::ReviewStoryKey.clear();
-    NewPlayerData::OnMoneyChange.Clear();
-    NewPlayerData::OnMakeMoney.Clear();
-    NewPlayerData::OnSpendMoney.Clear();
-    NewPlayerData::OnBuyBuilding.Clear();
-    NewPlayerData::OnBuildBuilding.Clear();
-    NewPlayerData::OnDestoryBuilding.Clear();
-    NewPlayerData::OnClearAllBuilding.Clear();
-    NewPlayerData::OnNewBuildingIDsCountChange.Clear();
-    NewPlayerData::OnLevelChange.Clear();
-    NewPlayerData::OnClothChange.Clear();
-    NewPlayerData::OnAddNewBeliever.Clear();
-    NewPlayerData::OnNewBelieverCountChange.Clear();
-    NewPlayerData::OnIsCanReduceSpawnTimeChange.Clear();
 });
 
 // The dump section: every saved member under its member name.
@@ -105,6 +92,22 @@ constexpr StartPlacement StartScenery[] = {
     {NewPlayerData::TreeID, 0.4065341f, -6.435956f},
 };
 } // namespace
+
+const StaticReset NewPlayerData::eventsReset("NewPlayerData events", [] {
+    onMoneyChange.Clear();
+    onMakeMoney.Clear();
+    onSpendMoney.Clear();
+    onBuyBuilding.Clear();
+    onBuildBuilding.Clear();
+    onDestoryBuilding.Clear();
+    onClearAllBuilding.Clear();
+    onNewBuildingIDsCountChange.Clear();
+    onLevelChange.Clear();
+    onClothChange.Clear();
+    onAddNewBeliever.Clear();
+    onNewBelieverCountChange.Clear();
+    onIsCanReduceSpawnTimeChange.Clear();
+});
 
 void NewPlayerData::Awake() {
     Current() = this;
@@ -402,10 +405,10 @@ float NewPlayerData::ShowDorrelAdRatio() {
 }
 
 void NewPlayerData::MakeMoney(int amount) {
-    OnMakeMoney.Raise(amount);
+    onMakeMoney.Raise(amount);
     Record& record = Data();
     record.money = Saturated(static_cast<std::int64_t>(record.money) + amount);
-    OnMoneyChange.Raise(record.money);
+    onMoneyChange.Raise(record.money);
 }
 
 bool NewPlayerData::SpendMoney(int cost) {
@@ -415,10 +418,10 @@ bool NewPlayerData::SpendMoney(int cost) {
     if (Money() < cost) {
         return false;
     }
-    OnSpendMoney.Raise(-cost);
+    onSpendMoney.Raise(-cost);
     Record& record = Data();
     record.money -= cost;
-    OnMoneyChange.Raise(record.money);
+    onMoneyChange.Raise(record.money);
     return true;
 }
 
@@ -427,11 +430,11 @@ void NewPlayerData::ChangeMoney(int) {}
 void NewPlayerData::ChangeLevel(int) {}
 
 void NewPlayerData::OnMoneyValueChange() {
-    OnMoneyChange.Raise(saved.money);
+    onMoneyChange.Raise(saved.money);
 }
 
 void NewPlayerData::OnLevelValueChange() {
-    OnLevelChange.Raise(saved.level);
+    onLevelChange.Raise(saved.level);
 }
 
 void NewPlayerData::NextLevel() {
@@ -442,7 +445,7 @@ void NewPlayerData::NextLevel() {
     }
     Data().level = finished + 1;
     const int level = Data().level;
-    OnLevelChange.Raise(level);
+    onLevelChange.Raise(level);
     Analytics::Sink().LogEvent(GameConst::EventName_Level + std::to_string(level));
     if (level == GameConst::MAX_LEVEL) {
         Analytics::Sink().LogEvent(GameConst::EventName_AllClear);
@@ -473,7 +476,7 @@ void NewPlayerData::BuyBuilding(int buildingID) {
         record.sortedOwnedBuildingID.push_back(buildingID);
     }
     record.ownedBuilding.at(buildingID) += 1;
-    OnBuyBuilding.Raise(buildingID);
+    onBuyBuilding.Raise(buildingID);
     SortOwnedBuilding();
     SaveData();
 }
@@ -485,7 +488,7 @@ void NewPlayerData::BuildBuilding(int buildingID) {
         return;
     }
     *placed += 1;
-    OnBuildBuilding.Raise(buildingID);
+    onBuildBuilding.Raise(buildingID);
 }
 
 void NewPlayerData::DestoryBuilding(int buildingID) {
@@ -495,7 +498,7 @@ void NewPlayerData::DestoryBuilding(int buildingID) {
         return;
     }
     *placed -= 1;
-    OnDestoryBuilding.Raise(buildingID);
+    onDestoryBuilding.Raise(buildingID);
 }
 
 void NewPlayerData::ClearAllBuilding() {
@@ -504,7 +507,7 @@ void NewPlayerData::ClearAllBuilding() {
     for (auto& [id, placed] : record.onSceneBuilding) {
         placed = 0;
     }
-    OnClearAllBuilding.Raise();
+    onClearAllBuilding.Raise();
 }
 
 int NewPlayerData::GetBuildingCount(int buildingID) {
@@ -571,7 +574,7 @@ void NewPlayerData::CheckBuildingShop(int level) {
         std::vector<int>& marks = saved.newBuildingIDs;
         if (row.Progress() == level && !Contains(marks, row.ID())) {
             marks.push_back(row.ID());
-            OnNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
+            onNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
             marked = true;
         }
     }
@@ -583,7 +586,7 @@ void NewPlayerData::CheckBuildingShop(int level) {
 void NewPlayerData::RemoveNewBuildingIDsItem(int id) {
     std::vector<int>& marks = Data().newBuildingIDs;
     RemoveFirst(marks, id);
-    OnNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
+    onNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
 }
 
 int NewPlayerData::GetNewBuildingIDsCount() {
@@ -632,12 +635,12 @@ bool NewPlayerData::HasPimoCloth(const std::string& clothID) {
 
 void NewPlayerData::SetNowCatCloth(int value) {
     Data().nowCatClothId = value;
-    OnClothChange.Raise(value);
+    onClothChange.Raise(value);
 }
 
 void NewPlayerData::SetNowPimoCloth(int value) {
     Data().nowPimoClothId = value;
-    OnClothChange.Raise(value);
+    onClothChange.Raise(value);
 }
 
 void NewPlayerData::AddNewBeliever(const std::string& name) {
@@ -646,13 +649,13 @@ void NewPlayerData::AddNewBeliever(const std::string& name) {
         return;
     }
     marks.push_back(name);
-    OnAddNewBeliever.Raise();
-    OnNewBelieverCountChange.Raise(GetNewBelieverCount());
+    onAddNewBeliever.Raise();
+    onNewBelieverCountChange.Raise(GetNewBelieverCount());
 }
 
 void NewPlayerData::RemoveNewBeliever(const std::string& name) {
     RemoveFirst(Data().newBeliever, name);
-    OnNewBelieverCountChange.Raise(GetNewBelieverCount());
+    onNewBelieverCountChange.Raise(GetNewBelieverCount());
 }
 
 bool NewPlayerData::IsContainsNewBeliever(const std::string& name) {
@@ -682,7 +685,7 @@ void NewPlayerData::SetIsCanReduceSpawnTime(bool value) {
         return;
     }
     record.isCanReduceSpawnTime = value;
-    OnIsCanReduceSpawnTimeChange.Raise(value);
+    onIsCanReduceSpawnTimeChange.Raise(value);
 }
 
 void NewPlayerData::OnWatchVideoAD() {

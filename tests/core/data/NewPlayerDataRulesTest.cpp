@@ -5,6 +5,7 @@
 #include "core/data/StringTable.h"
 #include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
+#include "framework/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
@@ -60,6 +61,26 @@ protected:
 };
 
 using Journal = std::vector<std::string>;
+
+template <class T>
+concept Clearable = requires(T& e) {
+    e.Clear();
+};
+template <class T>
+concept Raisable = requires(T& e) {
+    e.Raise();
+}
+|| requires(T& e) {
+    e.Raise(0);
+};
+
+// Listeners reach the change events only to subscribe: no caller can raise them or drop the others.
+static_assert(!Clearable<decltype(NewPlayerData::OnMoneyChange)> && !Raisable<decltype(NewPlayerData::OnMoneyChange)>);
+static_assert(!Clearable<decltype(NewPlayerData::OnClearAllBuilding)> &&
+              !Raisable<decltype(NewPlayerData::OnClearAllBuilding)>);
+static_assert(!Clearable<decltype(Game::OnAppQuit)> && !Raisable<decltype(Game::OnAppQuit)>);
+static_assert(!Clearable<decltype(Zentrok::Engine::OnSceneSwitch)> &&
+              !Raisable<decltype(Zentrok::Engine::OnSceneSwitch)>);
 
 TEST_F(NewPlayerDataRulesTest, MoneyEventsComeAroundTheChangeInOrder) {
     BootData();

@@ -51,7 +51,7 @@ TEST_F(SceneSwitchTest, OldSceneIsGoneBeforeTheNewOneWakesAndPersistentObjectsSt
     auto op = SceneManager::LoadSceneAsync("Second");
     std::vector<float> progress;
     bool completedSeen = false;
-    op->completed.Subscribe([&](AsyncOperation&) { completedSeen = true; });
+    ScopedConnection completed = op->completed.Subscribe([&](AsyncOperation&) { completedSeen = true; });
     for (int i = 0; i < 5 && !op->isDone; ++i) {
         host().Step();
         progress.push_back(op->progress);
