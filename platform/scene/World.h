@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Component;
 class GameObject;
 class Scene;
 class Transform;
@@ -29,8 +30,11 @@ public:
     };
     bool InConstruction() const { return constructionDepth_ > 0; }
 
-    // Runs a hook and logs what escapes it, so the frame goes on.
+    // Runs a callback and logs what escapes it, so the frame goes on.
     static void Guard(const char* what, const std::function<void()>& call);
+    // Runs a component's hook; the log line names the hook, the component's type and its object's path:
+    // "Update of Mover on 'Canvas/Panel': <message>".
+    static void Guard(const char* hook, const Component& component, const std::function<void()>& call);
 
     Scene& Persistent();
     Scene& Active();

@@ -149,7 +149,7 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
     auto h = runner->StartRoutine(runner->Throws());
     host().Step();
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "routine failed"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "routine of Runner on 'Runner': routine failed"));
 }
 
 } // namespace
