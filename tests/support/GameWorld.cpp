@@ -1,23 +1,6 @@
 #include "tests/support/GameWorld.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
 namespace testing_support {
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 void GameWorld::SetUp() {
     platform::Log::SetEchoLevel(platform::LogLevel::None);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,6 @@
 #include <string>
 
 namespace testing_support {
-
-// A temporary folder removed when it goes out of scope.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class GameWorld : public ::testing::Test {
 protected:

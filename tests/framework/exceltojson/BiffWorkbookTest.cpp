@@ -4,8 +4,8 @@
 #include "framework/exceltojson/WorkbookError.h"
 
 #include "tests/framework/exceltojson/support/BiffWriter.h"
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/ReadHelpers.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

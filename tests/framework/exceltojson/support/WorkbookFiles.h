@@ -1,7 +1,7 @@
 #pragma once
 // WorkbookFiles: writes a WorkbookPlan in either format for tests that run once per format.
 
-#include "tests/framework/exceltojson/support/TempDir.h"      // where files go
+#include "tests/framework/exceltojson/support/FileText.h"     // where files go
 #include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
 
 #include <filesystem> // paths
