@@ -92,7 +92,6 @@ protected:
         HostOptions o;
         o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
         o.setup = [] {
-            SceneManager::Register("Main", [] {});
             SceneManager::Register("Other", [] {});
             Resources::RegisterTemplate("Test/Audio", BuildAudio);
             Resources::RegisterTemplate(UIMessage::TemplatePath, BuildBox);

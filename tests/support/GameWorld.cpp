@@ -1,5 +1,7 @@
 #include "tests/support/GameWorld.h"
 
+#include "platform/scene/SceneManager.h"
+
 namespace testing_support {
 
 void GameWorld::SetUp() {
@@ -23,6 +25,17 @@ void GameWorld::Boot(platform::HostOptions options) {
     }
     host_ = std::make_unique<platform::Host>(std::move(options));
     host_->Boot();
+}
+
+void GameWorld::BootEmpty(platform::HostOptions options) {
+    auto more = std::move(options.setup);
+    options.setup = [more] {
+        platform::SceneManager::Register("Main", [] {});
+        if (more) {
+            more();
+        }
+    };
+    Boot(std::move(options));
 }
 
 std::string Fixture(const std::string& relative) {

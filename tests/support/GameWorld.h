@@ -19,6 +19,8 @@ protected:
 
     // Boots with the given options (data folder defaults to the test's temp folder).
     void Boot(platform::HostOptions options = {});
+    // Boots into an empty first scene "Main"; the options' own set-up runs after it is registered.
+    void BootEmpty(platform::HostOptions options = {});
     platform::Host& host() { return *host_; }
     const std::string& DataFolder() const { return data_.Path(); }
 

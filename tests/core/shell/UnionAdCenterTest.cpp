@@ -26,8 +26,7 @@ protected:
         GameWorld::SetUp();
         HostOptions o;
         o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty(o);
         AdNetwork::Initialize();
         rewarded = AdNetwork::PlacementId(UnionAdCenter::RewardedPlacement);
         interstitial = AdNetwork::PlacementId(UnionAdCenter::InterstitialPlacement);

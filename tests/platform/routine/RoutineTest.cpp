@@ -66,9 +66,7 @@ class RoutineTest : public testing_support::GameWorld {
 protected:
     void SetUp() override {
         GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty();
         go = &GameObject::Create("Runner");
         runner = &go->AddComponent<Runner>();
     }

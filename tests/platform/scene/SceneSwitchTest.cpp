@@ -97,13 +97,12 @@ TEST_F(ResourcesTest, TemplatesTextAndTypeChecks) {
     HostOptions o;
     o.assetsFolder = assets.Path();
     o.setup = [] {
-        SceneManager::Register("Main", [] {});
         Resources::RegisterTemplate("Prefab/Thing", [](GameObject& root) {
             root.AddComponent<Recorder>("Thing");
             GameObject::Create("Part", &root.transform());
         });
     };
-    Boot(o);
+    BootEmpty(o);
 
     auto text = Resources::Load<TextAsset>("tables");
     ASSERT_TRUE(text);
