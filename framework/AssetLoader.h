@@ -6,12 +6,12 @@
 // The build ships no asset bundles and fetches nothing by address: those methods answer on a later frame
 // with the error lines a failed download gives, and deliver null or empty text.
 
-#include "framework/GameServiceBase.h" // the service base
-#include "framework/IAssetLoader.h"    // the interface
+#include "framework/GameServiceBase.h"
+#include "framework/IAssetLoader.h"
 
-#include <map>    // running schedules
-#include <memory> // schedules by identity
-#include <string> // type names
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Zentrok::GameService {
 

@@ -2,17 +2,17 @@
 // Engine: the framework's root object. Holds the service registry, switches scenes with clean-up
 // and progress events, keeps the language index, and creates the preload objects once.
 
-#include "framework/IService.h" // services and keys
+#include "framework/IService.h"
 #include "platform/core/Event.h"
-#include "platform/core/Statics.h"    // static events
-#include "platform/routine/Routine.h" // the load routine
-#include "platform/scene/Component.h" // Engine is a component
-#include "platform/scene/Ref.h"       // the static instance
-#include "platform/scene/Resources.h" // preload templates
+#include "platform/core/Statics.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
 
-#include <memory> // templates
-#include <string> // scene names
-#include <vector> // preload list
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Zentrok {
 

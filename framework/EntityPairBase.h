@@ -1,7 +1,7 @@
 #pragma once
 // EntityPairBase: a key and entity pair filled in the editor (sound-pack entries, the converter's sample groups).
 
-#include <utility> // std::move
+#include <utility>
 
 namespace Zentrok {
 

@@ -2,7 +2,7 @@
 // UIScaleInEffect: a screen's graphics grow one after another from `fromScale` to their own scale
 // (photo mode's controls).
 
-#include "framework/UIEntranceEffect.h" // the shared entrance
+#include "framework/UIEntranceEffect.h"
 
 namespace Zentrok {
 

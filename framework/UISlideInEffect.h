@@ -2,7 +2,7 @@
 // UISlideInEffect: a screen's graphics slide in one after another from `offset` beside their place,
 // fading in on the way (the settings panel, the name panel, the target screen).
 
-#include "framework/UIEntranceEffect.h" // the shared entrance
+#include "framework/UIEntranceEffect.h"
 
 namespace Zentrok {
 

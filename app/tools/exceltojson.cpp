@@ -5,16 +5,16 @@
 // Without -o the document goes to standard output. With -o it is written to a temporary file beside the
 // output and renamed over it, so a failed run never leaves a half-written or emptied file.
 
-#include "framework/exceltojson/ExcelToJsonUtils.h" // the conversion
+#include "framework/exceltojson/ExcelToJsonUtils.h"
 
-#include <CLI/CLI.hpp> // the command line
+#include <CLI/CLI.hpp>
 
-#include "platform/store/AtomicFile.h" // the output, whole or not at all
+#include "platform/store/AtomicFile.h"
 
-#include <iostream>     // messages
-#include <stdexcept>    // std::runtime_error
-#include <string>       // texts
-#include <system_error> // write failures
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 int main(int argc, char** argv) {
     CLI::App app{"Converts a workbook (.xlsx, or legacy .xls) into one indented JSON document.\n"

@@ -5,9 +5,9 @@
 // Stand-in: the hint bubble (ChatUI) is not written yet. When it is, ChatUI::AddNewChatUIMessage takes
 // this queue over and the progress record posts through it instead.
 
-#include "core/data/ChatUIData.h" // the notices
+#include "core/data/ChatUIData.h"
 
-#include <deque> // the queue
+#include <deque>
 
 class HintQueue {
 public:

@@ -14,17 +14,17 @@
 // A damaged save (not JSON, a member of the wrong type, or a key or index no rule can use) is logged,
 // renamed with ".damaged" and treated as missing, so the backup and the older save still get their turn.
 
-#include "core/data/EditableObjData.h" // placements
-#include "core/data/OrderedMap.h"      // the record's dictionaries keep insertion order
-#include "core/data/PimoPosAndDir.h"   // the bunny's stand
+#include "core/data/EditableObjData.h"
+#include "core/data/OrderedMap.h"
+#include "core/data/PimoPosAndDir.h"
 #include "platform/core/Event.h"
-#include "platform/core/Statics.h"     // change events
-#include "platform/routine/Routine.h"  // the periodic save
-#include "platform/scene/Component.h"  // NewPlayerData is a component
-#include "platform/store/JsonFields.h" // the saved members
+#include "platform/core/Statics.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/store/JsonFields.h"
 
-#include <string> // names and keys
-#include <vector> // lists
+#include <string>
+#include <vector>
 
 class NewPlayerData final : public platform::Component {
     // Raised and cleared by this class only; others listen through the views of the same names.

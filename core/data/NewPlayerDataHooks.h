@@ -6,7 +6,7 @@
 // - FirstInGameMaxBubble: CoinBubbleManager::FirstInGameMaxBubble (6 bubbles afloat).
 // - FirstInGameMaxBeliever: BelieverManager::FirstInGameMaxBeliever (eight "ghost" on the scene).
 
-#include <functional> // the hooks
+#include <functional>
 
 class NewPlayerDataHooks {
 public:

@@ -3,16 +3,16 @@
 // fonts, restores the god's call time, sets the device up on its first frame, and turns the engine's
 // focus, pause and quit notifications into static events (then saves the god's call time).
 
-#include "framework/storymachine/RoleNameSet.h" // role names
+#include "framework/storymachine/RoleNameSet.h"
 #include "platform/core/Event.h"
-#include "platform/core/Statics.h"       // static events
-#include "platform/device/Application.h" // system language
-#include "platform/scene/Component.h"    // Game is a component
-#include "platform/scene/Resources.h"    // text and font assets
+#include "platform/core/Statics.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Resources.h"
 
-#include <memory>   // assets
-#include <optional> // the role list, dropped after the hand-over
-#include <vector>   // fonts
+#include <memory>
+#include <optional>
+#include <vector>
 
 class Game : public platform::Component {
     // Raised and cleared by this class only; others listen through the views of the same names.

@@ -1,10 +1,10 @@
 #include "framework/exceltojson/BiffData.h"
 
-#include "framework/exceltojson/BiffRecordReader.h" // BiffError
-#include "framework/exceltojson/Utf8Text.h"         // UTF-16 to UTF-8
+#include "framework/exceltojson/BiffRecordReader.h"
+#include "framework/exceltojson/Utf8Text.h"
 
-#include <algorithm> // std::min
-#include <cstring>   // std::memcpy
+#include <algorithm>
+#include <cstring>
 
 namespace Zentrok::ExcelToJson {
 

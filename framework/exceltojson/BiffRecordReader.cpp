@@ -1,6 +1,6 @@
 #include "framework/exceltojson/BiffRecordReader.h"
 
-#include <cstdio> // std::snprintf
+#include <cstdio>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,6 +1,6 @@
 #include "framework/exceltojson/CellDefinition.h"
 
-#include "platform/core/Errors.h" // platform::ArgumentError
+#include "platform/core/Errors.h"
 
 namespace Zentrok::ExcelToJson {
 

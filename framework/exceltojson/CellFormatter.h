@@ -2,11 +2,11 @@
 // CellFormatter: the text a cell shows, in a fixed culture: text as it is, numbers by their style's number
 // format, TRUE / FALSE, error values by their text. Formula cells arrive with their cached value.
 
-#include "framework/exceltojson/NumberFormat.h" // parsed formats
-#include "framework/exceltojson/Workbook.h"     // cells and their styles
+#include "framework/exceltojson/NumberFormat.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include <map>    // parsed formats by code
-#include <string> // texts
+#include <map>
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 

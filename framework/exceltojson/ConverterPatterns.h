@@ -5,8 +5,8 @@
 // a repeated group, so the whole path is captured once (`path`) and split at its dots: greedy identifiers
 // make the pieces exactly the captures a history-keeping engine would give.
 
-#include <string> // paths
-#include <vector> // path pieces
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

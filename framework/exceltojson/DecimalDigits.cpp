@@ -1,9 +1,9 @@
 #include "framework/exceltojson/DecimalDigits.h"
 
-#include <algorithm> // std::min
-#include <cmath>     // std::fabs, std::isfinite
-#include <cstdio>    // std::snprintf
-#include <cstdlib>   // std::atoi
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Zentrok::ExcelToJson {
 

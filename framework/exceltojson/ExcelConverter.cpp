@@ -1,14 +1,14 @@
 #include "framework/exceltojson/ExcelConverter.h"
 
-#include "framework/exceltojson/ConversionError.h"   // failures
-#include "framework/exceltojson/ConverterPatterns.h" // header patterns, path splitting
-#include "framework/exceltojson/DynamicJsonUtils.h"  // the chain walk
-#include "framework/exceltojson/TextTrim.h"          // Unicode trimming
-#include "framework/exceltojson/WorkbookError.h"     // read failures
-#include "framework/exceltojson/WorkbookReader.h"    // opening
+#include "framework/exceltojson/ConversionError.h"
+#include "framework/exceltojson/ConverterPatterns.h"
+#include "framework/exceltojson/DynamicJsonUtils.h"
+#include "framework/exceltojson/TextTrim.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/WorkbookReader.h"
 
-#include <map>      // definitions
-#include <optional> // header matches
+#include <map>
+#include <optional>
 
 namespace Zentrok::ExcelToJson {
 

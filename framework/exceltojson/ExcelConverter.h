@@ -6,19 +6,19 @@
 // "#" nor "~" is a data sheet: A1 is its header ("#Character = data.characters", a trailing "*" for the
 // keyed form), row 1 its column header, rows from 2 on its data.
 
-#include "framework/exceltojson/CellFormatter.h" // cell texts
-#include "framework/exceltojson/ReadLimits.h"    // inflation bounds
-#include "framework/exceltojson/SheetBuilder.h"  // rows to objects
-#include "framework/exceltojson/Workbook.h"      // the workbook
+#include "framework/exceltojson/CellFormatter.h"
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/SheetBuilder.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include "platform/text/Regex.h" // the sheet-header pattern
+#include "platform/text/Regex.h"
 
-#include <nlohmann/json.hpp> // the document
+#include <nlohmann/json.hpp>
 
-#include <filesystem> // paths
-#include <memory>     // owned parts
-#include <string>     // texts
-#include <vector>     // paths, rows
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,14 +1,14 @@
 #include "framework/exceltojson/NumberFormat.h"
 
-#include "framework/exceltojson/BuiltinFormats.h" // fixed date and time of the system tags
-#include "framework/exceltojson/DateSerial.h"     // serial -> calendar
-#include "framework/exceltojson/DecimalDigits.h"  // rounding as the spreadsheet shows
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/DateSerial.h"
+#include "framework/exceltojson/DecimalDigits.h"
 
-#include <algorithm> // std::max, std::min
-#include <charconv>  // std::from_chars
-#include <cmath>     // std::floor, std::fabs, std::llround
-#include <cstdint>   // std::int64_t
-#include <cstdio>    // std::snprintf
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 namespace Zentrok::ExcelToJson {
 

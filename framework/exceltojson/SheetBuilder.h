@@ -1,17 +1,17 @@
 #pragma once
 // SheetBuilder: turns the rows of a data sheet into JSON row objects by its model's cell definitions.
 
-#include "framework/exceltojson/CellDefinition.h" // field definitions
-#include "framework/exceltojson/CellFormatter.h"  // cell texts
-#include "framework/exceltojson/Workbook.h"       // sheets and rows
+#include "framework/exceltojson/CellDefinition.h"
+#include "framework/exceltojson/CellFormatter.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include "platform/text/Regex.h" // the definition pattern
+#include "platform/text/Regex.h"
 
-#include <nlohmann/json.hpp> // row objects
+#include <nlohmann/json.hpp>
 
-#include <map>    // models
-#include <string> // texts
-#include <vector> // rows, definitions
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,9 +1,9 @@
 #pragma once
 // WorkbookError: why a workbook could not be read. Every message names the file.
 
-#include "platform/core/Errors.h" // platform::DataError
+#include "platform/core/Errors.h"
 
-#include <string> // messages
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,15 +1,15 @@
 #include "framework/exceltojson/XlsxWorkbook.h"
 
-#include "framework/exceltojson/BuiltinFormats.h" // ids without a numFmt
-#include "framework/exceltojson/DateSerial.h"     // ISO dates of t="d" cells
-#include "framework/exceltojson/Utf8Text.h"       // escaped characters
-#include "framework/exceltojson/WorkbookError.h"  // failures
-#include "framework/exceltojson/XmlPart.h"        // safe XML
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/DateSerial.h"
+#include "framework/exceltojson/Utf8Text.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/XmlPart.h"
 
-#include <cctype>   // reference letters and digits
-#include <charconv> // std::from_chars
-#include <cmath>    // std::isfinite
-#include <map>      // relationships, custom formats
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
 
 namespace Zentrok::ExcelToJson {
 

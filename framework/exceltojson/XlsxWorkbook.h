@@ -4,14 +4,14 @@
 // Opening reads the workbook part (sheet names, date1904), the shared strings (rich-text runs joined,
 // phonetic runs left out) and the cell styles' number formats; each sheet's part is read when asked for.
 
-#include "framework/exceltojson/ReadLimits.h" // inflation bounds
-#include "framework/exceltojson/Workbook.h"   // the interface
-#include "framework/exceltojson/ZipArchive.h" // the container
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/Workbook.h"
+#include "framework/exceltojson/ZipArchive.h"
 
-#include <filesystem> // paths
-#include <memory>     // the archive
-#include <string>     // names
-#include <vector>     // sheets, strings, formats
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

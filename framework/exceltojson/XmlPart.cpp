@@ -1,6 +1,6 @@
 #include "framework/exceltojson/XmlPart.h"
 
-#include <cstring> // std::strchr
+#include <cstring>
 
 namespace Zentrok::ExcelToJson {
 

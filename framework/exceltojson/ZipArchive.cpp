@@ -1,10 +1,10 @@
 #include "framework/exceltojson/ZipArchive.h"
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <zip.h> // libzip
+#include <zip.h>
 
-#include <fstream> // signature sniffing
+#include <fstream>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,12 +1,12 @@
 #pragma once
 // ZipArchive: read-only access to the parts of a zip container, with bounded inflation.
 
-#include "framework/exceltojson/ReadLimits.h" // inflation bounds
+#include "framework/exceltojson/ReadLimits.h"
 
-#include <cstdint>    // byte counts
-#include <filesystem> // paths
-#include <optional>   // absent entries
-#include <string>     // names and contents
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 struct zip;
 

@@ -1,10 +1,10 @@
 #pragma once
 // The story service's two faces: IStoryMachine (registered under that key) and its utilities.
 
-#include "framework/IService.h"                 // IService, ICleanable
-#include "framework/storymachine/RoleNameSet.h" // role names
+#include "framework/IService.h"
+#include "framework/storymachine/RoleNameSet.h"
 
-#include <vector> // role rows
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

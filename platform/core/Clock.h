@@ -1,8 +1,8 @@
 #pragma once
 // DateTime and the injectable wall clock. File write times and "time away" all come from here.
 
-#include <cstdint> // std::int64_t
-#include <string>  // text forms
+#include <cstdint>
+#include <string>
 
 namespace platform {
 

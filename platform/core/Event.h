@@ -4,11 +4,11 @@
 // Raise does not catch: an exception in a handler ends the raise and reaches the raiser.
 // EventView<Args...>: the listening side of an event, for a class to expose while it keeps Raise and Clear.
 
-#include <cstdint>    // connection ids
-#include <functional> // handlers
-#include <memory>     // shared state
-#include <utility>    // std::move
-#include <vector>     // handler lists
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 

@@ -2,13 +2,13 @@
 // Material: a bag of named float and colour properties. Renderers share one until something asks
 // for its own copy through Renderer::material().
 
-#include "platform/core/Math.h"       // Color
-#include "platform/scene/Resources.h" // Asset
+#include "platform/core/Math.h"
+#include "platform/scene/Resources.h"
 
-#include <map>    // properties by name
-#include <memory> // shared materials
-#include <string> // names
-#include <vector> // name lists
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // Sprite: a picture from the media manifest: pixel size, pivot (0..1 of the size), pixels per unit,
 // and a flat colour the rasteriser paints it with.
 
-#include "platform/core/Math.h"       // Vector2, Color
-#include "platform/scene/Resources.h" // Asset
+#include "platform/core/Math.h"
+#include "platform/scene/Resources.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 
 #include "platform/routine/Routine.h"
 
-#include <string> // owner names
-#include <vector> // entries
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // Object: the base of everything that can be destroyed (game objects, components, assets).
 // A life token outlives the object so weak references can tell it is gone.
 
-#include <memory> // life tokens
-#include <string> // names
+#include <memory>
+#include <string>
 
 namespace platform {
 

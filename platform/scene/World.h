@@ -4,10 +4,10 @@
 
 #include "platform/scene/Component.h"
 
-#include <functional> // guarded calls
-#include <memory>     // scenes
-#include <string>     // names
-#include <vector>     // lists
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

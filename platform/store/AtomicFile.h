@@ -2,12 +2,12 @@
 // AtomicFile: writes a whole file so that a reader, or a crash at any point, sees either the old file
 // or the new one: a temporary file beside it, flushed, renamed over it, the folder synced.
 
-#include "platform/core/Clock.h" // write times
+#include "platform/core/Clock.h"
 
-#include <filesystem>  // paths
-#include <optional>    // an optional write time
-#include <string>      // suffixes
-#include <string_view> // contents
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 

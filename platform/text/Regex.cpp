@@ -1,10 +1,10 @@
 #include "platform/text/Regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h> // the pattern engine
+#include <pcre2.h>
 
-#include <algorithm> // std::all_of
-#include <cstdint>   // uint32_t options
+#include <algorithm>
+#include <cstdint>
 
 namespace platform {
 

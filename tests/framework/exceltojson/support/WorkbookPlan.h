@@ -1,9 +1,9 @@
 #pragma once
 // WorkbookPlan: a workbook described in code, which XlsxWriter and BiffWriter write in either format.
 
-#include <map>    // named sheets
-#include <string> // texts and format codes
-#include <vector> // sheets, cells, runs
+#include <map>
+#include <string>
+#include <vector>
 
 namespace ExcelToJsonTest {
 
