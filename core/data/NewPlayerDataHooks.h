@@ -2,7 +2,7 @@
 // NewPlayerDataHooks: the new game's calls from the progress record into the home scene's managers, which
 // sit in a higher layer: the home layer assigns its own functions here.
 //
-// Until it does, each hook writes what its owner writes for a new game, so a new game is complete:
+// By default each hook writes what its owner writes for a new game, so a new game is complete:
 // - FirstInGameMaxBubble: CoinBubbleManager::FirstInGameMaxBubble (6 bubbles afloat).
 // - FirstInGameMaxBeliever: BelieverManager::FirstInGameMaxBeliever (eight "ghost" on the scene).
 
@@ -13,7 +13,7 @@ public:
     static std::function<void()> FirstInGameMaxBubble;
     static std::function<void()> FirstInGameMaxBeliever;
 
-    // The stand-in behaviour (also what every new world starts with).
+    // The default hooks, which every new world starts with.
     static void WriteFirstBubbleCount();
     static void WriteFirstOnSceneBelievers();
 

@@ -4,7 +4,7 @@
 
 namespace content {
 
-// Character creation: its root object; the scene's manager and widgets are added as they are built.
+// Character creation: its root object.
 void BuildCreatePlayer() {
     platform::GameObject::Create("CreatePlayerRoot");
 }

@@ -4,7 +4,7 @@
 
 namespace content {
 
-// Save loading and routing: its root object; the scene's manager and widgets are added as they are built.
+// Save loading and routing: its root object.
 void BuildLoadData() {
     platform::GameObject::Create("LoadDataRoot");
 }

@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The makers' logo: its root object; the scene's manager and widgets are added as they are built.
+// The makers' logo: its root object.
 void BuildLogo() {
     platform::GameObject::Create("LogoRoot");
 }

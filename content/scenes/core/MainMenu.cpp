@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The title screen: its root object; the scene's manager and widgets are added as they are built.
+// The title screen: its root object.
 void BuildMainMenu() {
     platform::GameObject::Create("MainMenuRoot");
 }

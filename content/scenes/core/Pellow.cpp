@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The partner splash: its root object; the scene's manager and widgets are added as they are built.
+// The partner splash: its root object.
 void BuildPellow() {
     platform::GameObject::Create("PellowRoot");
 }
