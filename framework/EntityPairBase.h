@@ -8,7 +8,7 @@ namespace Zentrok {
 template <typename TKey, typename TEntity> class EntityPairBase {
 public:
     EntityPairBase() = default;
-    EntityPairBase(TKey key, TEntity entity) : key(std::move(key)), entity(std::move(entity)) {}
+    EntityPairBase(TKey pairKey, TEntity pairEntity) : key(std::move(pairKey)), entity(std::move(pairEntity)) {}
     virtual ~EntityPairBase() = default;
     EntityPairBase(const EntityPairBase&) = default;
     EntityPairBase(EntityPairBase&&) = default;

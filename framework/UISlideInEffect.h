@@ -13,7 +13,9 @@ public:
     bool fadeIn = true;
 
     // Starts the entrance after `delay` seconds; see UIEntranceEffect for the callback and the answer.
-    float SlideIn(float delay, std::function<void()> callback = {}) { return Enter(delay, std::move(callback)); }
+    float SlideIn(float startDelay, std::function<void()> callback = {}) {
+        return Enter(startDelay, std::move(callback));
+    }
 
 protected:
     platform::Tween EnterOne(platform::Graphic& graphic, const RestPose& rest, double start) override;

@@ -8,8 +8,8 @@
 
 namespace Zentrok::ExcelToJson {
 
-BiffData::BiffData(std::vector<std::string_view> segments, std::string what)
-    : segments(std::move(segments)), what(std::move(what)) {}
+BiffData::BiffData(std::vector<std::string_view> parts, std::string description)
+    : segments(std::move(parts)), what(std::move(description)) {}
 
 std::size_t BiffData::Remaining() const {
     std::size_t total = 0;

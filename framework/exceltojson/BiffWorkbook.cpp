@@ -110,8 +110,8 @@ void SetNumber(Cell& cell, double value, const BiffRecord& record) {
 // pending until the STRING record that follows it.
 class CellRecords {
 public:
-    CellRecords(const std::string& name, const std::vector<std::string>& sharedStrings)
-        : assembler(name), sharedStrings(sharedStrings) {}
+    CellRecords(const std::string& name, const std::vector<std::string>& strings)
+        : assembler(name), sharedStrings(strings) {}
 
     void Read(const BiffRecord& record, BiffRecordReader& reader) {
         if (pending && record.type != Record::String && record.type != Record::SharedFormula &&

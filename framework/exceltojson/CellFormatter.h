@@ -12,7 +12,7 @@ namespace Zentrok::ExcelToJson {
 
 class CellFormatter {
 public:
-    explicit CellFormatter(const Workbook& workbook) : workbook(workbook) {}
+    explicit CellFormatter(const Workbook& book) : workbook(book) {}
 
     std::string FormatCellValue(const Cell& cell);
     // "" for a cell the row does not store.

@@ -41,7 +41,8 @@ const char* SheetBuilder::DefinitionPattern() {
     return ConverterPatterns::Definition;
 }
 
-SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& df) : df(df) {
+SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& formatter)
+    : df(formatter) {
     const platform::Regex definitionPattern(ConverterPatterns::Definition);
     for (const auto& [modelId, text] : definitions) {
         try {

@@ -52,7 +52,7 @@ struct Sheet {
 // keeping its last value, so readers need not trust the file's order.
 class SheetAssembler {
 public:
-    explicit SheetAssembler(std::string name) : name(std::move(name)) {}
+    explicit SheetAssembler(std::string sheetName) : name(std::move(sheetName)) {}
     void Add(int row, Cell cell);
     Sheet Finish();
 

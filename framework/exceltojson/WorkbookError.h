@@ -19,7 +19,7 @@ public:
         UnreadableSheet, // one sheet's data is broken
     };
 
-    WorkbookError(Reason reason, const std::string& message) : platform::DataError(message), reason(reason) {}
+    WorkbookError(Reason why, const std::string& message) : platform::DataError(message), reason(why) {}
 
     Reason GetReason() const { return reason; }
 

@@ -34,8 +34,8 @@ std::string MiB(std::uint64_t bytes) {
 
 } // namespace
 
-ZipArchive::ZipArchive(const std::filesystem::path& path, const ReadLimits& limits)
-    : pathText(path.string()), limits(limits) {
+ZipArchive::ZipArchive(const std::filesystem::path& path, const ReadLimits& readLimits)
+    : pathText(path.string()), limits(readLimits) {
     int code = 0;
     archive = zip_open(pathText.c_str(), ZIP_RDONLY, &code);
     if (archive != nullptr) {

@@ -14,7 +14,7 @@ namespace platform {
 
 class Material : public Asset {
 public:
-    explicit Material(std::string name = "Material") : Asset(std::move(name)) {}
+    explicit Material(std::string materialName = "Material") : Asset(std::move(materialName)) {}
 
     void SetFloat(const std::string& property, float value);
     // 0 when the property was never set.

@@ -31,13 +31,13 @@ const char* Object::TypeName() const {
     if (it == names.end()) {
         int status = 0;
         char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+        std::string simple = status == 0 && demangled != nullptr ? demangled : type.name();
         std::free(demangled);
-        auto cut = name.rfind("::");
+        auto cut = simple.rfind("::");
         if (cut != std::string::npos) {
-            name = name.substr(cut + 2);
+            simple = simple.substr(cut + 2);
         }
-        it = names.emplace(type, name).first;
+        it = names.emplace(type, simple).first;
     }
     return it->second.c_str();
 }

@@ -116,9 +116,9 @@ protected:
     static float FrameHeight() { return Box().frame->localPosition.y; }
 
     // Taps a button of the box through the real pointer; true when its click went through.
-    bool Tap(const Ref<Image>& button, const std::function<int()>& count) {
+    bool Tap(const Ref<Image>& target, const std::function<int()>& count) {
         const int before = count();
-        Pointer::Tap(button->gameObject());
+        Pointer::Tap(target->gameObject());
         while (Pointer::Pending() > 0) {
             host().Step();
         }

@@ -95,7 +95,7 @@ std::string UnicodeString(const std::string& text, bool sixteenBitCount) {
 // Writes records that go on in CONTINUE records once `limit` bytes of data are used.
 class ContinuedRecord {
 public:
-    ContinuedRecord(unsigned type, const BiffOptions& options) : type(type), options(options) {}
+    ContinuedRecord(unsigned recordType, const BiffOptions& writerOptions) : type(recordType), options(writerOptions) {}
 
     std::size_t Room() const { return options.maxRecordData - current.size(); }
     void Break() {

@@ -26,7 +26,7 @@ struct PlanCell {
 
 class PlanSheet {
 public:
-    explicit PlanSheet(std::string name) : name(std::move(name)) {}
+    explicit PlanSheet(std::string sheetName) : name(std::move(sheetName)) {}
 
     PlanSheet& Text(int row, int column, std::string text);
     PlanSheet& Rich(int row, int column, std::vector<std::string> runs);
