@@ -428,7 +428,8 @@ TEST_F(NewPlayerDataRulesTest, BasicPoolHoldsTheKindsOfTheExactLevel) {
     EXPECT_EQ(NewPlayerData::BasicBelievers(), (std::vector<std::string>{"ghost", "farmer"}));
     record.CheckNewBasicBeliever(3);
     EXPECT_EQ(NewPlayerData::BasicBelievers(), (std::vector<std::string>{"farmer"}));
-    // A row without a level never forms the pool.
+    // A row without a level reads as level -1: no level the game plays picks it (level 1 above left the
+    // zombie out), only a call at -1 would.
     record.CheckNewBasicBeliever(-1);
     EXPECT_EQ(NewPlayerData::BasicBelievers(), (std::vector<std::string>{"zombie"}));
 }
@@ -463,7 +464,7 @@ TEST_F(NewPlayerDataRulesTest, TheEditorCountsNoAdverts) {
     EXPECT_TRUE(testing_support::RecordedAnalytics().empty());
 }
 
-TEST_F(NewPlayerDataRulesTest, FlagsAndCharacter) {
+TEST_F(NewPlayerDataRulesTest, TheBellFlagRaisesOnlyWhenItChanges) {
     BootData();
     CreateAll();
     Listen();
@@ -471,17 +472,30 @@ TEST_F(NewPlayerDataRulesTest, FlagsAndCharacter) {
     NewPlayerData::SetIsCanReduceSpawnTime(false);
     NewPlayerData::SetIsCanReduceSpawnTime(false);
     EXPECT_EQ(journal, (Journal{"bell off"}));
+    EXPECT_FALSE(NewPlayerData::IsCanReduceSpawnTime());
+}
+
+TEST_F(NewPlayerDataRulesTest, TheTempleLookLeavesSavingToTheCaller) {
+    BootData();
+    CreateAll();
     NewPlayerData::SetTempleStage(3);
     NewPlayerData::SetNowTempleOffset(2);
     EXPECT_EQ(NewPlayerData::TempleStage(), 3);
     EXPECT_EQ(NewPlayerData::NowTempleOffset(), 2);
     EXPECT_EQ(Saves(), 0);
+}
 
+TEST_F(NewPlayerDataRulesTest, SetPlayerDataCreatesThePlayerAndSaves) {
+    BootData();
+    CreateAll();
     NewPlayerData::SetPlayerData("阿明", 1);
     EXPECT_TRUE(NewPlayerData::IsCreatePlayer());
     EXPECT_EQ(NewPlayerData::PlayerName(), "阿明");
     EXPECT_EQ(NewPlayerData::Sex(), 1);
-    EXPECT_EQ(OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"]["playerName"], "阿明");
+    const OrderedJson saved = OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"];
+    EXPECT_EQ(saved["playerName"], "阿明");
+    EXPECT_EQ(saved["sex"], 1);
+    EXPECT_EQ(saved["isCreatePlayer"], true);
 }
 
 } // namespace

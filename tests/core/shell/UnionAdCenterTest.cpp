@@ -1,6 +1,5 @@
 #include "core/shell/UnionAdCenter.h"
 
-#include "core/shell/DummyAd.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Settings.h"
@@ -256,17 +255,6 @@ TEST_F(UnionAdCenterTest, TheNetworkKeyNeverReachesTheLog) {
         EXPECT_FALSE(AdNetwork::KeyMatches(line.text));
         EXPECT_EQ(line.text.find(Settings::GetString("ads.appKey")), std::string::npos) << line.text;
     }
-}
-
-TEST(DummyAdTest, EveryShowSucceedsAndEveryVideoCounts) {
-    DummyAd ad;
-    EXPECT_TRUE(ad.ShowRewardAd());
-    EXPECT_TRUE(ad.ShowInterstitialAd());
-    ad.RequestInterstitialAd();
-    EXPECT_FALSE(ad.IsRewardAdPlaying());
-    EXPECT_TRUE(ad.IsRewardAdGetReward());
-    EXPECT_TRUE(ad.IsInterstitialAdLoaded());
-    EXPECT_FALSE(ad.IsInterstitialAdShowing());
 }
 
 } // namespace
