@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "app/Numbers.h"
+#include "app/RunLimits.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -52,26 +55,33 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     RunnerOptions options;
     std::string logLevel = "warning";
     std::string clock;
-    double seconds = DefaultSeconds;
+    std::string seconds;
+    std::string fps;
+    std::string seed;
 
     CLI::App app{"Plays the game headless: boots a world, runs it for a time or by a script, dumps its state.",
                  "brakmoor"};
     app.add_option("--data", options.dataFolder,
                    "Data folder (saves, preferences); default $XDG_DATA_HOME/brakmoor or ~/.local/share/brakmoor");
     app.add_option("--assets", options.assetsFolder, "Assets folder; default ./assets, else the source tree's");
-    app.add_option("--seed", options.seed, "Random seed")->capture_default_str();
-    app.add_option("--fps", options.frameRate, "Frame rate (frames per game second)")
-        ->check(CLI::Range(1, 1000))
-        ->capture_default_str();
-    app.add_option("--seconds", seconds, "Game seconds to run; default 10 without a script, after the script with one")
-        ->check(CLI::NonNegativeNumber);
+    // Numbers are read as text and checked here: CLI11 would take hexadecimal, "nan" and wrapped negatives.
+    app.add_option("--seed", seed, "Random seed, 0 to 18446744073709551615; default 1")->type_name("N");
+    app.add_option("--fps", fps,
+                   "Frame rate (frames per game second), 1 to 1000, fixed whatever the game asks for; default the "
+                   "game's own request (30)")
+        ->type_name("N");
+    app.add_option("--seconds", seconds,
+                   "Game seconds to run, at most 31536000 (a year); default 10 without a script, after the script "
+                   "with one")
+        ->type_name("S");
     app.add_option("--script", options.scriptFile, "Script file, one command a line");
     app.add_option("--dump", options.dumpFile, "Write the state dump (JSON) to this file at exit");
     app.add_option("--log-level", logLevel, "Log lines echoed on stderr from this level")
         ->check(CLI::IsMember({"info", "warning", "error", "none"}))
         ->capture_default_str();
     app.add_option("--scene", options.firstScene, "First scene; default the first registered one");
-    app.add_option("--clock", clock, "Wall clock at start, UTC, like 2026-01-01T09:00:00Z; default now");
+    app.add_option("--clock", clock,
+                   "Wall clock at start, like 2026-01-01T09:00:00Z or 2026-01-01T10:00:00+01:00; default now");
 
     try {
         app.parse(argc, argv);
@@ -80,8 +90,31 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
         return {std::nullopt, code == 0 ? 0 : BadUsage};
     }
 
+    if (app.count("--seed") > 0) {
+        const auto value = Numbers::Whole(seed);
+        if (!value) {
+            err << "brakmoor: --seed: '" << seed << "' is not a whole number from 0 to 18446744073709551615\n";
+            return {std::nullopt, BadUsage};
+        }
+        options.seed = *value;
+    }
+    if (app.count("--fps") > 0) {
+        const auto value = Numbers::Whole(fps);
+        if (!value || *value < 1 || *value > 1000) {
+            err << "brakmoor: --fps: '" << fps << "' is not a frame rate from 1 to 1000\n";
+            return {std::nullopt, BadUsage};
+        }
+        options.frameRate = static_cast<int>(*value);
+        options.frameRateGiven = true;
+    }
     if (app.count("--seconds") > 0) {
-        options.seconds = seconds;
+        const auto value = Numbers::Decimal(seconds);
+        if (!value || *value < 0 || *value > RunLimits::MaxGameSeconds) {
+            err << "brakmoor: --seconds: '" << seconds << "' is not a number of seconds from 0 to "
+                << RunLimits::MaxGameSecondsText << "\n";
+            return {std::nullopt, BadUsage};
+        }
+        options.seconds = *value;
     }
     options.logLevel = LevelFromName(logLevel);
     options.assetsGiven = app.count("--assets") > 0;
@@ -94,7 +127,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     if (!clock.empty()) {
         platform::DateTime start;
         if (!platform::DateTime::TryParseIso(clock, start)) {
-            err << "brakmoor: --clock: '" << clock << "' is not a UTC date and time like 2026-01-01T09:00:00Z\n";
+            err << "brakmoor: --clock: '" << clock
+                << "' is not a date and time like 2026-01-01T09:00:00Z or 2026-01-01T10:00:00+01:00\n";
             return {std::nullopt, BadUsage};
         }
         options.clockStart = start;

@@ -17,6 +17,7 @@ struct RunnerOptions {
     bool assetsGiven = false;
     std::uint64_t seed = 1;
     int frameRate = 30;
+    bool frameRateGiven = false;   // --fps fixes the step; without it the game's own request rules
     std::optional<double> seconds; // game seconds to run (after the script, when there is one)
     std::string scriptFile;
     std::string dumpFile;

@@ -2,8 +2,10 @@
 
 #include "app/DirectStart.h"
 #include "app/GameCommands.h"
+#include "app/RunLimits.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/TextCommands.h"
 #include "app/UiCommands.h"
 #include "content/Content.h"
 #include "platform/core/Errors.h"
@@ -12,13 +14,16 @@
 #include "platform/host/Host.h"
 #include "platform/host/StateDump.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/FolderLock.h"
 
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
-
-#include <unistd.h>
+#include <stdexcept>
+#include <system_error>
 
 namespace runner {
 
@@ -58,6 +63,20 @@ void PrepareDataFolder(const std::string& folder) {
     }
 }
 
+// Two runs on one folder would write the same saves under each other.
+std::unique_ptr<platform::FolderLock> LockDataFolder(const std::string& folder) {
+    std::unique_ptr<platform::FolderLock> lock;
+    try {
+        lock = platform::FolderLock::TryLock(folder);
+    } catch (const std::system_error& e) {
+        throw UsageError("cannot use the data folder '" + folder + "': " + e.code().message());
+    }
+    if (!lock) {
+        throw UsageError("data folder " + folder + " is in use by another process");
+    }
+    return lock;
+}
+
 void CheckAssetsFolder(const RunnerOptions& options) {
     std::error_code ec;
     if (options.assetsGiven && !fs::is_directory(options.assetsFolder, ec)) {
@@ -70,19 +89,8 @@ void CheckDumpPath(const std::string& path) {
     if (path.empty()) {
         return;
     }
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code ec;
-    if (fs::is_directory(target, ec)) {
-        throw UsageError("cannot write the state dump '" + path + "': it is a folder");
-    }
-    if (!fs::is_directory(folder, ec)) {
-        throw UsageError("cannot write the state dump '" + path + "': the folder '" + folder.string() +
-                         "' does not exist");
-    }
-    if (::access(folder.c_str(), W_OK) != 0) {
-        throw UsageError("cannot write the state dump '" + path + "': the folder '" + folder.string() +
-                         "' is not writable");
+    if (auto problem = platform::OutputPathProblem(path)) {
+        throw UsageError("cannot write the state dump '" + path + "': " + *problem);
     }
 }
 
@@ -94,15 +102,21 @@ std::string RegisteredScenes() {
     return names.empty() ? "no scenes are registered" : "registered: " + names;
 }
 
-platform::HostOptions MakeHostOptions(const RunnerOptions& options, const std::function<void()>& setup) {
+platform::DateTime ClockStart(const RunnerOptions& options) {
+    return options.clockStart.value_or(
+        platform::DateTime::FromUnixSeconds(static_cast<double>(platform::Clock::UtcNow().Micros() / 1000000)));
+}
+
+platform::HostOptions MakeHostOptions(const RunnerOptions& options, platform::DateTime clockStart,
+                                      const std::function<void()>& setup) {
     platform::HostOptions host;
     host.dataFolder = options.dataFolder;
     host.assetsFolder = options.assetsFolder;
     host.seed = options.seed;
     host.frameRate = options.frameRate;
+    host.fixedFrameRate = options.frameRateGiven;
     host.firstScene = options.firstScene;
-    host.clockStart = options.clockStart.value_or(
-        platform::DateTime::FromUnixSeconds(static_cast<double>(platform::Clock::UtcNow().Micros() / 1000000)));
+    host.clockStart = clockStart;
     host.setup = [setup, scene = options.firstScene] {
         if (setup) {
             setup();
@@ -146,6 +160,9 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
     } catch (const ScriptFailure& e) {
         err << e.what() << "\n";
         code = ExitFailed;
+    } catch (const std::bad_alloc&) {
+        err << "brakmoor: out of memory at frame " << platform::Time::frameCount << "\n";
+        code = ExitFailed;
     } catch (const std::exception& e) {
         err << "brakmoor: failed at frame " << platform::Time::frameCount << ": " << e.what() << "\n";
         code = ExitFailed;
@@ -175,23 +192,32 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     ScriptRunner::RegisterBuiltIns();
     UiCommands::Register();
     GameCommands::Register();
+    TextCommands::Register();
     std::unique_ptr<Script> script;
+    std::unique_ptr<platform::FolderLock> lock;
+    const platform::DateTime clockStart = ClockStart(options);
     try {
         PrepareDataFolder(options.dataFolder);
+        lock = LockDataFolder(options.dataFolder);
         CheckAssetsFolder(options);
         CheckDumpPath(options.dumpFile);
         if (!options.scriptFile.empty()) {
             script = std::make_unique<Script>(Script::Load(options.scriptFile));
         }
+        const double secondsAfter = options.seconds.value_or(script ? 0 : CommandLine::DefaultSeconds);
+        RunLimits::Check(script.get(), options.frameRate, secondsAfter, clockStart);
     } catch (const ScriptError& e) {
         err << e.what() << "\n";
         return ExitBadUsage;
     } catch (const UsageError& e) {
         err << "brakmoor: " << e.what() << "\n";
         return ExitBadUsage;
+    } catch (const std::invalid_argument& e) {
+        err << "brakmoor: " << e.what() << "\n";
+        return ExitBadUsage;
     }
     try {
-        platform::Host host(MakeHostOptions(options, setup));
+        platform::Host host(MakeHostOptions(options, clockStart, setup));
         int code = Play(options, script.get(), host, out, err);
         host.Teardown();
         return code;
@@ -203,11 +229,17 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
 
 int RunBrakmoor(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 const std::function<void()>& setup) {
-    CommandLineResult parsed = CommandLine::Parse(argc, argv, out, err);
-    if (!parsed.options) {
-        return parsed.exitCode;
+    // Memory can run out anywhere (a huge script, a runaway scene); end with a message, not an abort.
+    try {
+        CommandLineResult parsed = CommandLine::Parse(argc, argv, out, err);
+        if (!parsed.options) {
+            return parsed.exitCode;
+        }
+        return Run(*parsed.options, out, err, setup);
+    } catch (const std::bad_alloc&) {
+        err << "brakmoor: out of memory\n";
+        return ExitFailed;
     }
-    return Run(*parsed.options, out, err, setup);
 }
 
 int RunBrakmoor(int argc, char** argv) {

@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "app/Numbers.h"
+#include "app/RunLimits.h"
 #include "app/ScriptCommands.h"
 
 #include <cctype>
@@ -86,30 +88,23 @@ std::vector<Token> Tokenize(const std::string& line) {
     return tokens;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty() || IsSpace(text.front())) {
-        return false;
-    }
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && errno == 0 && std::isfinite(out);
-}
-
 void CheckArg(const ScriptArg& arg, const std::string& value) {
-    double number = 0;
+    const std::optional<double> number = Numbers::Decimal(value);
     switch (arg.kind) {
     case ArgKind::Word:
     case ArgKind::Rest:
         return;
     case ArgKind::Number:
-        if (!ParseNumber(value, number)) {
+        if (!number) {
             throw std::invalid_argument("'" + value + "' is not a number");
         }
         return;
     case ArgKind::Duration:
-        if (!ParseNumber(value, number) || number < 0) {
+        if (!number || *number < 0) {
             throw std::invalid_argument("'" + value + "' is not a number of seconds (0 or more)");
+        }
+        if (*number > RunLimits::MaxGameSeconds) {
+            throw std::invalid_argument("'" + value + "' seconds are more than " + RunLimits::MaxGameSecondsText);
         }
         return;
     case ArgKind::Count: {
@@ -175,6 +170,8 @@ ScriptLine ParseLine(int number, const std::string& raw) {
     if (command->check) {
         try {
             command->check(line.args);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
             throw std::invalid_argument(line.command + ": " + e.what());
         }
@@ -199,7 +196,9 @@ Script Script::Parse(const std::string& text, const std::string& file) {
     Script script;
     script.file_ = file;
     std::vector<std::string> problems;
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(Bom) ? text.substr(Bom.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -234,12 +233,21 @@ Script Script::Load(const std::string& path) {
     if (!in) {
         throw ScriptError({"cannot read the script '" + path + "': " + std::strerror(errno)});
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read in pieces up to the limit, so an endless file (a device, a pipe) is refused rather than read.
+    std::string text;
+    std::vector<char> buffer(65536);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > RunLimits::MaxScriptBytes) {
+            throw ScriptError(
+                {"cannot read the script '" + path + "': it is larger than " + RunLimits::MaxScriptBytesText});
+        }
+    }
     if (in.bad()) {
         throw ScriptError({"cannot read the script '" + path + "'"});
     }
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 std::optional<std::string> Script::PointerProblem(const std::string& pointer) {

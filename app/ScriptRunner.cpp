@@ -154,6 +154,8 @@ void ScriptRunner::Run() {
             run(line.args, context);
         } catch (const ScriptFailure&) {
             throw;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
             throw ScriptFailure("line " + std::to_string(line.number) + ": " + line.text + ": " + e.what());
         }

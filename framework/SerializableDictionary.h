@@ -20,7 +20,25 @@ public:
     std::vector<TKey> keys;
     std::vector<TValue> values;
 
-    TValue& operator[](const TKey& key) { return Get(key); }
+    // The indexer: reading an absent key throws KeyNotFoundError; assigning adds it or replaces its value.
+    class Slot {
+    public:
+        Slot& operator=(TValue value) {
+            owner_.Set(key_, std::move(value));
+            return *this;
+        }
+        Slot& operator=(const Slot& other) { return *this = static_cast<const TValue&>(other); }
+        operator TValue&() const { return owner_.Get(key_); }
+        TValue& Get() const { return owner_.Get(key_); }
+
+    private:
+        friend class SerializableDictionary;
+        Slot(SerializableDictionary& owner, const TKey& key) : owner_(owner), key_(key) {}
+        SerializableDictionary& owner_;
+        TKey key_;
+    };
+
+    Slot operator[](const TKey& key) { return Slot(*this, key); }
     const TValue& operator[](const TKey& key) const { return const_cast<SerializableDictionary*>(this)->Get(key); }
     void Set(const TKey& key, TValue value) {
         if (auto* p = FindPair(key)) {

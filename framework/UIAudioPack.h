@@ -19,6 +19,12 @@ public:
     explicit UIAudioPack(std::string n = "UIAudioPack") : AudioPackageBase(std::move(n)) {}
     const char* TypeName() const override { return "UIAudioPack"; }
 
+    // The editor's way in: the game itself never rebuilds the pairs.
+    struct Editor {
+        static void SetUp(UIAudioPack& pack) { pack.SetUp(); }
+    };
+
+private:
     // Editing action: one pair per key in the keys' order, keeping the clips already set.
     void SetUp();
 };

@@ -1,5 +1,6 @@
 #include "framework/UIMessage.h"
 
+#include "framework/Engine.h"
 #include "framework/InteractMask.h"
 #include "framework/SimpleAudioPlayer.h"
 #include "framework/UISensorClick.h"
@@ -106,6 +107,7 @@ void UIMessage::Show(const std::string& contentStr, bool yesNo) {
         }
     }
     InteractMask::SetBlockRaycast(true);
+    blocking = true;
 
     // A show while open replays the opening from the start.
     Tweens::Kill(frame.Get());
@@ -122,8 +124,8 @@ void UIMessage::Show(const std::string& contentStr, bool yesNo) {
     SetHeight(*btns, ButtonsRestHeight);
 
     SetHeight(*frame, FrameStartHeight);
-    HeightTween(*frame, FrameStartHeight, frameRestHeight, OpenDuration).SetEase(Ease::OutBounce).OnComplete([] {
-        InteractMask::SetBlockRaycast(false);
+    HeightTween(*frame, FrameStartHeight, frameRestHeight, OpenDuration).SetEase(Ease::OutBounce).OnComplete([this] {
+        ReleaseInputBlock();
     });
     WidgetTweens::Fade(*frameCG, 1, OpenDuration).SetEase(Ease::OutSine);
     Ref<Transform> rows = btns;
@@ -134,6 +136,21 @@ void UIMessage::Show(const std::string& contentStr, bool yesNo) {
             SetHeight(*rows, ButtonsStartHeight);
             rows->gameObject().SetActive(true);
         });
+}
+
+void UIMessage::OnDisable() {
+    ReleaseInputBlock();
+}
+
+void UIMessage::ReleaseInputBlock() {
+    if (!blocking) {
+        return;
+    }
+    blocking = false;
+    // At teardown the mask may be gone before the box; nothing is left to unblock then.
+    if (Engine::GetService<InteractMask>() != nullptr) {
+        InteractMask::SetBlockRaycast(false);
+    }
 }
 
 void UIMessage::Close(const Callback& callback) {

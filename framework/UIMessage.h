@@ -65,6 +65,8 @@ public:
 
     // Becomes the instance, wires the buttons and hides the box.
     void Awake() override;
+    // A box hidden or destroyed before its frame lands still gives the input back.
+    void OnDisable() override;
 
     void OnClickYes();
     void OnClickNo();
@@ -80,8 +82,11 @@ private:
     void Show(const std::string& contentStr, bool yesNo);
     void Close(const Callback& callback);
     void WireButton(platform::Image& button, void (UIMessage::*onClick)());
+    void ReleaseInputBlock();
 
     float frameRestHeight = 0;
+    // Whether this box's opening holds the input block.
+    bool blocking = false;
 };
 
 } // namespace Zentrok

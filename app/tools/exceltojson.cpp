@@ -2,8 +2,9 @@
 //
 //   exceltojson INPUT.xlsx|INPUT.xls [-o OUTPUT.json]
 //
-// Without -o the document goes to standard output. With -o it is written to a temporary file beside the
-// output and renamed over it, so a failed run never leaves a half-written or emptied file.
+// Without -o, or with -o -, the document goes to standard output. With -o it is written to a temporary file
+// beside the output and renamed over it, so a failed run never leaves a half-written or emptied file; a link
+// is followed, a FIFO or device is written in place, and the workbook itself is never the output.
 
 #include "framework/exceltojson/ExcelToJsonUtils.h"
 
@@ -11,6 +12,7 @@
 
 #include "platform/store/AtomicFile.h"
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -22,12 +24,17 @@ int main(int argc, char** argv) {
     std::string input;
     std::string output;
     app.add_option("INPUT", input, "the workbook: .xlsx, or .xls (Excel 97-2003)")->required();
-    app.add_option("-o,--output", output, "write the JSON here (atomically) instead of to standard output");
+    app.add_option("-o,--output", output,
+                   "write the JSON here (atomically) instead of to standard output; - is standard output");
     CLI11_PARSE(app, argc, argv);
 
+    const bool toStandardOutput = output.empty() || output == "-";
     try {
+        if (std::error_code ec; !toStandardOutput && std::filesystem::equivalent(input, output, ec)) {
+            throw std::runtime_error(output + ": is the workbook being converted; it is not overwritten");
+        }
         std::string json = Zentrok::ExcelToJson::ExcelToJsonUtils::GenerateJsonWith(input) + "\n";
-        if (output.empty()) {
+        if (toStandardOutput) {
             std::cout << json;
             std::cout.flush();
             if (!std::cout) {
@@ -37,6 +44,7 @@ int main(int argc, char** argv) {
         } else {
             platform::AtomicWriteOptions options;
             options.createFolders = false;
+            options.specialFilesInPlace = true;
             try {
                 platform::WriteFileAtomically(output, json, options);
             } catch (const std::system_error& error) {

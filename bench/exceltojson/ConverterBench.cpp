@@ -1,5 +1,6 @@
-// Converter speed: one generated workbook of 100,000 cells, read as .xlsx and as .xls, with Debian's
-// xlsx2csv on the same .xlsx as a yardstick. Times are wall-clock because xlsx2csv runs as a child process.
+// Converter speed: generated workbooks of 100,000 and 1,000,000 cells, read as .xlsx and as .xls, with
+// Debian's xlsx2csv on the same .xlsx as a yardstick. Times are wall-clock because xlsx2csv runs as a child
+// process. `exceltojson_bench --write-workbooks DIR` leaves the workbooks in DIR for measuring the tool itself.
 #include "framework/exceltojson/ExcelToJsonUtils.h"
 
 #include "tests/framework/exceltojson/support/BiffWriter.h"
@@ -29,30 +30,31 @@ using Zentrok::ExcelToJson::ExcelToJsonUtils;
 
 namespace {
 
-constexpr std::size_t CellCount = 100000;
+constexpr std::size_t SmallCellCount = 100000;
+constexpr std::size_t LargeCellCount = 1000000;
 constexpr int DataSheets = 4;
 constexpr int Columns = 11;
 
 const char* const Names[] = {"Ari", "Kest", "Bram", "Olin", "Tessa", "Wren", "Doran", "Mila", "Rook", "Sable"};
 const char* const Tags[] = {"fire", "ice", "wind", "earth", "light", "dark", "rare", "cheap"};
 
-// A definitions sheet and data sheets of numbers, texts, dates and formulas, CellCount cells in all.
-WorkbookPlan HundredThousandCells() {
+// A definitions sheet and data sheets of numbers, texts, dates and formulas, `cellCount` cells in all.
+WorkbookPlan UnitCells(std::size_t cellCount) {
     WorkbookPlan plan;
     plan.AddSheet("Definitions")
         .Row(0, {"Model", "Definition"})
         .Row(1, {"#Unit", "id = 0, name = 1, level = 2, stats.rate = 3, stats.price = 4, born = 5, seen = 6, "
                           "total = 7, label = 8, tags = 9-10"});
     std::size_t cells = 4;
-    const std::size_t perSheet = (CellCount - cells) / DataSheets;
+    const std::size_t perSheet = (cellCount - cells) / DataSheets;
     for (int s = 0; s < DataSheets; ++s) {
         PlanSheet& sheet = plan.AddSheet("Units " + std::to_string(s + 1));
         sheet.Text(0, 0, "#Unit = data.units" + std::to_string(s + 1))
             .Row(1, {"id", "name", "level", "rate", "price", "born", "seen", "total", "label", "tag", "tag"});
-        const std::size_t sheetEnd = s + 1 < DataSheets ? cells + perSheet : CellCount;
+        const std::size_t sheetEnd = s + 1 < DataSheets ? cells + perSheet : cellCount;
         cells += 1 + Columns;
         for (int row = 2; cells < sheetEnd; ++row) {
-            const int i = s * 100000 + row;
+            const int i = s * 1000000 + row;
             const int level = i % 90 + 1;
             const double price = 0.25 * (i % 4000);
             const std::string name = Names[i % 10];
@@ -77,10 +79,10 @@ WorkbookPlan HundredThousandCells() {
     return plan;
 }
 
-// The workbook in both formats, written once before the first benchmark and removed at exit.
+// A workbook in both formats, written before its first benchmark and removed at exit.
 struct BenchWorkbook {
-    BenchWorkbook() {
-        const WorkbookPlan plan = HundredThousandCells();
+    explicit BenchWorkbook(std::size_t cellCount) {
+        const WorkbookPlan plan = UnitCells(cellCount);
         XlsxWriter::Write(plan, xlsx);
         BiffWriter::Write(plan, xls);
     }
@@ -90,9 +92,9 @@ struct BenchWorkbook {
     std::filesystem::path xls = dir / "units.xls";
 };
 
-const BenchWorkbook& Workbook() {
-    static const BenchWorkbook workbook;
-    return workbook;
+const BenchWorkbook& Workbook(std::size_t cellCount) {
+    static std::map<std::size_t, BenchWorkbook> workbooks;
+    return workbooks.try_emplace(cellCount, cellCount).first->second;
 }
 
 void Convert(benchmark::State& state, const std::filesystem::path& path) {
@@ -107,14 +109,24 @@ void Convert(benchmark::State& state, const std::filesystem::path& path) {
 }
 
 void BM_ConvertXlsx100k(benchmark::State& state) {
-    Convert(state, Workbook().xlsx);
+    Convert(state, Workbook(SmallCellCount).xlsx);
 }
 BENCHMARK(BM_ConvertXlsx100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ConvertXls100k(benchmark::State& state) {
-    Convert(state, Workbook().xls);
+    Convert(state, Workbook(SmallCellCount).xls);
 }
 BENCHMARK(BM_ConvertXls100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ConvertXlsx1M(benchmark::State& state) {
+    Convert(state, Workbook(LargeCellCount).xlsx);
+}
+BENCHMARK(BM_ConvertXlsx1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ConvertXls1M(benchmark::State& state) {
+    Convert(state, Workbook(LargeCellCount).xls);
+}
+BENCHMARK(BM_ConvertXls1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs xlsx2csv over every sheet with its output thrown away; "" when it ran cleanly, else why not.
 std::string RunXlsx2Csv(const std::filesystem::path& xlsx) {
@@ -146,8 +158,7 @@ std::string RunXlsx2Csv(const std::filesystem::path& xlsx) {
     return {};
 }
 
-void BM_Xlsx2CsvReference(benchmark::State& state) {
-    const std::filesystem::path& xlsx = Workbook().xlsx;
+void Xlsx2Csv(benchmark::State& state, const std::filesystem::path& xlsx) {
     for (auto _ : state) {
         const std::string failure = RunXlsx2Csv(xlsx);
         if (!failure.empty()) {
@@ -156,7 +167,16 @@ void BM_Xlsx2CsvReference(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Xlsx2CsvReference)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Xlsx2CsvReference100k(benchmark::State& state) {
+    Xlsx2Csv(state, Workbook(SmallCellCount).xlsx);
+}
+BENCHMARK(BM_Xlsx2CsvReference100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Xlsx2CsvReference1M(benchmark::State& state) {
+    Xlsx2Csv(state, Workbook(LargeCellCount).xlsx);
+}
+BENCHMARK(BM_Xlsx2CsvReference1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Console output as usual, and each benchmark's mean time per iteration kept for the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -194,10 +214,10 @@ private:
 };
 
 // Both formats must give the same document, or the two timings are not of the same work.
-bool SameDocument() {
+bool SameDocument(std::size_t cellCount) {
     try {
-        const std::string fromXlsx = ExcelToJsonUtils::GenerateJsonWith(Workbook().xlsx);
-        const std::string fromXls = ExcelToJsonUtils::GenerateJsonWith(Workbook().xls);
+        const std::string fromXlsx = ExcelToJsonUtils::GenerateJsonWith(Workbook(cellCount).xlsx);
+        const std::string fromXls = ExcelToJsonUtils::GenerateJsonWith(Workbook(cellCount).xls);
         if (fromXlsx == fromXls) {
             return true;
         }
@@ -208,23 +228,47 @@ bool SameDocument() {
     return false;
 }
 
+// Copies both workbooks of both sizes into `dir`.
+int WriteWorkbooks(const std::filesystem::path& dir) {
+    try {
+        std::filesystem::create_directories(dir);
+        for (std::size_t cells : {SmallCellCount, LargeCellCount}) {
+            const std::string stem = "units" + std::to_string(cells);
+            std::filesystem::copy_file(Workbook(cells).xlsx, dir / (stem + ".xlsx"),
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(Workbook(cells).xls, dir / (stem + ".xls"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-workbooks") {
+        return WriteWorkbooks(argv[2]);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    if (!SameDocument()) {
+    if (!SameDocument(SmallCellCount) || !SameDocument(LargeCellCount)) {
         return 1;
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const char* const lines[][2] = {{"BM_ConvertXlsx100k", ".xlsx"}, {"BM_ConvertXls100k", ".xls"}};
-    for (const auto& [name, label] : lines) {
-        const double ratio = reporter.Ratio(name, "BM_Xlsx2CsvReference");
+    const char* const lines[][3] = {{"BM_ConvertXlsx100k", "BM_Xlsx2CsvReference100k", ".xlsx 100k"},
+                                    {"BM_ConvertXls100k", "BM_Xlsx2CsvReference100k", ".xls 100k"},
+                                    {"BM_ConvertXlsx1M", "BM_Xlsx2CsvReference1M", ".xlsx 1M"},
+                                    {"BM_ConvertXls1M", "BM_Xlsx2CsvReference1M", ".xls 1M"}};
+    for (const auto& [name, reference, label] : lines) {
+        const double ratio = reporter.Ratio(name, reference);
         if (ratio >= 0) {
-            std::printf("%-6s converter / xlsx2csv on the same .xlsx: %.3f\n", label, ratio);
+            std::printf("%-10s converter / xlsx2csv on the same .xlsx: %.3f\n", label, ratio);
         }
     }
     benchmark::Shutdown();

@@ -20,6 +20,7 @@
 #include "platform/store/SaveStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -65,6 +66,69 @@ template <class T> void RemoveFirst(std::vector<T>& list, const T& value) {
 
 bool IsBuildingId(int id) {
     return id >= 0 && id < TableManager::BuildingIdLimit;
+}
+
+// A loaded value outside what the rules can use is brought into range, saying which member it was.
+void MendRange(const char* member, int& value, int low, int high) {
+    const int mended = std::clamp(value, low, high);
+    if (mended != value) {
+        Log::Warning(
+            Format("[New Player Data] {0} {1} is outside {2} to {3}: loaded as {4}", member, value, low, high, mended));
+        value = mended;
+    }
+}
+
+// The cloth numbers the tables hold rows for; without the tables, every two-digit id.
+std::vector<int> ClothIdsOf(bool tablesLoaded, bool cat) {
+    std::vector<int> ids;
+    if (!tablesLoaded) {
+        for (int id = 0; id <= LargestClothNumber; ++id) {
+            ids.push_back(id);
+        }
+        return ids;
+    }
+    auto add = [&ids](const ClothData& row) {
+        int id = 0;
+        const std::string& text = row.ID();
+        if (std::from_chars(text.data(), text.data() + text.size(), id).ec == std::errc()) {
+            ids.push_back(id);
+        }
+    };
+    if (cat) {
+        std::for_each(TableManager::CatClothes().begin(), TableManager::CatClothes().end(), add);
+    } else {
+        std::for_each(TableManager::PimoClothes().begin(), TableManager::PimoClothes().end(), add);
+    }
+    return ids;
+}
+
+// A worn cloth without a row is worn as the default cloth "00".
+void MendCloth(const char* member, int& worn, const std::vector<int>& rows) {
+    if (!Contains(rows, worn)) {
+        Log::Warning(Format("[New Player Data] {0} {1} has no cloth row: loaded as the default cloth 0", member, worn));
+        worn = 0;
+    }
+}
+
+// Whether an entry no rule can use goes (true, with a warning naming the member).
+bool Dropped(const char* member, int key, bool usable) {
+    if (!usable) {
+        Log::Warning(Format("[New Player Data] {0} holds the unusable building id or key {1}: left out", member, key));
+    }
+    return !usable;
+}
+
+// Leaves out the entries whose key no rule can use.
+template <class V, class Usable> void DropKeys(const char* member, OrderedMap<int, V>& map, Usable usable) {
+    std::vector<int> unusable;
+    for (const auto& entry : map) {
+        if (Dropped(member, entry.first, usable(entry.first))) {
+            unusable.push_back(entry.first);
+        }
+    }
+    for (int key : unusable) {
+        map.erase(key);
+    }
 }
 
 // "[-][d.]hh:mm:ss", as a time span prints.
@@ -206,46 +270,25 @@ bool NewPlayerData::LoadFile(const std::string& file, bool logMissingKey) {
         SetAside(file, error.what());
         return false;
     }
-    if (std::string problem = Problem(loaded); !problem.empty()) {
-        SetAside(file, SaveStore::FullPath(file).string() + ": " + problem);
-        return false;
-    }
+    Mend(loaded);
     record = std::move(loaded);
     return true;
 }
 
-std::string NewPlayerData::Problem(const Record& record) {
-    if (record.level < 0 || record.level > GameConst::MAX_LEVEL) {
-        return Format("level {0} is outside 0 to {1}", record.level, GameConst::MAX_LEVEL);
+void NewPlayerData::Mend(Record& record) {
+    MendRange("level", record.level, 0, GameConst::MAX_LEVEL);
+    MendRange("money", record.money, 0, std::numeric_limits<int>::max());
+    // A facing other than 1 and -1 is kept: the bunny then reads it as neither side.
+    MendCloth("nowCatClothId", record.nowCatClothId, ClothIdsOf(TableManager::HasInstance(), true));
+    MendCloth("nowPimoClothId", record.nowPimoClothId, ClothIdsOf(TableManager::HasInstance(), false));
+    DropKeys("sceneObjectData", record.sceneObjectData,
+             [](int key) { return key >= 0 && IsBuildingId(key % PlacementKeyFactor); });
+    DropKeys("ownedBuilding", record.ownedBuilding, IsBuildingId);
+    DropKeys("onSceneBuilding", record.onSceneBuilding, IsBuildingId);
+    for (auto [member, list] : {std::pair{"sortedOwnedBuildingID", &record.sortedOwnedBuildingID},
+                                std::pair{"newBuildingIDs", &record.newBuildingIDs}}) {
+        std::erase_if(*list, [member](int id) { return Dropped(member, id, IsBuildingId(id)); });
     }
-    if (record.PimoPosAndDir.dir != Dir::left && record.PimoPosAndDir.dir != Dir::right) {
-        return Format("PimoPosAndDir.dir {0} is neither 1 nor -1", static_cast<int>(record.PimoPosAndDir.dir));
-    }
-    for (int cloth : {record.nowCatClothId, record.nowPimoClothId}) {
-        if (cloth < 0 || cloth > LargestClothNumber) {
-            return Format("the worn cloth {0} is outside 0 to {1}", cloth, LargestClothNumber);
-        }
-    }
-    for (const auto& [key, placement] : record.sceneObjectData) {
-        if (key < 0) {
-            return Format("sceneObjectData has the negative placement key {0}", key);
-        }
-    }
-    for (const auto* map : {&record.ownedBuilding, &record.onSceneBuilding}) {
-        for (const auto& [id, count] : *map) {
-            if (!IsBuildingId(id)) {
-                return Format("the building id {0} is outside 0 to {1}", id, TableManager::BuildingIdLimit - 1);
-            }
-        }
-    }
-    for (const auto* list : {&record.sortedOwnedBuildingID, &record.newBuildingIDs}) {
-        for (int id : *list) {
-            if (!IsBuildingId(id)) {
-                return Format("the building id {0} is outside 0 to {1}", id, TableManager::BuildingIdLimit - 1);
-            }
-        }
-    }
-    return "";
 }
 
 void NewPlayerData::SetAside(const std::string& file, const std::string& reason) {

@@ -11,8 +11,9 @@
 //                     advert counters, the new game
 //   change events     raised synchronously; OnMakeMoney and OnSpendMoney before the change, all others after
 //
-// A damaged save (not JSON, a member of the wrong type, or a key or index no rule can use) is logged,
-// renamed with ".damaged" and treated as missing, so the backup and the older save still get their turn.
+// A damaged save (not JSON, or a member of the wrong type) is logged, renamed with ".damaged" and
+// treated as missing, so the backup and the older save still get their turn. One odd value does not
+// damage a save: it is brought into range with a warning and the rest of the record loads.
 
 #include "core/data/EditableObjData.h"
 #include "core/data/OrderedMap.h"
@@ -250,8 +251,15 @@ public:
     // New game: clothes "00", 200 coins, the starting scenery, bubbles and believers, "ghost" met.
     static void FirstInGame();
 
-    // Why a loaded record cannot be used; empty when it can.
-    static std::string Problem(const Record& record);
+    // The older record (PlayerData, with its main file's bunny, cat and advert values) replaces what it
+    // carries; values out of range are brought into range with a warning naming the older key, then the
+    // record is mended as a loaded one is. The caller saves. In NewPlayerDataImport.cpp.
+    void LoadDataFromPlayerData();
+
+    // Brings a loaded record's out-of-range values into range, with a warning naming each member:
+    // level into 0 to 40, negative money to 0, a worn cloth without a row to "00", building entries
+    // with unusable ids left out. A facing other than 1 and -1 is kept as it is.
+    static void Mend(Record& record);
 
 private:
     static Record& Data();

@@ -1,13 +1,11 @@
 #include "core/data/NewPlayerDataHooks.h"
 
 #include "core/shell/GameConst.h"
+#include "core/shell/GameUtility.h"
 #include "platform/core/Statics.h"
-#include "platform/store/SaveStore.h"
 
 #include <string>
 #include <vector>
-
-using platform::SaveStore;
 
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
@@ -17,13 +15,12 @@ platform::StaticReset reset("NewPlayerDataHooks", [] { NewPlayerDataHooks::Reset
 } // namespace
 
 void NewPlayerDataHooks::WriteFirstBubbleCount() {
-    SaveStore::Save(GameConst::SaveKey_CoinBubbleCount, FirstBubbleCount, GameConst::SaveFile(CoinBubbleCountPath));
+    GameUtility::SaveData(GameConst::SaveKey_CoinBubbleCount, FirstBubbleCount, CoinBubbleCountPath);
 }
 
 void NewPlayerDataHooks::WriteFirstOnSceneBelievers() {
     const std::vector<std::string> believers(FirstBelieverCount, FirstBelieverKey);
-    SaveStore::Save(GameConst::SaveKey_LastOnSceneBeliever, believers,
-                    GameConst::SaveFile(GameConst::SavePath_LastOnSceneBeliever));
+    GameUtility::SaveData(GameConst::SaveKey_LastOnSceneBeliever, believers, GameConst::SavePath_LastOnSceneBeliever);
 }
 
 void NewPlayerDataHooks::Reset() {

@@ -25,10 +25,9 @@ StaticReset reset("TableManager", [] { Current().Reset(); });
 // The dump section: the number of rows of every table and the quest pages.
 constexpr const char* DumpSection = "tables";
 
-// The shop's sort key: progress, then ordinary before special, then id (ordinary) or table position (special).
-std::tuple<int, int, int> ShopRank(const BuildingData& row, int position) {
-    return row.IsSpecial() ? std::make_tuple(row.Progress(), 1, position)
-                           : std::make_tuple(row.Progress(), 0, row.ID());
+// Ordinary buildings in the shop: by progress, then id.
+bool OrdinaryBefore(const BuildingData& a, const BuildingData& b) {
+    return std::make_tuple(a.Progress(), a.ID()) < std::make_tuple(b.Progress(), b.ID());
 }
 } // namespace
 
@@ -188,19 +187,28 @@ const BuildingStringData& TableManager::GetBuilgingStringsData(int id) {
 }
 
 std::vector<const BuildingData*> TableManager::GetSortByProgressBuildingDatas() {
-    const std::vector<BuildingData>& rows = Buildings();
-    std::vector<std::size_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    // Two specials compare by table position alone, and that need not agree with their progress, so
+    // no sort key fits every pair. Specials keep their table order and are merged, by progress then
+    // id, into the ordinary buildings sorted that way: every pair of specials and every pair of
+    // ordinary buildings follows the shop's rule, and a mixed pair does wherever the specials'
+    // progress allows it.
+    std::vector<const BuildingData*> ordinary;
+    std::vector<const BuildingData*> specials;
+    for (const BuildingData& row : Buildings()) {
+        (row.IsSpecial() ? specials : ordinary).push_back(&row);
     }
-    // A strict weak order on every pair; the table position breaks ties between equal ordinary ids.
-    std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
-        return ShopRank(rows[a], static_cast<int>(a)) < ShopRank(rows[b], static_cast<int>(b));
-    });
+    std::stable_sort(ordinary.begin(), ordinary.end(),
+                     [](const BuildingData* a, const BuildingData* b) { return OrdinaryBefore(*a, *b); });
     std::vector<const BuildingData*> sorted;
-    sorted.reserve(order.size());
-    for (std::size_t i : order) {
-        sorted.push_back(&rows[i]);
+    sorted.reserve(ordinary.size() + specials.size());
+    // A merge by hand: the specials are not sorted, which std::merge would not allow.
+    std::size_t next = 0;
+    for (const BuildingData* special : specials) {
+        while (next < ordinary.size() && !OrdinaryBefore(*special, *ordinary[next])) {
+            sorted.push_back(ordinary[next++]);
+        }
+        sorted.push_back(special);
     }
+    sorted.insert(sorted.end(), ordinary.begin() + static_cast<std::ptrdiff_t>(next), ordinary.end());
     return sorted;
 }

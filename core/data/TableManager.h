@@ -79,8 +79,8 @@ public:
     static const BelieverData& GetBelieverData(const std::string& name);
     // The first shop-text row with that id; KeyNotFoundError when there is none.
     static const BuildingStringData& GetBuilgingStringsData(int id);
-    // Every building row in the shop's order: by progress; at equal progress ordinary buildings by id,
-    // then special buildings by their table position. The rows are the table's own.
+    // Every building row in the shop's order: by progress, then id; two special buildings by their
+    // table position alone. The rows are the table's own.
     static std::vector<const BuildingData*> GetSortByProgressBuildingDatas();
 
     // The page key of chapter c and section s ("2-3").

@@ -314,12 +314,26 @@ std::string GameUtility::GameDataBackupSavePath() {
     return GameConst::GameDataBackupSavePath;
 }
 
+bool GameUtility::IsOlderSave(const std::string& file) {
+    return file == GameConst::SaveFile(GameConst::GameDataSavePath) ||
+           file == GameConst::SaveFile(GameConst::GameDataBackupSavePath);
+}
+
 std::string GameUtility::WritableSaveFile(const std::string& savePath) {
     const std::string file = SaveFile(savePath);
-    for (const char* older : {GameConst::GameDataSavePath, GameConst::GameDataBackupSavePath}) {
-        if (file == GameConst::SaveFile(older)) {
-            throw InvalidOperationError("GameUtility.SaveData: the older save '" + file + "' is read only");
-        }
+    if (IsOlderSave(file)) {
+        throw InvalidOperationError("GameUtility.SaveData: the older save '" + file + "' is read only");
     }
     return file;
+}
+
+void GameUtility::SetAside(const std::string& file, const SaveFileError& error) {
+    try {
+        if (SaveStore::MoveAside(file, DamagedSuffix)) {
+            Log::Warning(std::string(error.what()) + "; moved aside to " + SaveStore::FullPath(file).string() +
+                         DamagedSuffix + " and read as the default");
+        }
+    } catch (const SaveFileError& moveError) {
+        Log::Error(std::string(error.what()) + "; it cannot be moved aside: " + moveError.what());
+    }
 }

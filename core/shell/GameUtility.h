@@ -104,12 +104,23 @@ public:
     static void SetFirebase(std::unique_ptr<IFirebase> sink);
 
     // Typed reads: the stored value when the file holds the key, else the default; nothing is written.
-    // A stored value of the wrong type throws SaveFileError.
+    // A damaged file (not JSON, or the value of the wrong type) is moved aside as ".damaged" with a warning
+    // and read as the default, so the next save writes it whole. The older save is read only: there a
+    // damaged file throws SaveFileError and stays where it is.
     template <class T> static T LoadData(const std::string& key, const T& defaultValue) {
         return LoadData(key, defaultValue, GameDataSavePath());
     }
     template <class T> static T LoadData(const std::string& key, const T& defaultValue, const std::string& savePath) {
-        return platform::SaveStore::Load(key, SaveFile(savePath), defaultValue);
+        const std::string file = SaveFile(savePath);
+        try {
+            return platform::SaveStore::Load(key, file, defaultValue);
+        } catch (const platform::SaveFileError& error) {
+            if (!error.Damaged() || IsOlderSave(file)) {
+                throw;
+            }
+            SetAside(file, error);
+            return defaultValue;
+        }
     }
     template <class T> static T LoadData_Backup(const std::string& key, const T& defaultValue) {
         return LoadData(key, defaultValue, GameDataBackupSavePath());
@@ -119,13 +130,25 @@ public:
     static std::string LoadData_Backup(const std::string& key, const char* defaultValue);
 
     // Typed write into `savePath`, replacing the key and keeping the file's other keys; the file and its
-    // folder are made when missing. The older save's files are refused (InvalidOperationError).
+    // folder are made when missing. A damaged file is moved aside (as by a read) and the file written anew.
+    // The older save's files are refused (InvalidOperationError).
     template <class T> static void SaveData(const std::string& key, const T& data, const std::string& savePath) {
-        platform::SaveStore::Save(key, data, WritableSaveFile(savePath));
+        const std::string file = WritableSaveFile(savePath);
+        try {
+            platform::SaveStore::Save(key, data, file);
+        } catch (const platform::SaveFileError& error) {
+            if (!error.Damaged()) {
+                throw;
+            }
+            SetAside(file, error);
+            platform::SaveStore::Save(key, data, file);
+        }
     }
     // The older save is read only: there are no writers without a path.
     template <class T> static void SaveData(const std::string& key, const T& data) = delete;
     template <class T> static void SaveData_Backup(const std::string& key, const T& data) = delete;
+
+    static constexpr const char* DamagedSuffix = ".damaged";
 
     // A GameConst save path with the save store's extension (kept when it is there already).
     static std::string SaveFile(const std::string& savePath);
@@ -139,6 +162,9 @@ private:
     static std::string GameDataSavePath();
     static std::string GameDataBackupSavePath();
     static std::string WritableSaveFile(const std::string& savePath);
+    static bool IsOlderSave(const std::string& file);
+    // Moves a damaged save file aside as ".damaged", logging a warning (an error when it cannot be moved).
+    static void SetAside(const std::string& file, const platform::SaveFileError& error);
 
     // A service with the life of the object it sits on, so a destroyed one never answers.
     template <class T> struct Cached {

@@ -1,6 +1,7 @@
 #include "core/shell/GodsCallTime.h"
 
 #include "core/shell/GameConst.h"
+#include "core/shell/GameUtility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/store/SaveStore.h"
@@ -9,17 +10,14 @@ using namespace platform;
 
 namespace {
 StaticReset reset("GodsCallTime", [] { GodsCallTime::autoSuicideCountTime = 0; });
-
-std::string File() {
-    return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime);
-}
 } // namespace
 
 void GodsCallTime::LoadAutoSuicideCountTime() {
     try {
-        autoSuicideCountTime = SaveStore::Load<float>(GameConst::SaveKey_AutoSuicideCountTime, File(), 0.0f);
+        autoSuicideCountTime = GameUtility::LoadData(GameConst::SaveKey_AutoSuicideCountTime, 0.0f,
+                                                     GameConst::SavePath_AutoSuicideCountTime);
     } catch (const SaveFileError& e) {
-        // A damaged timer file must not stop the start-up: the call simply isn't running.
+        // An unreadable timer file must not stop the start-up: the call simply isn't running.
         Log::Warning(e.what());
         autoSuicideCountTime = 0;
     }
@@ -27,7 +25,8 @@ void GodsCallTime::LoadAutoSuicideCountTime() {
 
 void GodsCallTime::SaveAutoSuicideCountTime() {
     try {
-        SaveStore::Save(GameConst::SaveKey_AutoSuicideCountTime, autoSuicideCountTime, File());
+        GameUtility::SaveData(GameConst::SaveKey_AutoSuicideCountTime, autoSuicideCountTime,
+                              GameConst::SavePath_AutoSuicideCountTime);
     } catch (const SaveFileError& e) {
         Log::Error(e.what());
     }

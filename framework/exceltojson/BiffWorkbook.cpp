@@ -110,8 +110,7 @@ void SetNumber(Cell& cell, double value, const BiffRecord& record) {
 // pending until the STRING record that follows it.
 class CellRecords {
 public:
-    CellRecords(const std::string& name, const std::vector<std::string>& strings)
-        : assembler(name), sharedStrings(strings) {}
+    CellRecords(CellSink& cells, const std::vector<std::string>& strings) : sink(cells), sharedStrings(strings) {}
 
     void Read(const BiffRecord& record, BiffRecordReader& reader) {
         if (pending && record.type != Record::String && record.type != Record::SharedFormula &&
@@ -125,7 +124,7 @@ public:
             Cell cell;
             int row = CellStart(data, cell);
             SetNumber(cell, record.type == Record::Rk ? RkValue(data.U32()) : data.F64(), record);
-            assembler.Add(row, std::move(cell));
+            sink.Add(row, std::move(cell));
             break;
         }
         case Record::MulRk: {
@@ -148,7 +147,7 @@ public:
                                 " to " + std::to_string(last) + " for " + std::to_string(count) + " values");
             }
             for (Cell& cell : cells) {
-                assembler.Add(row, std::move(cell));
+                sink.Add(row, std::move(cell));
             }
             break;
         }
@@ -158,7 +157,7 @@ public:
             Cell cell;
             int row = CellStart(data, cell);
             cell.text = data.UnicodeString();
-            assembler.Add(row, std::move(cell));
+            sink.Add(row, std::move(cell));
             break;
         }
         case Record::LabelSst: {
@@ -171,7 +170,7 @@ public:
                                 " of " + std::to_string(sharedStrings.size()));
             }
             cell.text = sharedStrings[at];
-            assembler.Add(row, std::move(cell));
+            sink.Add(row, std::move(cell));
             break;
         }
         case Record::BoolErr: {
@@ -186,7 +185,7 @@ public:
                 cell.kind = CellKind::Boolean;
                 cell.boolean = value != 0;
             }
-            assembler.Add(row, std::move(cell));
+            sink.Add(row, std::move(cell));
             break;
         }
         case Record::Formula: {
@@ -201,7 +200,7 @@ public:
                 double value = 0;
                 std::memcpy(&value, result, sizeof value);
                 SetNumber(cell, value, record);
-                assembler.Add(row, std::move(cell));
+                sink.Add(row, std::move(cell));
                 break;
             }
             switch (result[0]) {
@@ -211,15 +210,15 @@ public:
             case 1:
                 cell.kind = CellKind::Boolean;
                 cell.boolean = result[2] != 0;
-                assembler.Add(row, std::move(cell));
+                sink.Add(row, std::move(cell));
                 break;
             case 2:
                 cell.kind = CellKind::Error;
                 cell.text = ErrorText(result[2], record);
-                assembler.Add(row, std::move(cell));
+                sink.Add(row, std::move(cell));
                 break;
             case 3: // an empty text
-                assembler.Add(row, std::move(cell));
+                sink.Add(row, std::move(cell));
                 break;
             default:
                 throw BiffError(BiffRecordReader::Describe(record) + " has an unknown result type " +
@@ -232,7 +231,7 @@ public:
             std::string text = data.UnicodeString();
             if (pending) {
                 pending->cell.text = std::move(text);
-                assembler.Add(pending->row, std::move(pending->cell));
+                sink.Add(pending->row, std::move(pending->cell));
                 pending.reset();
             }
             break;
@@ -244,15 +243,13 @@ public:
         }
     }
 
-    Sheet Finish() { return assembler.Finish(); }
-
 private:
     struct PendingString {
         int row;
         Cell cell;
     };
 
-    SheetAssembler assembler;
+    CellSink& sink;
     const std::vector<std::string>& sharedStrings;
     std::optional<PendingString> pending;
 };
@@ -369,7 +366,7 @@ const std::string& BiffWorkbook::NumberFormat(std::uint32_t style) const {
     return FormatOfStyle(styleFormats, style);
 }
 
-Sheet BiffWorkbook::ReadSheet(std::size_t index) const {
+void BiffWorkbook::ReadCells(std::size_t index, CellSink& sink) const {
     const SheetEntry& entry = sheets.at(index);
     const std::string context = "unreadable sheet \"" + entry.name + "\" in " + pathText;
     try {
@@ -387,10 +384,10 @@ Sheet BiffWorkbook::ReadSheet(std::size_t index) const {
         std::uint16_t kind = bofData.U16();
         // Charts and other substreams hold no cells.
         if (kind != WorksheetSubstream && kind != MacroSheetSubstream) {
-            return SheetAssembler(entry.name).Finish();
+            return;
         }
 
-        CellRecords cells(entry.name, sharedStrings);
+        CellRecords cells(sink, sharedStrings);
         int depth = 1;
         while (depth > 0) {
             if (reader.AtEnd()) {
@@ -410,7 +407,6 @@ Sheet BiffWorkbook::ReadSheet(std::size_t index) const {
             }
             cells.Read(record, reader);
         }
-        return cells.Finish();
     } catch (const BiffError& error) {
         throw WorkbookError(Reason::UnreadableSheet, context + ": " + error.what());
     }

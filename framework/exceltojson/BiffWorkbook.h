@@ -24,7 +24,7 @@ public:
 
     std::size_t SheetCount() const override { return sheets.size(); }
     const std::string& SheetName(std::size_t index) const override { return sheets.at(index).name; }
-    Sheet ReadSheet(std::size_t index) const override;
+    void ReadCells(std::size_t index, CellSink& sink) const override;
     bool Date1904() const override { return date1904; }
     const std::string& NumberFormat(std::uint32_t style) const override;
     std::uint16_t CodePage() const { return codePage; }

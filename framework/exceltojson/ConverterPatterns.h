@@ -4,6 +4,10 @@
 // The dotted path is one repeated group of identifiers. The pattern engine keeps only the last capture of
 // a repeated group, so the whole path is captured once (`path`) and split at its dots: greedy identifiers
 // make the pieces exactly the captures a history-keeping engine would give.
+//
+// The identifiers and the path are possessive: a word has one way to be a path, so a long word that is no
+// field fails at once instead of trying every split of it. (*SKIP) resumes the search after a failed path,
+// since every later start inside it would end at the same place and fail the same way.
 
 #include <string>
 #include <vector>
@@ -13,11 +17,11 @@ namespace Zentrok::ExcelToJson {
 struct ConverterPatterns {
     // "#Sample = data.groups*": model id, destination path, and "*" for the keyed form.
     static constexpr const char* SheetHeader =
-        R"((?<id>#[^\s]+) *= *(?<path>(?:[_a-zA-Z][_a-zA-Z0-9]*\.?)+)(?<star>\*)?)";
+        R"((?<id>#[^\s]+) *= *(?<path>(?:[_a-zA-Z][_a-zA-Z0-9]*+\.?)++)(?<star>\*)?)";
     static constexpr const char* ModelId = R"((?<id>\#[^\s]+))";
     // "name = 0", "stats.hp : 3", "skill = 4-6", "tags = 7-*", "tags = 7?".
     static constexpr const char* Definition =
-        R"((?<path>(?:[_a-zA-Z][_a-zA-Z0-9]*\.?)+) *[=:] *(?<start>[0-9]+)(?: *- *)?(?<end>[\?|\*]|[0-9]+)?)";
+        R"((?<path>(?:[_a-zA-Z][_a-zA-Z0-9]*+\.?)++)(*SKIP) *[=:] *(?<start>[0-9]+)(?: *- *)?(?<end>[\?|\*]|[0-9]+)?)";
 
     // "data.groups." -> {"data", "groups"}.
     static std::vector<std::string> SplitPath(const std::string& path);

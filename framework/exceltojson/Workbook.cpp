@@ -16,8 +16,8 @@ const Row* Sheet::RowAt(int index) const {
     return it != rows.end() && it->index == index ? &*it : nullptr;
 }
 
-void SheetAssembler::Add(int row, Cell cell) {
-    entries.push_back({row, entries.size(), std::move(cell)});
+void SheetAssembler::Add(int row, const Cell& cell) {
+    entries.push_back({row, entries.size(), cell});
 }
 
 Sheet SheetAssembler::Finish() {
@@ -50,6 +50,12 @@ Sheet SheetAssembler::Finish() {
     }
     entries.clear();
     return sheet;
+}
+
+Sheet Workbook::ReadSheet(std::size_t index) const {
+    SheetAssembler assembler(SheetName(index));
+    ReadCells(index, assembler);
+    return assembler.Finish();
 }
 
 const std::string& Workbook::FormatOfStyle(const std::vector<std::string>& styleFormats, std::uint32_t style) {

@@ -48,12 +48,20 @@ struct Sheet {
     const Row* RowAt(int index) const;
 };
 
+// Takes a sheet's cells one by one, in the order the file stores them (which need not be sorted).
+class CellSink {
+public:
+    virtual ~CellSink() = default;
+    // `cell` is valid only during the call.
+    virtual void Add(int row, const Cell& cell) = 0;
+};
+
 // Collects cells in any order and hands them out as a sheet: rows and cells sorted, a cell stored twice
 // keeping its last value, so readers need not trust the file's order.
-class SheetAssembler {
+class SheetAssembler : public CellSink {
 public:
     explicit SheetAssembler(std::string sheetName) : name(std::move(sheetName)) {}
-    void Add(int row, Cell cell);
+    void Add(int row, const Cell& cell) override;
     Sheet Finish();
 
 private:
@@ -76,8 +84,11 @@ public:
 
     virtual std::size_t SheetCount() const = 0;
     virtual const std::string& SheetName(std::size_t index) const = 0;
-    // Reads one sheet's cells; throws WorkbookError (UnreadableSheet) when its data is damaged.
-    virtual Sheet ReadSheet(std::size_t index) const = 0;
+    // Hands one sheet's cells to `sink` as they are read; throws WorkbookError (UnreadableSheet) when its
+    // data is damaged.
+    virtual void ReadCells(std::size_t index, CellSink& sink) const = 0;
+    // One sheet's cells, sorted; throws as ReadCells does.
+    Sheet ReadSheet(std::size_t index) const;
 
     // Dates count days from 1904-01-01 instead of 1900-01-00.
     virtual bool Date1904() const = 0;

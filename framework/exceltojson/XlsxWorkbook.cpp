@@ -6,9 +6,12 @@
 #include "framework/exceltojson/WorkbookError.h"
 #include "framework/exceltojson/XmlPart.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 
 namespace Zentrok::ExcelToJson {
@@ -112,21 +115,120 @@ std::string DecodeEscapes(std::string_view text) {
     return out;
 }
 
-// The text of a string item: its own <t>, or the <t> of each rich-text run; phonetic runs are not shown.
-std::string StringItemText(pugi::xml_node item) {
-    std::string text;
-    for (pugi::xml_node child : item.children()) {
-        if (XmlPart::Is(child, "t")) {
-            text += child.text().get();
-        } else if (XmlPart::Is(child, "r")) {
-            for (pugi::xml_node run : child.children()) {
-                if (XmlPart::Is(run, "t")) {
-                    text += run.text().get();
-                }
+// The text a tree reader gives for an element: its first character data or CDATA child, or white space
+// when that is the element's only child.
+class ElementText {
+public:
+    void Begin() {
+        nodes = 0;
+        found = false;
+        text.clear();
+        space.clear();
+    }
+    void Child() { ++nodes; }
+    void Add(std::string_view piece, bool whitespaceOnly) {
+        ++nodes;
+        if (whitespaceOnly) {
+            if (nodes == 1) {
+                space.assign(piece);
             }
+        } else if (!found) {
+            text.assign(piece);
+            found = true;
         }
     }
-    return DecodeEscapes(text);
+    std::string_view End() const { return found ? std::string_view(text) : nodes == 1 ? std::string_view(space) : ""; }
+
+private:
+    int nodes = 0;
+    bool found = false;
+    std::string text;
+    std::string space;
+};
+
+// The text of a string item (<si>, <is>): its own <t>, or the <t> of each rich-text run; phonetic runs are
+// not shown. Fed the events inside the item, with depths counted from it: 1 for its children (and for the
+// texts directly inside them).
+class StringItem {
+public:
+    void Begin() {
+        raw.clear();
+        inRun = false;
+        inText = false;
+    }
+    void Start(int depth, std::string_view name) {
+        if (inText) {
+            if (depth == textDepth + 1) {
+                current.Child();
+            }
+        } else if (depth == 1 && name == "t") {
+            StartText(depth);
+        } else if (depth == 1 && name == "r") {
+            inRun = true;
+        } else if (depth == 2 && inRun && name == "t") {
+            StartText(depth);
+        }
+    }
+    void End(int depth) {
+        if (inText && depth == textDepth) {
+            raw.append(current.End());
+            inText = false;
+        } else if (depth == 1) {
+            inRun = false;
+        }
+    }
+    void Text(int depth, std::string_view text, bool whitespaceOnly) {
+        if (inText && depth == textDepth) {
+            current.Add(text, whitespaceOnly);
+        }
+    }
+    std::string Finish() const { return DecodeEscapes(raw); }
+
+private:
+    void StartText(int depth) {
+        inText = true;
+        textDepth = depth;
+        current.Begin();
+    }
+
+    std::string raw;
+    ElementText current;
+    bool inRun = false;
+    bool inText = false;
+    int textDepth = 0;
+};
+
+// pugixml's reading of an integer attribute: leading white space, a sign, "0x" for hexadecimal, digits up to
+// the first other character, clamped; a negative number read as unsigned wraps.
+long long IntegerAttribute(std::string_view text, bool& negative) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) {
+        ++i;
+    }
+    negative = i < text.size() && text[i] == '-';
+    i += i < text.size() && (text[i] == '-' || text[i] == '+') ? 1 : 0;
+    int base = 10;
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    unsigned long long value = 0;
+    auto [ptr, error] = std::from_chars(text.data() + i, text.data() + text.size(), value, base);
+    (void)ptr;
+    constexpr unsigned long long largest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (error == std::errc::result_out_of_range || value > largest) {
+        return negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    }
+    return negative ? -static_cast<long long>(value) : static_cast<long long>(value);
+}
+
+std::uint32_t StyleAttribute(std::string_view text) {
+    bool negative = false;
+    long long value = IntegerAttribute(text, negative);
+    if (negative) {
+        return static_cast<std::uint32_t>(0u - static_cast<std::uint32_t>(std::min(-value, 2147483648ll)));
+    }
+    return static_cast<std::uint32_t>(std::min(value, 4294967295ll));
 }
 
 // "C12" -> column 2, row 11 (zero-based); false when it is not a cell reference in range.
@@ -306,12 +408,60 @@ std::string XlsxWorkbook::ReadPart(const std::string& part, bool required) const
     return content.value_or(std::string());
 }
 
+bool XlsxWorkbook::ScanPart(const std::string& part, XmlScanner::Handler& handler, WorkbookError::Reason reason,
+                            const std::string& context) const {
+    XmlScanner scanner(handler, reason, context);
+    if (!archive->ReadChunks(part, [&](std::string_view chunk) { scanner.Feed(chunk); })) {
+        return false;
+    }
+    scanner.Finish();
+    return true;
+}
+
+std::string_view XlsxWorkbook::SharedString(std::size_t index) const {
+    return std::string_view(sharedText).substr(sharedStarts[index], sharedStarts[index + 1] - sharedStarts[index]);
+}
+
 void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
-    XmlPart xml(ReadPart(part, true), Reason::Damaged, "damaged workbook " + pathText + ": part " + part);
-    for (pugi::xml_node item : xml.Root().children()) {
-        if (XmlPart::Is(item, "si")) {
-            sharedStrings.push_back(StringItemText(item));
+    // <sst><si>...</si>...</sst>: every <si> under the root, whatever the root is called.
+    class Handler : public XmlScanner::Handler {
+    public:
+        Handler(std::string& allText, std::vector<std::size_t>& itemStarts) : text(allText), starts(itemStarts) {}
+        void StartElement(std::string_view name, const std::vector<XmlScanner::Attribute>&) override {
+            ++depth;
+            if (depth == 2 && XmlScanner::LocalName(name) == "si") {
+                item.Begin();
+                inItem = true;
+            } else if (inItem) {
+                item.Start(depth - 2, XmlScanner::LocalName(name));
+            }
         }
+        void EndElement(std::string_view) override {
+            if (inItem && depth == 2) {
+                text += item.Finish();
+                starts.push_back(text.size());
+                inItem = false;
+            } else if (inItem) {
+                item.End(depth - 2);
+            }
+            --depth;
+        }
+        void Text(std::string_view piece, bool whitespaceOnly) override {
+            if (inItem) {
+                item.Text(depth - 2, piece, whitespaceOnly);
+            }
+        }
+
+    private:
+        std::string& text;
+        std::vector<std::size_t>& starts;
+        StringItem item;
+        int depth = 0;
+        bool inItem = false;
+    };
+    Handler handler(sharedText, sharedStarts);
+    if (!ScanPart(part, handler, Reason::Damaged, "damaged workbook " + pathText + ": part " + part)) {
+        throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + part + " is missing");
     }
 }
 
@@ -337,7 +487,237 @@ const std::string& XlsxWorkbook::NumberFormat(std::uint32_t style) const {
     return FormatOfStyle(styleFormats, style);
 }
 
-Sheet XlsxWorkbook::ReadSheet(std::size_t index) const {
+namespace {
+
+// The cells of one sheet part, handed to a sink as each <c> ends.
+class SheetCells : public XmlScanner::Handler {
+public:
+    SheetCells(const XlsxWorkbook& book, CellSink& cells, const std::string& where,
+               const std::function<std::string_view(std::size_t)>& strings, std::size_t stringCount)
+        : workbook(book), sink(cells), context(where), sharedString(strings), sharedCount(stringCount) {}
+
+    void StartElement(std::string_view name, const std::vector<XmlScanner::Attribute>& attributes) override {
+        ++depth;
+        std::string_view local = XmlScanner::LocalName(name);
+        if (depth == 1) {
+            worksheet = local == "worksheet"; // chart and dialog sheets hold no cells
+        } else if (depth == 2) {
+            inSheetData = worksheet && !sheetDataDone && local == "sheetData";
+        } else if (!inSheetData) {
+        } else if (depth == 3) {
+            if ((inRow = local == "row")) {
+                StartRow(attributes);
+            }
+        } else if (depth == 4) {
+            if ((inCell = inRow && local == "c")) {
+                StartCell(attributes);
+            }
+        } else if (inCell) {
+            StartInCell(local);
+        }
+    }
+
+    void EndElement(std::string_view) override {
+        if (inSheetData) {
+            if (depth == 2) {
+                inSheetData = false;
+                sheetDataDone = true;
+            } else if (depth == 3) {
+                inRow = false;
+            } else if (depth == 4 && inCell) {
+                inCell = false;
+                EndCell();
+            } else if (inCell) {
+                EndInCell();
+            }
+        }
+        --depth;
+    }
+
+    void Text(std::string_view text, bool whitespaceOnly) override {
+        if (!inCell) {
+        } else if (inValue && depth == 5) {
+            value.Add(text, whitespaceOnly);
+        } else if (inInline) {
+            inlineText.Text(depth - 5, text, whitespaceOnly);
+        }
+    }
+
+private:
+    WorkbookError Fail(const std::string& where, const std::string& detail) const {
+        return WorkbookError(Reason::UnreadableSheet, context + ": " + where + ": " + detail);
+    }
+
+    void StartRow(const std::vector<XmlScanner::Attribute>& attributes) {
+        const XmlScanner::Attribute* number = Find(attributes, "r");
+        if (number != nullptr) {
+            bool negative = false;
+            long long index = IntegerAttribute(number->value, negative);
+            if (index < 1 || index > MaxRows) {
+                throw Fail("row \"" + std::string(number->value) + "\"", "not a row number");
+            }
+            rowIndex = static_cast<int>(index - 1);
+        } else {
+            ++rowIndex;
+        }
+        column = -1;
+    }
+
+    void StartCell(const std::vector<XmlScanner::Attribute>& attributes) {
+        const XmlScanner::Attribute* referenceAttribute = Find(attributes, "r");
+        cellRow = rowIndex;
+        hasReference = referenceAttribute != nullptr;
+        if (hasReference) {
+            reference.assign(referenceAttribute->value);
+            if (!ParseReference(reference, column, cellRow)) {
+                throw Fail("cell \"" + reference + "\"", "not a cell reference");
+            }
+        } else {
+            ++column;
+        }
+        if (column >= MaxColumns) {
+            throw Fail("row " + std::to_string(rowIndex + 1), "more than " + std::to_string(MaxColumns) + " columns");
+        }
+        const XmlScanner::Attribute* style = Find(attributes, "s");
+        cell.style = style == nullptr ? 0 : StyleAttribute(style->value);
+        const XmlScanner::Attribute* typeAttribute = Find(attributes, "t");
+        type.assign(typeAttribute == nullptr ? std::string_view() : typeAttribute->value);
+        hasValue = hasFormula = hasInline = false;
+        inValue = inInline = false;
+    }
+
+    void StartInCell(std::string_view local) {
+        if (depth == 5) {
+            if (local == "v" && !hasValue) {
+                hasValue = inValue = true;
+                value.Begin();
+            } else if (local == "is" && !hasInline) {
+                hasInline = inInline = true;
+                inlineText.Begin();
+            } else if (local == "f") {
+                hasFormula = true;
+            }
+        } else if (inValue) {
+            if (depth == 6) {
+                value.Child();
+            }
+        } else if (inInline) {
+            inlineText.Start(depth - 5, local);
+        }
+    }
+
+    void EndInCell() {
+        if (depth == 5) {
+            inValue = inInline = false;
+        } else if (inInline) {
+            inlineText.End(depth - 5);
+        }
+    }
+
+    static const XmlScanner::Attribute* Find(const std::vector<XmlScanner::Attribute>& attributes,
+                                             std::string_view name) {
+        for (const XmlScanner::Attribute& attribute : attributes) {
+            if (attribute.name == name) {
+                return &attribute;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string Where() const {
+        return "cell " + (hasReference
+                              ? reference
+                              : "in column " + std::to_string(column + 1) + " of row " + std::to_string(rowIndex + 1));
+    }
+
+    void EndCell() {
+        cell.column = column;
+        cell.text.clear();
+        cell.number = 0;
+        cell.boolean = false;
+        std::string_view text = value.End();
+        if (type == "inlineStr") {
+            cell.kind = CellKind::Text;
+            cell.text = inlineText.Finish();
+        } else if (!hasValue || (hasFormula && text.empty())) {
+            return; // styled but empty, or a formula without a cached value
+        } else if (type == "s") {
+            auto position = ParseNumber(text);
+            if (!position || *position < 0 || *position >= static_cast<double>(sharedCount) ||
+                *position != static_cast<double>(static_cast<std::size_t>(*position))) {
+                throw Fail(Where(), "shared string index \"" + std::string(text) + "\" is not one of the " +
+                                        std::to_string(sharedCount) + " shared strings");
+            }
+            cell.kind = CellKind::Text;
+            cell.text.assign(sharedString(static_cast<std::size_t>(*position)));
+        } else if (type == "str") {
+            cell.kind = CellKind::Text;
+            cell.text = DecodeEscapes(text);
+        } else if (type == "b") {
+            if (text != "0" && text != "1" && text != "true" && text != "false") {
+                throw Fail(Where(), "\"" + std::string(text) + "\" is not a boolean");
+            }
+            cell.kind = CellKind::Boolean;
+            cell.boolean = text == "1" || text == "true";
+        } else if (type == "e") {
+            cell.kind = CellKind::Error;
+            cell.text.assign(text);
+        } else if (type == "d") {
+            auto serial = ParseIsoDate(text, workbook.Date1904());
+            if (!serial) {
+                throw Fail(Where(), "\"" + std::string(text) + "\" is not a date the workbook can hold");
+            }
+            cell.kind = CellKind::Number;
+            cell.number = *serial;
+            if (workbook.NumberFormat(cell.style) == "General") {
+                cell.style = Workbook::FixedDateTimeStyle;
+            }
+        } else if (type.empty() || type == "n") {
+            auto number = ParseNumber(text);
+            if (!number) {
+                throw Fail(Where(), "\"" + std::string(text) + "\" is not a number");
+            }
+            cell.kind = CellKind::Number;
+            cell.number = *number;
+        } else {
+            throw Fail(Where(), "unknown cell type \"" + type + "\"");
+        }
+        sink.Add(cellRow, cell);
+    }
+
+    const XlsxWorkbook& workbook;
+    CellSink& sink;
+    const std::string& context;
+    const std::function<std::string_view(std::size_t)>& sharedString;
+    std::size_t sharedCount;
+
+    int depth = 0;
+    bool worksheet = false;
+    bool inSheetData = false;
+    bool sheetDataDone = false;
+    bool inRow = false;
+    bool inCell = false;
+    int rowIndex = -1;
+    int column = -1;
+
+    // The cell being read.
+    Cell cell;
+    int cellRow = 0;
+    bool hasReference = false;
+    std::string reference;
+    std::string type;
+    bool hasValue = false;
+    bool hasFormula = false;
+    bool hasInline = false;
+    bool inValue = false;
+    bool inInline = false;
+    ElementText value;
+    StringItem inlineText;
+};
+
+} // namespace
+
+void XlsxWorkbook::ReadCells(std::size_t index, CellSink& sink) const {
     const SheetEntry& entry = sheets.at(index);
     const std::string context = "unreadable sheet \"" + entry.name + "\" in " + pathText;
     if (entry.part.empty() || !archive->Has(entry.part)) {
@@ -345,108 +725,11 @@ Sheet XlsxWorkbook::ReadSheet(std::size_t index) const {
                                                          (entry.part.empty() ? "(no relationship)" : entry.part) +
                                                          " is missing");
     }
-    XmlPart xml(ReadPart(entry.part, true), Reason::UnreadableSheet, context + ": part " + entry.part);
-    SheetAssembler assembler(entry.name);
-    // Chart and dialog sheets hold no cells.
-    if (!XmlPart::Is(xml.Root(), "worksheet")) {
-        return assembler.Finish();
+    const std::function<std::string_view(std::size_t)> sharedString = [this](std::size_t i) { return SharedString(i); };
+    SheetCells cells(*this, sink, context, sharedString, sharedStarts.size() - 1);
+    if (!ScanPart(entry.part, cells, Reason::UnreadableSheet, context + ": part " + entry.part)) {
+        throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + entry.part + " is missing");
     }
-
-    auto fail = [&](const std::string& where, const std::string& detail) {
-        return WorkbookError(Reason::UnreadableSheet, context + ": " + where + ": " + detail);
-    };
-    int rowIndex = -1;
-    for (pugi::xml_node row : XmlPart::Child(xml.Root(), "sheetData").children()) {
-        if (!XmlPart::Is(row, "row")) {
-            continue;
-        }
-        pugi::xml_attribute rowNumber = row.attribute("r");
-        if (rowNumber) {
-            long long number = rowNumber.as_llong(0);
-            if (number < 1 || number > MaxRows) {
-                throw fail("row \"" + std::string(rowNumber.value()) + "\"", "not a row number");
-            }
-            rowIndex = static_cast<int>(number - 1);
-        } else {
-            ++rowIndex;
-        }
-        int column = -1;
-        for (pugi::xml_node c : row.children()) {
-            if (!XmlPart::Is(c, "c")) {
-                continue;
-            }
-            pugi::xml_attribute reference = c.attribute("r");
-            int cellRow = rowIndex;
-            if (reference) {
-                if (!ParseReference(reference.value(), column, cellRow)) {
-                    throw fail("cell \"" + std::string(reference.value()) + "\"", "not a cell reference");
-                }
-            } else {
-                ++column;
-            }
-            if (column >= MaxColumns) {
-                throw fail("row " + std::to_string(rowIndex + 1),
-                           "more than " + std::to_string(MaxColumns) + " columns");
-            }
-            const std::string where = "cell " + (reference ? std::string(reference.value())
-                                                           : "in column " + std::to_string(column + 1) + " of row " +
-                                                                 std::to_string(rowIndex + 1));
-            Cell cell;
-            cell.column = column;
-            cell.style = static_cast<std::uint32_t>(c.attribute("s").as_uint(0));
-            std::string_view type = c.attribute("t").value();
-            pugi::xml_node value = XmlPart::Child(c, "v");
-            std::string_view text = value.text().get();
-            if (type == "inlineStr") {
-                cell.kind = CellKind::Text;
-                cell.text = StringItemText(XmlPart::Child(c, "is"));
-            } else if (!value) {
-                continue; // styled but empty, or a formula without a cached value
-            } else if (type == "s") {
-                auto position = ParseNumber(text);
-                if (!position || *position < 0 || *position >= static_cast<double>(sharedStrings.size()) ||
-                    *position != static_cast<double>(static_cast<std::size_t>(*position))) {
-                    throw fail(where, "shared string index \"" + std::string(text) + "\" is not one of the " +
-                                          std::to_string(sharedStrings.size()) + " shared strings");
-                }
-                cell.kind = CellKind::Text;
-                cell.text = sharedStrings[static_cast<std::size_t>(*position)];
-            } else if (type == "str") {
-                cell.kind = CellKind::Text;
-                cell.text = DecodeEscapes(text);
-            } else if (type == "b") {
-                if (text != "0" && text != "1" && text != "true" && text != "false") {
-                    throw fail(where, "\"" + std::string(text) + "\" is not a boolean");
-                }
-                cell.kind = CellKind::Boolean;
-                cell.boolean = text == "1" || text == "true";
-            } else if (type == "e") {
-                cell.kind = CellKind::Error;
-                cell.text = std::string(text);
-            } else if (type == "d") {
-                auto serial = ParseIsoDate(text, date1904);
-                if (!serial) {
-                    throw fail(where, "\"" + std::string(text) + "\" is not a date the workbook can hold");
-                }
-                cell.kind = CellKind::Number;
-                cell.number = *serial;
-                if (NumberFormat(cell.style) == "General") {
-                    cell.style = Workbook::FixedDateTimeStyle;
-                }
-            } else if (type.empty() || type == "n") {
-                auto number = ParseNumber(text);
-                if (!number) {
-                    throw fail(where, "\"" + std::string(text) + "\" is not a number");
-                }
-                cell.kind = CellKind::Number;
-                cell.number = *number;
-            } else {
-                throw fail(where, "unknown cell type \"" + std::string(type) + "\"");
-            }
-            assembler.Add(cellRow, std::move(cell));
-        }
-    }
-    return assembler.Finish();
 }
 
 } // namespace Zentrok::ExcelToJson

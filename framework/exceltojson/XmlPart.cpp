@@ -1,6 +1,7 @@
 #include "framework/exceltojson/XmlPart.h"
 
 #include <cstring>
+#include <sstream>
 
 namespace Zentrok::ExcelToJson {
 
@@ -23,6 +24,12 @@ XmlPart::XmlPart(std::string text, WorkbookError::Reason reason, const std::stri
     if (!document.document_element()) {
         throw fail("it has no root element");
     }
+}
+
+std::string XmlPart::Utf8Text() const {
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out.str();
 }
 
 std::string_view XmlPart::LocalName(const char* name) {

@@ -22,6 +22,8 @@ public:
     XmlPart& operator=(const XmlPart&) = delete;
 
     pugi::xml_node Root() const { return document.document_element(); }
+    // The parsed document written out again as UTF-8, whatever encoding it came in.
+    std::string Utf8Text() const;
 
     static std::string_view LocalName(const char* name);
     static bool Is(pugi::xml_node node, std::string_view localName);

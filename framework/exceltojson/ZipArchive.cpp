@@ -5,6 +5,8 @@
 #include <zip.h>
 
 #include <fstream>
+#include <memory>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -72,10 +74,18 @@ bool ZipArchive::Has(const std::string& name) const {
 }
 
 std::optional<std::string> ZipArchive::Read(const std::string& name) {
+    std::string content;
+    if (!ReadChunks(name, [&](std::string_view chunk) { content.append(chunk); })) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool ZipArchive::ReadChunks(const std::string& name, const std::function<void(std::string_view)>& consume) {
     using Reason = WorkbookError::Reason;
     zip_int64_t index = zip_name_locate(archive, name.c_str(), ZIP_FL_NOCASE);
     if (index < 0) {
-        return std::nullopt;
+        return false;
     }
     const std::string where = pathText + ": part " + name;
     zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
@@ -87,38 +97,33 @@ std::optional<std::string> ZipArchive::Read(const std::string& name) {
         }
         throw WorkbookError(Reason::Damaged, "damaged workbook " + where + ": " + zip_error_strerror(error));
     }
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
 
     // The sizes the archive claims can lie, so the bounds are checked on what actually comes out.
-    std::string content;
-    char buffer[64 * 1024];
-    std::string failure;
+    std::vector<char> buffer(256 * 1024);
+    std::uint64_t size = 0;
     for (;;) {
-        zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+        zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
         if (got < 0) {
-            failure = zip_error_strerror(zip_file_get_error(file));
-            break;
+            throw WorkbookError(Reason::Damaged,
+                                "damaged workbook " + where + ": " + zip_error_strerror(zip_file_get_error(file)));
         }
         if (got == 0) {
             break;
         }
-        content.append(buffer, static_cast<std::size_t>(got));
-        if (content.size() > limits.entryBytes) {
-            zip_fclose(file);
+        size += static_cast<std::uint64_t>(got);
+        if (size > limits.entryBytes) {
             throw WorkbookError(Reason::TooLarge, "workbook too large: " + where + " inflates past " +
                                                       MiB(limits.entryBytes) + ", the limit for one part");
         }
-        if (bytesRead + content.size() > limits.totalBytes) {
-            zip_fclose(file);
+        if (bytesRead + size > limits.totalBytes) {
             throw WorkbookError(Reason::TooLarge, "workbook too large: " + pathText + " inflates past " +
                                                       MiB(limits.totalBytes) + " in all (at part " + name + ")");
         }
+        consume(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
-    zip_fclose(file);
-    if (!failure.empty()) {
-        throw WorkbookError(Reason::Damaged, "damaged workbook " + where + ": " + failure);
-    }
-    bytesRead += content.size();
-    return content;
+    bytesRead += size;
+    return true;
 }
 
 } // namespace Zentrok::ExcelToJson

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct zip;
 
@@ -25,6 +27,8 @@ public:
     // The inflated bytes of an entry; empty when there is no such entry. Throws WorkbookError (Damaged,
     // TooLarge or Unsupported) naming the archive and the entry.
     std::optional<std::string> Read(const std::string& name);
+    // The same bytes handed to `consume` piece by piece as they inflate; false when there is no such entry.
+    bool ReadChunks(const std::string& name, const std::function<void(std::string_view)>& consume);
 
 private:
     std::string pathText;

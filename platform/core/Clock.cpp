@@ -1,5 +1,7 @@
 #include "platform/core/Clock.h"
 
+#include "platform/core/Errors.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -113,6 +115,18 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return DateTime(micros_ + static_cast<std::int64_t>(std::llround(seconds * 1e6)));
 }
 
+std::optional<DateTime> DateTime::TryAddSeconds(double seconds) const {
+    const double span = static_cast<double>(MaxValue().micros_ - MinValue().micros_) / 1e6;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > span) {
+        return std::nullopt;
+    }
+    const DateTime sum(micros_ + static_cast<std::int64_t>(std::llround(seconds * 1e6)));
+    if (sum < MinValue() || sum > MaxValue()) {
+        return std::nullopt;
+    }
+    return sum;
+}
+
 std::string DateTime::ToString() const {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
@@ -126,15 +140,98 @@ std::string DateTime::ToIso() const {
     return buf;
 }
 
-bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
-    int y, mo, d, h, mi, s;
-    long long frac = 0;
-    char tail = 0;
-    int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%6lld%c", &y, &mo, &d, &h, &mi, &s, &frac, &tail);
-    if (n < 6 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) {
+namespace {
+
+// A run of exactly `count` digits at `at`.
+bool ReadDigits(const std::string& text, std::size_t& at, std::size_t count, int& out) {
+    if (at + count > text.size()) {
         return false;
     }
-    out = FromCivil(y, mo, d, h, mi, s).AddSeconds(static_cast<double>(frac) / 1e6);
+    out = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char c = text[at + i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        out = out * 10 + (c - '0');
+    }
+    at += count;
+    return true;
+}
+
+bool Expect(const std::string& text, std::size_t& at, char c) {
+    if (at < text.size() && text[at] == c) {
+        ++at;
+        return true;
+    }
+    return false;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : Days[month - 1];
+}
+
+// "Z" or "+hh:mm" / "-hh:mm", as seconds east of UTC.
+bool ReadZone(const std::string& text, std::size_t& at, int& offsetSeconds) {
+    offsetSeconds = 0;
+    if (Expect(text, at, 'Z')) {
+        return true;
+    }
+    const bool east = at < text.size() && text[at] == '+';
+    if (!east && !(at < text.size() && text[at] == '-')) {
+        return false;
+    }
+    ++at;
+    int hours = 0;
+    int minutes = 0;
+    if (!ReadDigits(text, at, 2, hours) || !Expect(text, at, ':') || !ReadDigits(text, at, 2, minutes) || hours > 23 ||
+        minutes > 59) {
+        return false;
+    }
+    offsetSeconds = (east ? 1 : -1) * (hours * 3600 + minutes * 60);
+    return true;
+}
+
+} // namespace
+
+bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
+    std::size_t at = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!ReadDigits(text, at, 4, y) || !Expect(text, at, '-') || !ReadDigits(text, at, 2, mo) ||
+        !Expect(text, at, '-') || !ReadDigits(text, at, 2, d) || !Expect(text, at, 'T') ||
+        !ReadDigits(text, at, 2, h) || !Expect(text, at, ':') || !ReadDigits(text, at, 2, mi) ||
+        !Expect(text, at, ':') || !ReadDigits(text, at, 2, s)) {
+        return false;
+    }
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59) {
+        return false;
+    }
+    std::int64_t micros = 0;
+    if (Expect(text, at, '.')) {
+        int digits = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 6) {
+            micros = micros * 10 + (text[at++] - '0');
+            ++digits;
+        }
+        if (digits == 0) {
+            return false;
+        }
+        for (; digits < 6; ++digits) {
+            micros *= 10;
+        }
+    }
+    int offset = 0;
+    if (!ReadZone(text, at, offset) || at != text.size()) {
+        return false;
+    }
+    const DateTime local(FromCivil(y, mo, d, h, mi, s).micros_ + micros);
+    const std::optional<DateTime> utc = local.TryAddSeconds(-offset);
+    if (!utc) {
+        return false;
+    }
+    out = *utc;
     return true;
 }
 
@@ -168,6 +265,11 @@ bool Clock::IsManual() {
 
 void Clock::Advance(double seconds) {
     auto& s = S();
+    const DateTime from = s.manual ? s.manualNow : UtcNow();
+    if (!from.TryAddSeconds(seconds)) {
+        throw ArgumentError("moving the clock by " + std::to_string(seconds) + " s from " + from.ToIso() +
+                            " leaves the years 1 to 9999");
+    }
     if (s.manual) {
         double micros = seconds * 1e6 + s.fraction;
         double whole = std::floor(micros);

@@ -2,6 +2,7 @@
 // DateTime and the injectable wall clock. File write times and "time away" all come from here.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -29,6 +30,11 @@ public:
     int DayOfWeek() const; // 0 = Sunday
 
     DateTime AddSeconds(double seconds) const;
+    // The sum when it stays within MinValue to MaxValue (and `seconds` is finite), else nothing.
+    std::optional<DateTime> TryAddSeconds(double seconds) const;
+    // The clock's range: 0001-01-01T00:00:00Z to 9999-12-31T23:59:59.999999Z, the years the texts can show.
+    static constexpr DateTime MinValue() { return DateTime(-62135596800LL * 1000000LL); }
+    static constexpr DateTime MaxValue() { return DateTime(253402300800LL * 1000000LL - 1); }
     // Seconds from `other` to this.
     double SecondsSince(const DateTime& other) const { return static_cast<double>(micros_ - other.micros_) / 1e6; }
 
@@ -36,6 +42,8 @@ public:
     std::string ToString() const;
     // "yyyy-MM-ddTHH:mm:ss.ffffffZ"-style round-trip text.
     std::string ToIso() const;
+    // "yyyy-MM-ddTHH:mm:ss", an optional fraction of up to six digits, then "Z" or an offset "+hh:mm" /
+    // "-hh:mm" (taken off, so the result is UTC). A date that does not exist (2026-02-30) is refused.
     static bool TryParseIso(const std::string& text, DateTime& out);
 
     auto operator<=>(const DateTime&) const = default;
@@ -55,7 +63,8 @@ public:
     static void SetManual(DateTime utcNow);
     static void UseSystem();
     static bool IsManual();
-    // Moves the clock forward (or back, with a negative value) by seconds.
+    // Moves the clock forward (or back, with a negative value) by seconds. ArgumentError when that would
+    // leave the clock's range.
     static void Advance(double seconds);
 
     // Offset of local time from UTC, in seconds.

@@ -96,10 +96,10 @@ const char* Application::LanguageName(SystemLanguage value) {
 }
 
 int Application::targetFrameRate() {
-    return Time::TargetFrameRate();
+    return Time::RequestedFrameRate() > 0 ? Time::RequestedFrameRate() : Time::TargetFrameRate();
 }
 void Application::SetTargetFrameRate(int fps) {
-    Time::SetTargetFrameRate(fps > 0 ? fps : Time::DefaultFrameRate);
+    Time::RequestFrameRate(fps);
 }
 
 bool Application::isFocused() {

@@ -45,7 +45,8 @@ public:
     static void SetSystemLanguage(SystemLanguage value);
     static const char* LanguageName(SystemLanguage value);
 
-    // Forwards to the frame clock; 0 or less means the platform default (30).
+    // The game's request to the frame clock, recorded and followed unless the host fixed the step; 0 or less
+    // means the platform default (30). Reads back the request, or the step's rate when none was made.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
 

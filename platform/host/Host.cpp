@@ -71,7 +71,11 @@ void Host::Boot() {
     RegisterMediaKinds();
     Resources::SetAssetsFolder(options_.assetsFolder.empty() ? "assets" : options_.assetsFolder);
     Random::InitState(options_.seed);
-    Time::SetTargetFrameRate(options_.frameRate);
+    if (options_.fixedFrameRate) {
+        Time::FixFrameRate(options_.frameRate);
+    } else {
+        Time::SetTargetFrameRate(options_.frameRate);
+    }
     Clock::SetManual(options_.clockStart);
     Clock::SetLocalOffset(options_.localOffsetSeconds);
     SceneManager::SetLoadFrames(options_.loadFrames);

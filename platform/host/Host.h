@@ -18,6 +18,8 @@ struct HostOptions {
     std::string assetsFolder; // empty: "assets" beside the working folder
     std::uint64_t seed = 1;
     int frameRate = 30;
+    // The step stays at frameRate whatever the game asks for (the runner's --fps).
+    bool fixedFrameRate = false;
     // Registers scenes, templates and start hooks (run after the reset, before the start hooks).
     std::function<void()> setup;
     // Empty: the first registered scene.

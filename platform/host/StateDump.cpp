@@ -26,8 +26,8 @@ namespace platform {
 namespace {
 using Json = StateDump::Json;
 
-constexpr std::array<const char*, 8> BuiltIn = {"frame", "time",  "unscaledTime", "timeScale",
-                                                "clock", "scene", "scenes",       "log"};
+constexpr std::array<const char*, 10> BuiltIn = {
+    "frame", "time", "unscaledTime", "timeScale", "frameRate", "requestedFrameRate", "clock", "scene", "scenes", "log"};
 
 std::vector<std::pair<std::string, StateDump::Section>>& Sections() {
     static std::vector<std::pair<std::string, StateDump::Section>> sections;
@@ -91,6 +91,8 @@ Json StateDump::Capture() {
     dump["time"] = Micros(Time::time);
     dump["unscaledTime"] = Micros(Time::unscaledTime);
     dump["timeScale"] = Time::timeScale;
+    dump["frameRate"] = Time::TargetFrameRate();
+    dump["requestedFrameRate"] = Time::RequestedFrameRate() > 0 ? Json(Time::RequestedFrameRate()) : Json();
     dump["clock"] = Clock::UtcNow().ToIso();
     dump["scene"] = SceneManager::ActiveSceneName();
     Json scenes = Json::object();
@@ -156,24 +158,18 @@ void StateDump::WriteFile(const std::string& path) {
 }
 
 void StateDump::WriteFile(const std::string& path, const Json& dump) {
-    namespace fs = std::filesystem;
     if (path.empty()) {
         FailWrite(path, "no file name");
     }
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        FailWrite(path, "the folder '" + folder.string() + "' does not exist");
-    }
-    if (fs::is_directory(target, ec)) {
-        FailWrite(path, "it is a folder");
+    if (auto problem = OutputPathProblem(path)) {
+        FailWrite(path, *problem);
     }
     try {
         // Names and log lines may hold bad UTF-8; replace it rather than lose the dump.
         AtomicWriteOptions options;
         options.createFolders = false;
-        WriteFileAtomically(target, dump.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", options);
+        options.specialFilesInPlace = true;
+        WriteFileAtomically(path, dump.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", options);
     } catch (const std::system_error& error) {
         FailWrite(path, error.code().message());
     }

@@ -87,6 +87,7 @@ void PngWriter::Write(const std::string& path, const RenderTexture& image) {
     AtomicWriteOptions options;
     options.createFolders = false;
     options.temporarySuffix = ".part";
+    options.specialFilesInPlace = true;
     try {
         WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
     } catch (const std::system_error& error) {

@@ -3,7 +3,10 @@
 // and a flat colour the rasteriser paints it with.
 
 #include "platform/core/Math.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -14,6 +17,8 @@ public:
     Vector2 pivot{0.5f, 0.5f}; // normalised
     float pixelsPerUnit = 100;
     Color tint = Color::white(); // what a screenshot paints for it
+    // The texture it was made from, when it was made at run time (photos); null for manifest pictures.
+    std::shared_ptr<Texture> texture;
     // World-space size in units.
     Vector2 bounds() const { return size / pixelsPerUnit; }
 

@@ -15,7 +15,8 @@ std::uint8_t ToByte(float v) {
 } // namespace
 
 void RenderTexture::Clear(Color c) {
-    const std::uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const std::uint8_t alpha = format == TextureFormat::RGB24 ? 255 : ToByte(c.a);
+    const std::uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha};
     for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) {
         std::copy(rgba, rgba + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -29,7 +30,7 @@ void RenderTexture::SetPixel(int x, int y, Color c) {
     pixels[i] = ToByte(c.r);
     pixels[i + 1] = ToByte(c.g);
     pixels[i + 2] = ToByte(c.b);
-    pixels[i + 3] = ToByte(c.a);
+    pixels[i + 3] = format == TextureFormat::RGB24 ? 255 : ToByte(c.a);
 }
 
 Color RenderTexture::GetPixel(int x, int y) const {
@@ -50,7 +51,7 @@ std::shared_ptr<RenderTexture> RenderTexture::ReadPixels(const Rect& area) const
                             std::to_string(w) + "x" + std::to_string(h) + " is outside the " + std::to_string(width) +
                             "x" + std::to_string(height) + " texture");
     }
-    auto copy = std::make_shared<RenderTexture>(w, h);
+    auto copy = std::make_shared<RenderTexture>(w, h, format);
     for (int y = 0; y < h; ++y) {
         const auto from =
             pixels.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y0 + y) * width + x0) * 4);

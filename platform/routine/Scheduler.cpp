@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 
@@ -60,6 +61,8 @@ void Resume(RoutineState& r) {
         if (auto ex = r.handle.promise().exception) {
             try {
                 std::rethrow_exception(ex);
+            } catch (const std::bad_alloc&) {
+                throw;
             } catch (const std::exception& e) {
                 Log::Error(Where(r) + ": " + e.what());
             } catch (...) {
@@ -185,6 +188,8 @@ void Scheduler::Tick() {
         bool ready = false;
         try {
             ready = Ready(*entry);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& e) {
             Log::Error(Where(*entry) + ": " + e.what());
             Finish(*entry);

@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 
@@ -68,6 +69,9 @@ World::ConstructionScope::~ConstructionScope() {
 void World::Guard(const char* what, const std::function<void()>& call) {
     try {
         call();
+    } catch (const std::bad_alloc&) {
+        // Not a fault of this one call: the whole run is out of memory.
+        throw;
     } catch (const std::exception& e) {
         Log::Error(e.what());
     } catch (...) {
@@ -87,6 +91,8 @@ void World::Guard(const char* hook, const Component& component, const std::funct
     };
     try {
         call();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         Log::Error(where() + ": " + e.what());
     } catch (...) {

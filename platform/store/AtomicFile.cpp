@@ -3,6 +3,7 @@
 #include "platform/store/UniqueFd.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -14,11 +15,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// As the kernel allows before ELOOP.
+constexpr int MaxLinks = 40;
+constexpr const char* RandomPart = ".XXXXXX";
+
 [[noreturn]] void ThrowErrno(const std::string& what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-void WriteAll(int fd, std::string_view bytes) {
+void WriteAll(int fd, std::string_view bytes, const char* what) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -27,7 +32,7 @@ void WriteAll(int fd, std::string_view bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            ThrowErrno("cannot write the temporary file");
+            ThrowErrno(what);
         }
         data += n;
         left -= static_cast<std::size_t>(n);
@@ -48,36 +53,47 @@ timespec ToTimespec(DateTime time) {
     return ts;
 }
 
-} // namespace
-
-void SyncFolder(const fs::path& folder) {
-    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+// A FIFO, device or socket: replacing it would destroy it, and a device may be the system's.
+void WriteInPlace(const fs::path& file, std::string_view bytes) {
+    UniqueFd fd(::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
-        ThrowErrno("cannot open the folder to sync it");
+        ThrowErrno("cannot open '" + file.string() + "'");
     }
-    // Some file systems cannot sync a folder at all; the rename has happened regardless.
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL) {
-        ThrowErrno("cannot sync the folder");
+    WriteAll(fd.Get(), bytes, "cannot write");
+    if (::close(fd.Release()) != 0) {
+        ThrowErrno("cannot close '" + file.string() + "'");
     }
 }
 
-void WriteFileAtomically(const fs::path& file, std::string_view bytes, const AtomicWriteOptions& options) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (options.createFolders) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) {
-            throw std::system_error(ec, "cannot create the folder '" + folder.string() + "'");
-        }
+mode_t ProcessUmask() {
+    static const mode_t mask = [] {
+        const mode_t old = ::umask(022);
+        ::umask(old);
+        return old;
+    }();
+    return mask;
+}
+
+// The new file keeps the permissions of the one it replaces; a new one gets what open() would have given.
+void SetMode(int fd, const std::optional<struct stat>& existing) {
+    const mode_t mode = existing ? (existing->st_mode & 07777) : (0666 & ~ProcessUmask());
+    if (::fchmod(fd, mode) != 0) {
+        ThrowErrno("cannot set the temporary file's permissions");
     }
-    fs::path temporary = file;
-    temporary += options.temporarySuffix;
-    UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+}
+
+void ReplaceAtomically(const fs::path& file, std::string_view bytes, const AtomicWriteOptions& options,
+                       const std::optional<struct stat>& existing) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::string pattern = file.string() + options.temporarySuffix + RandomPart;
+    UniqueFd fd(::mkostemps(pattern.data(), 0, O_CLOEXEC));
     if (fd.Get() < 0) {
         ThrowErrno("cannot create the temporary file");
     }
+    const fs::path temporary = pattern;
     try {
-        WriteAll(fd.Get(), bytes);
+        SetMode(fd.Get(), existing);
+        WriteAll(fd.Get(), bytes, "cannot write the temporary file");
         if (options.modified) {
             const timespec times[2] = {ToTimespec(*options.modified), ToTimespec(*options.modified)};
             if (::futimens(fd.Get(), times) != 0) {
@@ -98,6 +114,94 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, const Ato
         throw;
     }
     SyncFolder(folder);
+}
+
+} // namespace
+
+fs::path FollowLinks(const fs::path& file) {
+    fs::path current = file;
+    for (int i = 0; i < MaxLinks; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec))) {
+            return current;
+        }
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) {
+            throw std::system_error(ec, "cannot read the link '" + current.string() + "'");
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    throw std::system_error(ELOOP, std::generic_category(), "'" + file.string() + "' has too many levels of links");
+}
+
+std::optional<std::string> OutputPathProblem(const fs::path& given) {
+    fs::path file;
+    try {
+        file = FollowLinks(given);
+    } catch (const std::system_error& error) {
+        return error.what();
+    }
+    const std::string named = file == given ? "it" : "it links to '" + file.string() + "', which";
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::is_directory(status)) {
+        return (file == given ? "it is" : "it links to") + std::string(" a folder") +
+               (file == given ? "" : " '" + file.string() + "'");
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        if (::access(file.c_str(), W_OK) != 0) {
+            return named + " is not writable";
+        }
+        return std::nullopt;
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        return "the folder '" + folder.string() + "' does not exist";
+    }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        return "the folder '" + folder.string() + "' is not writable";
+    }
+    return std::nullopt;
+}
+
+void SyncFolder(const fs::path& folder) {
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        ThrowErrno("cannot open the folder to sync it");
+    }
+    // Some file systems cannot sync a folder at all; the rename has happened regardless.
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL) {
+        ThrowErrno("cannot sync the folder");
+    }
+}
+
+void WriteFileAtomically(const fs::path& given, std::string_view bytes, const AtomicWriteOptions& options) {
+    const fs::path file = FollowLinks(given);
+    std::optional<struct stat> existing;
+    if (struct stat info{}; ::stat(file.c_str(), &info) == 0) {
+        existing = info;
+    } else if (errno != ENOENT) {
+        ThrowErrno("cannot look at '" + file.string() + "'");
+    }
+    if (existing && S_ISDIR(existing->st_mode)) {
+        throw std::system_error(EISDIR, std::generic_category(), "'" + file.string() + "' is a folder");
+    }
+    if (existing && !S_ISREG(existing->st_mode)) {
+        if (!options.specialFilesInPlace) {
+            throw std::system_error(EINVAL, std::generic_category(), "'" + file.string() + "' is not a regular file");
+        }
+        WriteInPlace(file, bytes);
+        return;
+    }
+    if (options.createFolders) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            throw std::system_error(ec, "cannot create the folder '" + folder.string() + "'");
+        }
+    }
+    ReplaceAtomically(file, bytes, options, existing);
 }
 
 } // namespace platform

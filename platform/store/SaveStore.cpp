@@ -79,8 +79,8 @@ fs::path DefaultDataFolder() {
 
 } // namespace
 
-SaveFileError::SaveFileError(std::string file, std::string key, const std::string& detail)
-    : DataError(Message(file, key, detail)), file_(std::move(file)), key_(std::move(key)) {}
+SaveFileError::SaveFileError(std::string file, std::string key, const std::string& detail, bool damaged)
+    : DataError(Message(file, key, detail)), file_(std::move(file)), key_(std::move(key)), damaged_(damaged) {}
 
 void SaveStore::SetDataFolder(const fs::path& folder) {
     S().dataFolder = folder.empty() ? fs::path() : fs::absolute(folder).lexically_normal();
@@ -210,17 +210,17 @@ std::optional<OrderedJson> SaveStore::ReadDocument(const std::string& path, cons
         return std::nullopt;
     }
     if (text->empty()) {
-        throw SaveFileError(file.string(), key, "the file is empty");
+        throw SaveFileError(file.string(), key, "the file is empty", true);
     }
     OrderedJson document;
     try {
         document = OrderedJson::parse(*text);
     } catch (const nlohmann::json::exception& error) {
-        throw SaveFileError(file.string(), key, std::string("not valid JSON: ") + error.what());
+        throw SaveFileError(file.string(), key, std::string("not valid JSON: ") + error.what(), true);
     }
     if (!document.is_object()) {
         throw SaveFileError(file.string(), key,
-                            "the top level is " + std::string(document.type_name()) + ", not an object");
+                            "the top level is " + std::string(document.type_name()) + ", not an object", true);
     }
     return document;
 }
@@ -254,7 +254,7 @@ const OrderedJson* SaveStore::FindValue(const std::optional<OrderedJson>& docume
 }
 
 void SaveStore::ThrowValueError(const std::string& path, const std::string& key, const JsonTypeError& error) {
-    throw SaveFileError(FullPath(path).string(), key, error.what());
+    throw SaveFileError(FullPath(path).string(), key, error.what(), true);
 }
 
 } // namespace platform

@@ -25,15 +25,19 @@ namespace platform {
 // failure (with the system's error text). The file on disk is left as it was.
 class SaveFileError : public DataError {
 public:
-    SaveFileError(std::string file, std::string key, const std::string& detail);
+    SaveFileError(std::string file, std::string key, const std::string& detail, bool damaged = false);
     // The full path of the file.
     const std::string& File() const { return file_; }
     // The key being read or written; empty when the whole file is meant.
     const std::string& Key() const { return key_; }
+    // The file was read and its contents are bad (empty, not JSON, not an object, a value of the wrong
+    // type), as opposed to a file the system could not read or write.
+    bool Damaged() const { return damaged_; }
 
 private:
     std::string file_;
     std::string key_;
+    bool damaged_;
 };
 
 class SaveStore {

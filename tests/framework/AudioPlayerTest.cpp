@@ -1,5 +1,6 @@
 #include "framework/AudioPlayer.h"
 
+#include "framework/AudioPackage.h"
 #include "framework/Engine.h"
 #include "framework/SimpleAudioPlayer.h"
 #include "framework/UIAudioPack.h"
@@ -254,11 +255,37 @@ TEST(UIAudioPackTest, LooksUpTheFirstPairAndNamesAMissingKey) {
     }
 }
 
+TEST(AudioPackageTest, ClipsByNumberOrByAKeysNumber) {
+    Zentrok::AudioPackage package;
+    auto first = std::make_shared<AudioClip>("first");
+    auto third = std::make_shared<AudioClip>("third");
+    package.clips = {first, nullptr, third};
+    EXPECT_EQ(package.GetAudioClip(0), first);
+    EXPECT_EQ(package.GetAudioClip(1), nullptr);
+    EXPECT_EQ(package.GetAudioClip(UISoundEffect::Button_1), third);
+    EXPECT_EQ(package.GetAudioClip(UISoundEffect::Back), nullptr);
+    EXPECT_THROW(package.GetAudioClip(3), ArgumentError);
+    EXPECT_THROW(package.GetAudioClip(-1), ArgumentError);
+    try {
+        package.GetAudioClip(UISoundEffect::Option);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "找不到對應的 Key : Option");
+    }
+}
+
+// Rebuilding the pairs is an editing action, out of the game's reach.
+template <typename T>
+concept RebuildableInGame = requires(T& pack) {
+    pack.SetUp();
+};
+static_assert(!RebuildableInGame<Zentrok::UIAudioPack>);
+
 TEST(UIAudioPackTest, SetUpMakesOnePairPerKeyInOrderKeepingClips) {
     Zentrok::UIAudioPack pack;
     auto back = std::make_shared<AudioClip>("back");
     pack.bundle = {{UISoundEffect::Back, back}};
-    pack.SetUp();
+    Zentrok::UIAudioPack::Editor::SetUp(pack);
     ASSERT_EQ(pack.bundle.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(static_cast<int>(pack.bundle[i].Key()), static_cast<int>(i));

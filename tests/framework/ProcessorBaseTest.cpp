@@ -117,7 +117,16 @@ TEST(SerializableDictionaryTest, MirrorsAndRebuilds) {
     d.Add("b", 2);
     d.Add("a", 1);
     EXPECT_THROW(d.Add("a", 5), platform::ArgumentError);
-    EXPECT_THROW(d["zz"], platform::KeyNotFoundError);
+    EXPECT_THROW(static_cast<int>(d["zz"]), platform::KeyNotFoundError);
+    // The indexer's set adds a missing key at the end and replaces a present one in place.
+    d["c"] = 3;
+    d["b"] = 20;
+    d["a"] = d["c"];
+    EXPECT_EQ(d.Keys(), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(d.Values(), (std::vector<int>{20, 3, 3}));
+    EXPECT_TRUE(d.Remove("c"));
+    d["b"] = 2;
+    d["a"] = 1;
     d.OnBeforeSerialize();
     EXPECT_EQ(d.keys, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(d.values, (std::vector<int>{2, 1}));

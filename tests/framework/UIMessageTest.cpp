@@ -13,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "tests/framework/OverlayWorld.h"
 
+#include <algorithm>
+
 using namespace platform;
 using Zentrok::UIMessage;
 
@@ -216,6 +218,32 @@ TEST_F(UIMessageTest, TheBoxGoesWithItsSceneAndTheNextShowMakesAFreshOne) {
     ASSERT_NE(UIMessage::Instance(), nullptr);
     EXPECT_EQ(Box().content->text, "there");
     EXPECT_EQ(Box().gameObject().scene()->name(), "Other");
+}
+
+// The opening's landing never comes when the box goes first: the input must not stay blocked.
+TEST_F(UIMessageTest, ABoxGoneDuringItsOpeningGivesTheInputBack) {
+    const std::function<void()> endings[] = {
+        [] { SceneManager::LoadSceneAsync("Other"); },
+        [] { Object::Destroy(&Box().gameObject()); },
+        [] { Object::DestroyImmediate(&Box().gameObject()); },
+        [] { Box().gameObject().SetActive(false); },
+    };
+    for (std::size_t i = 0; i < std::size(endings); ++i) {
+        SCOPED_TRACE(i);
+        SceneManager::LoadSceneAsync("Main");
+        host().Steps(3);
+        UIMessage::ShowMessageOK("going", {});
+        host().Steps(10);
+        ASSERT_TRUE(mask->IsMasked());
+        endings[i]();
+        host().Steps(Landing);
+        EXPECT_FALSE(mask->IsMasked());
+        const std::vector<LogLine> lines = Log::Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const LogLine& line) { return line.text == "Block Raycast : False"; }),
+                  static_cast<long>(i) + 1)
+            << "released once";
+    }
 }
 
 TEST_F(UIMessageTest, AMissingOpeningSoundStillShowsTheBox) {

@@ -313,6 +313,26 @@ TEST_F(AssetsTest, FortyStoryTitlesAndReservedNames) {
     }
 }
 
+// A name refused in one Chinese script must be refused in the other: the game is played in both.
+TEST_F(AssetsTest, ReservedNamesAreHeldInBothChineseScripts) {
+    std::set<std::string> reserved;
+    for (const CharacterNameData& row : TableManager::AllCharacterNames()) {
+        reserved.insert(row.CharName());
+    }
+    int roles = 0;
+    const nlohmann::json roleNames = Raw("roleNames");
+    for (const nlohmann::json& role : roleNames.at("roleNameSet")) {
+        const std::string traditional = role.at("roleName").at(0);
+        const std::string simplified = role.at("roleName").at(1);
+        if (reserved.contains(traditional) || reserved.contains(simplified)) {
+            ++roles;
+            EXPECT_TRUE(reserved.contains(traditional)) << traditional;
+            EXPECT_TRUE(reserved.contains(simplified)) << simplified;
+        }
+    }
+    EXPECT_GE(roles, 7);
+}
+
 TEST_F(AssetsTest, TheBunnyHasLinesForEveryTimeSlot) {
     const std::set<std::string> slots = {"breakfast", "lunch", "dinner", "sleep", "anytime"};
     std::set<std::string> seen;

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -233,15 +236,13 @@ TEST_F(NewPlayerDataSaveTest, TheBackupDoesNotPostponeThePeriodicSave) {
 // A damaged main save is set aside, the record keeps its defaults, and the backup gets its turn.
 TEST_F(NewPlayerDataSaveTest, ADamagedMainSaveIsSetAsideAndTheBackupStillLoads) {
     const char* damaged[] = {
-        "{\"PlayerData\": {\"money\": 5",                     // cut short
-        "",                                                   // empty
-        "[1, 2]",                                             // not an object
-        R"({"PlayerData": {"money": "lots"}})",               // wrong type
-        R"({"PlayerData": {"sceneObjectData": {"x": {}}}})",  // key that is no number
-        R"({"PlayerData": {"level": 41}})",                   // no page for it
-        R"({"PlayerData": {"PimoPosAndDir": {"dir": 0}}})",   // no facing
-        R"({"PlayerData": {"ownedBuilding": {"12000": 1}}})", // beyond the placement key
-        R"({"PlayerData": {"nowCatClothId": -1}})",           // no cloth number
+        "{\"PlayerData\": {\"money\": 5",                             // cut short
+        "",                                                           // empty
+        "[1, 2]",                                                     // not an object
+        R"({"PlayerData": {"money": "lots"}})",                       // wrong type
+        R"({"PlayerData": {"sceneObjectData": {"x": {}}}})",          // key that is no number
+        R"({"PlayerData": {"PimoPosAndDir": {"dir": "left"}}})",      // facing of the wrong type
+        R"({"PlayerData": {"level": 23, "ownedPimoClothID": "00"}})", // one wrong type spoils the file
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
@@ -263,6 +264,101 @@ TEST_F(NewPlayerDataSaveTest, ADamagedMainSaveIsSetAsideAndTheBackupStillLoads) 
         NewPlayerData::SaveData();
         EXPECT_EQ(OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"]["playerName"], "Backup");
         EXPECT_EQ(ReadSave(NewPlayerData::MainSaveFile() + ".damaged"), text);
+        host().Teardown();
+    }
+}
+
+// A player's save with a facing of neither side: everything loads, the facing as it was.
+TEST_F(NewPlayerDataSaveTest, AnOddFacingLoadsWithTheWholeRecord) {
+    BootData();
+    std::ifstream in(testing_support::Fixture("core/NewPlayerData.sav"));
+    WriteSave(NewPlayerData::MainSaveFile(), std::string(std::istreambuf_iterator<char>(in), {}));
+    CreateAll();
+    EXPECT_FALSE(Log::Contains(LogLevel::Error, "存檔損毀"));
+    EXPECT_FALSE(SaveExists(NewPlayerData::MainSaveFile() + ".damaged"));
+    const NewPlayerData::Record& r = NewPlayerData::Instance().saved;
+    EXPECT_EQ(r.level, 23);
+    EXPECT_EQ(r.money, 5000);
+    EXPECT_EQ(static_cast<int>(r.PimoPosAndDir.dir), 0);
+    EXPECT_EQ(r.PimoPosAndDir.pos, Vector3(1.25f, -3.5f, 0));
+    EXPECT_TRUE(r.isCreatePlayer);
+    EXPECT_FALSE(r.isFirstOpen);
+    EXPECT_EQ(r.playerName, "Mirela");
+    EXPECT_EQ(r.sex, 1);
+    EXPECT_EQ(r.templeStage, 3);
+    EXPECT_EQ(r.nowTempleOffset, 1);
+    EXPECT_EQ(r.sceneObjectData.size(), 2u);
+    EXPECT_EQ(r.sceneObjectData.at(10315).localScale, Vector3(-1, 1, 1));
+    EXPECT_EQ(r.ownedBuilding.at(301), 9);
+    EXPECT_EQ(r.onSceneBuilding.at(315), 1);
+    EXPECT_EQ(r.sortedOwnedBuildingID, (std::vector<int>{301, 302, 315}));
+    EXPECT_EQ(r.newBuildingIDs, std::vector<int>{322});
+    EXPECT_EQ(r.ownedPimoClothID, (std::vector<std::string>{"00", "03"}));
+    EXPECT_EQ(r.nowPimoClothId, 3);
+    EXPECT_EQ(r.pimoClothWatchADTimes.at("04"), 2);
+    EXPECT_EQ(r.ownedCatClothID, (std::vector<std::string>{"00", "02"}));
+    EXPECT_EQ(r.nowCatClothId, 2);
+    EXPECT_EQ(r.clothWatchADTimes.at("05"), 1);
+    EXPECT_EQ(r.CatEditableObjData.localPos, Vector3(2, -4, 0));
+    EXPECT_EQ(r.coinBubbleMoney, 20);
+    EXPECT_EQ(r.otherBelievers, std::vector<std::string>{"astronaut"});
+    EXPECT_EQ(r.openedBeliever, (std::vector<std::string>{"ghost", "farmer"}));
+    EXPECT_EQ(r.newBeliever, std::vector<std::string>{"farmer"});
+    EXPECT_FALSE(r.isCanReduceSpawnTime);
+    EXPECT_EQ(r.watchVideoAdTimes, 7);
+    EXPECT_EQ(r.watchInterstitialAdTimes, 3);
+
+    // Saved again, the facing stays what it was.
+    NewPlayerData::SaveData();
+    EXPECT_EQ(OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"]["PimoPosAndDir"]["dir"], 0);
+}
+
+// An out-of-range value is brought into range with a warning naming it; the rest of the record loads.
+TEST_F(NewPlayerDataSaveTest, OutOfRangeValuesAreMendedAndTheRestLoads) {
+    struct Case {
+        const char* member;
+        const char* json;
+        std::function<void(const NewPlayerData::Record&)> check;
+    };
+    const Case cases[] = {
+        {"level", R"("level": 41)", [](const auto& r) { EXPECT_EQ(r.level, 40); }},
+        {"level", R"("level": -2)", [](const auto& r) { EXPECT_EQ(r.level, 0); }},
+        {"money", R"("money": -50)", [](const auto& r) { EXPECT_EQ(r.money, 0); }},
+        {"nowCatClothId", R"("nowCatClothId": 77)", [](const auto& r) { EXPECT_EQ(r.nowCatClothId, 0); }},
+        {"nowCatClothId", R"("nowCatClothId": -1)", [](const auto& r) { EXPECT_EQ(r.nowCatClothId, 0); }},
+        // The bunny's table has no seventh cloth, the cat's has.
+        {"nowPimoClothId", R"("nowPimoClothId": 7)", [](const auto& r) { EXPECT_EQ(r.nowPimoClothId, 0); }},
+        {"ownedBuilding", R"("ownedBuilding": {"12000": 1, "301": 2})",
+         [](const auto& r) {
+             EXPECT_EQ(r.ownedBuilding.size(), 1u);
+             EXPECT_EQ(r.ownedBuilding.at(301), 2);
+         }},
+        {"sceneObjectData", R"("sceneObjectData": {"-5": {}, "10301": {}})",
+         [](const auto& r) {
+             EXPECT_EQ(r.sceneObjectData.size(), 1u);
+             EXPECT_TRUE(r.sceneObjectData.contains(10301));
+         }},
+        {"newBuildingIDs", R"("newBuildingIDs": [322, -1, 10000])",
+         [](const auto& r) { EXPECT_EQ(r.newBuildingIDs, std::vector<int>{322}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        BootData();
+        WriteSave(NewPlayerData::MainSaveFile(), std::string(R"({"PlayerData": {"playerName": "Kept", "money": 90, )") +
+                                                     R"("nowCatClothId": 3, )" + c.json + "}}");
+        CreateAll();
+        const NewPlayerData::Record& r = NewPlayerData::Instance().saved;
+        c.check(r);
+        EXPECT_EQ(r.playerName, "Kept");
+        if (std::string(c.member) != "money") {
+            EXPECT_EQ(r.money, 90);
+        }
+        if (std::string(c.member) != "nowCatClothId") {
+            EXPECT_EQ(r.nowCatClothId, 3);
+        }
+        EXPECT_TRUE(Log::Contains(LogLevel::Warning, std::string("[New Player Data] ") + c.member)) << c.member;
+        EXPECT_FALSE(Log::Contains(LogLevel::Error, "存檔損毀"));
+        EXPECT_TRUE(SaveExists(NewPlayerData::MainSaveFile()));
         host().Teardown();
     }
 }

@@ -36,7 +36,7 @@ std::string BuildingsDocument(const std::vector<std::pair<int, int>>& idAndProgr
     return "{\"buildings\": [" + rows + "]}";
 }
 
-TEST_F(TableManagerTest, ShopOrderFollowsProgressThenIdThenTablePosition) {
+TEST_F(TableManagerTest, ShopOrderFollowsProgressThenIdAndSpecialsTheirTablePosition) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> table;
@@ -47,8 +47,11 @@ TEST_F(TableManagerTest, ShopOrderFollowsProgressThenIdThenTablePosition) {
          {{302, 0}, {301, 0}, {310, 3}, {305, 2}, {950, 1}, {940, 1}},
          {301, 302, 950, 940, 305, 310}},
         {"ordinary buildings before specials of the same progress", {{950, 2}, {330, 2}, {320, 2}}, {320, 330, 950}},
-        // The specials' table order disagrees with their progress: still one consistent order.
-        {"specials out of progress order", {{960, 5}, {305, 3}, {950, 1}, {303, 5}}, {950, 305, 303, 960}},
+        // Two specials go by table position alone, whatever their progress.
+        {"specials out of progress order", {{950, 2}, {940, 1}}, {950, 940}},
+        {"specials out of progress order among others",
+         {{960, 5}, {305, 3}, {950, 1}, {303, 5}, {301, 0}},
+         {301, 305, 303, 960, 950}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,6 +42,11 @@ TEST(ConverterPatternsTest, DefinitionsMatchTheRepeatedGroupCaptures) {
          {{{"lives"}, 1, 1, false}, {{"hp2"}, 2, 2, false}, {{"d", "x"}, 4, 4, false}}},
         {"a = 1-99999999999", {{{"a"}, 1, CellDefinition::OpenEnd, true}}},
         {"名前 = 1, a =", {}},
+        // Long words that are no field must not make the search give up.
+        {"id = 0 (see character_sheet_reference), hp = 1", {{{"id"}, 0, 0, false}, {{"hp"}, 1, 1, false}}},
+        {"abcdefghijklmnopqrstuvwxyz_abcdefghijklmnopqrstuvwxyz.more_words_here x = 2", {{{"x"}, 2, 2, false}}},
+        {"a.bcdefghijklmnopqrstuvwxyz0123456789_long = 3-4",
+         {{{"a", "bcdefghijklmnopqrstuvwxyz0123456789_long"}, 3, 4, true}}},
     };
     const platform::Regex pattern(ConverterPatterns::Definition);
     for (const Case& c : cases) {
@@ -51,6 +56,26 @@ TEST(ConverterPatternsTest, DefinitionsMatchTheRepeatedGroupCaptures) {
         }
         EXPECT_EQ(found, c.expected) << c.text;
     }
+}
+
+TEST(ConverterPatternsTest, PathsOfAnyLengthMatchInLinearTime) {
+    const std::string word(20000, 'w');
+    const std::string dotted = [] {
+        std::string text;
+        for (int i = 0; i < 2000; ++i) {
+            text += "ab1.";
+        }
+        return text;
+    }();
+    const platform::Regex definition(ConverterPatterns::Definition);
+    EXPECT_TRUE(definition.Matches(word + " and " + dotted + " then").empty());
+    auto found = definition.Matches(word + " " + dotted + "end = 5");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(ConverterPatterns::SplitPath(found[0].Group("path")).size(), 2001u);
+    const platform::Regex header(ConverterPatterns::SheetHeader);
+    EXPECT_EQ(ConverterPatterns::SplitPath(header.Search("#M = " + dotted + "x*")->Group("path")).size(), 2001u);
+    EXPECT_EQ(ConverterPatterns::SplitPath(header.Search("#M = " + word + "*")->Group("path")),
+              std::vector<std::string>{word});
 }
 
 TEST(ConverterPatternsTest, DefinitionsSortByEndKeepingTextOrderForEqualEnds) {
