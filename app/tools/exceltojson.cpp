@@ -8,17 +8,17 @@
 //
 // Exit status: 0 when the document was written, 1 when the conversion failed, 2 for bad usage.
 
-#include "framework/exceltojson/ExcelToJsonUtils.h" // the conversion
+#include "framework/exceltojson/ExcelToJsonUtils.h"
 
-#include <CLI/CLI.hpp> // the command line
+#include <CLI/CLI.hpp>
 
-#include "platform/store/AtomicFile.h" // the output, whole or not at all
+#include "platform/store/AtomicFile.h"
 
-#include <filesystem>   // the workbook is not the output
-#include <iostream>     // messages
-#include <stdexcept>    // std::runtime_error
-#include <string>       // texts
-#include <system_error> // write failures
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 int main(int argc, char** argv) {
     CLI::App app{"Converts a workbook (.xlsx, or legacy .xls) into one indented JSON document.\n"

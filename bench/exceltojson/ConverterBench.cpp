@@ -5,7 +5,7 @@
 #include "framework/exceltojson/NumberFormat.h"
 
 #include "tests/framework/exceltojson/support/BiffWriter.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/WorkbookPlan.h"
 #include "tests/framework/exceltojson/support/XlsxWriter.h"
 

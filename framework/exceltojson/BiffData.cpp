@@ -1,15 +1,15 @@
 #include "framework/exceltojson/BiffData.h"
 
-#include "framework/exceltojson/BiffRecordReader.h" // BiffError
-#include "framework/exceltojson/Utf8Text.h"         // UTF-16 to UTF-8
+#include "framework/exceltojson/BiffRecordReader.h"
+#include "framework/exceltojson/Utf8Text.h"
 
-#include <algorithm> // std::min
-#include <cstring>   // std::memcpy
+#include <algorithm>
+#include <cstring>
 
 namespace Zentrok::ExcelToJson {
 
-BiffData::BiffData(std::vector<std::string_view> segments, const BiffRecord& record)
-    : segments(std::move(segments)), recordType(record.type), recordOffset(record.offset) {}
+BiffData::BiffData(std::vector<std::string_view> parts, const BiffRecord& record)
+    : segments(std::move(parts)), recordType(record.type), recordOffset(record.offset) {}
 
 std::string BiffData::What() const {
     BiffRecord record;

@@ -4,13 +4,12 @@
 // A string's characters that run into a CONTINUE record start there with a fresh option byte saying
 // whether they are 8-bit or 16-bit; every other field simply goes on. Reading past the data is a BiffError.
 
-#include "framework/exceltojson/BiffRecordReader.h" // records
-
-#include <cstddef>     // sizes
-#include <cstdint>     // fields
-#include <string>      // texts
-#include <string_view> // record data
-#include <vector>      // segments
+#include "framework/exceltojson/BiffRecordReader.h"
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

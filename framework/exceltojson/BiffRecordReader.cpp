@@ -1,6 +1,6 @@
 #include "framework/exceltojson/BiffRecordReader.h"
 
-#include <cstdio> // std::snprintf
+#include <cstdio>
 
 namespace Zentrok::ExcelToJson {
 
@@ -13,7 +13,7 @@ std::uint16_t U16At(std::string_view data, std::size_t at) {
 
 } // namespace
 
-BiffRecordReader::BiffRecordReader(std::string_view stream, std::size_t offset) : stream(stream), position(offset) {}
+BiffRecordReader::BiffRecordReader(std::string_view records, std::size_t offset) : stream(records), position(offset) {}
 
 BiffRecord BiffRecordReader::Next() {
     if (stream.size() - position < 4 || position > stream.size()) {

@@ -4,12 +4,12 @@
 // A record whose header or data would run past the end of the stream, or that claims more than a record
 // can hold, is an error, never a read past it.
 
-#include <cstddef>     // offsets
-#include <cstdint>     // record types
-#include <stdexcept>   // BiffError
-#include <string>      // messages
-#include <string_view> // the stream
-#include <vector>      // continued data
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,15 +1,15 @@
 #include "framework/exceltojson/BiffWorkbook.h"
 
-#include "framework/exceltojson/BiffData.h"         // fields and strings
-#include "framework/exceltojson/BiffRecordReader.h" // records
-#include "framework/exceltojson/BuiltinFormats.h"   // ids without a FORMAT record
-#include "framework/exceltojson/CompoundFile.h"     // the container
-#include "framework/exceltojson/WorkbookError.h"    // failures
+#include "framework/exceltojson/BiffData.h"
+#include "framework/exceltojson/BiffRecordReader.h"
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/CompoundFile.h"
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <cmath>    // std::isfinite
-#include <cstring>  // std::memcpy
-#include <map>      // custom formats
-#include <optional> // pending formula strings
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
 
 namespace Zentrok::ExcelToJson {
 
@@ -110,8 +110,7 @@ void SetNumber(Cell& cell, double value, const BiffRecord& record) {
 // pending until the STRING record that follows it.
 class CellRecords {
 public:
-    CellRecords(CellSink& sink, const std::vector<std::string>& sharedStrings)
-        : sink(sink), sharedStrings(sharedStrings) {}
+    CellRecords(CellSink& cells, const std::vector<std::string>& strings) : sink(cells), sharedStrings(strings) {}
 
     void Read(const BiffRecord& record, BiffRecordReader& reader) {
         CheckFixedSize(record);

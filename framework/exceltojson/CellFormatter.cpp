@@ -1,6 +1,6 @@
 #include "framework/exceltojson/CellFormatter.h"
 
-#include "framework/exceltojson/BuiltinFormats.h" // the fixed date-time form
+#include "framework/exceltojson/BuiltinFormats.h"
 
 #include <cstring> // number bits
 

@@ -2,18 +2,18 @@
 // CellFormatter: the text a cell shows, in a fixed culture: text as it is, numbers by their style's number
 // format, TRUE / FALSE, error values by their text. Formula cells arrive with their cached value.
 
-#include "framework/exceltojson/NumberFormat.h" // parsed formats
-#include "framework/exceltojson/Workbook.h"     // cells and their styles
+#include "framework/exceltojson/NumberFormat.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include <map>         // parsed formats by code
-#include <string>      // texts
-#include <string_view> // shown texts
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace Zentrok::ExcelToJson {
 
 class CellFormatter {
 public:
-    explicit CellFormatter(const Workbook& workbook) : workbook(workbook) {}
+    explicit CellFormatter(const Workbook& book) : workbook(book) {}
 
     std::string FormatCellValue(const Cell& cell);
     // The same text as a view, valid until the next call: of the cell's own text, or of the formatter's

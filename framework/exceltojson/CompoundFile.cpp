@@ -1,19 +1,18 @@
 #include "framework/exceltojson/CompoundFile.h"
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <gsf/gsf-infile-msole.h> // the compound-file reader
-#include <gsf/gsf-infile.h>       // children by name
-#include <gsf/gsf-input-stdio.h>  // file input
-#include <gsf/gsf-input.h>        // reads
-#include <gsf/gsf-utils.h>        // gsf_init
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-utils.h>
 
-#include "platform/core/Log.h" // the library's own lines
-
-#include <algorithm> // std::equal
-#include <fstream>   // signature sniffing
-#include <memory>    // GObject ownership
-#include <mutex>     // one-time initialisation
+#include "platform/core/Log.h"
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <mutex>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,9 +1,11 @@
 #include "framework/exceltojson/DecimalDigits.h"
 
-#include <algorithm>   // std::min
-#include <charconv>    // std::to_chars
-#include <cmath>       // std::fabs, std::isfinite
-#include <string_view> // the digits written
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace Zentrok::ExcelToJson {
 

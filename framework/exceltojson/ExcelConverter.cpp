@@ -1,15 +1,16 @@
 #include "framework/exceltojson/ExcelConverter.h"
 
-#include "framework/exceltojson/ConversionError.h"   // failures
-#include "framework/exceltojson/ConverterPatterns.h" // header patterns, path splitting
-#include "framework/exceltojson/DynamicJsonUtils.h"  // the chain walk
-#include "framework/exceltojson/JsonText.h"          // the document's text
-#include "framework/exceltojson/Utf8Text.h"          // well-formed texts
-#include "framework/exceltojson/WorkbookError.h"     // read failures
-#include "framework/exceltojson/WorkbookReader.h"    // opening
+#include "framework/exceltojson/ConversionError.h"
+#include "framework/exceltojson/ConverterPatterns.h"
+#include "framework/exceltojson/DynamicJsonUtils.h"
+#include "framework/exceltojson/JsonText.h"
+#include "framework/exceltojson/TextTrim.h"
+#include "framework/exceltojson/Utf8Text.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/WorkbookReader.h"
 
-#include <map>      // definitions
-#include <optional> // header matches
+#include <map>
+#include <optional>
 
 namespace Zentrok::ExcelToJson {
 

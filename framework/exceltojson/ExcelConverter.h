@@ -10,21 +10,20 @@
 // arrays, each array the numbers of the converted sheets that go into it, and LoadJson writes the rows
 // straight from the texts.
 
-#include "framework/exceltojson/CellFormatter.h"  // cell texts
-#include "framework/exceltojson/ReadLimits.h"     // inflation bounds
-#include "framework/exceltojson/SheetBuilder.h"   // rows to objects
-#include "framework/exceltojson/SheetCellTexts.h" // compact sheets
-#include "framework/exceltojson/SheetRows.h"      // converted sheets
-#include "framework/exceltojson/Workbook.h"       // the workbook
+#include "framework/exceltojson/CellFormatter.h"
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/SheetBuilder.h"
+#include "framework/exceltojson/SheetCellTexts.h"
+#include "framework/exceltojson/SheetRows.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include "platform/text/Regex.h" // the sheet-header pattern
+#include "platform/text/Regex.h"
 
-#include <nlohmann/json.hpp> // the document's outline
-
-#include <filesystem> // paths
-#include <memory>     // owned parts
-#include <string>     // texts
-#include <vector>     // paths, sheets
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,13 +1,14 @@
 #include "framework/exceltojson/NumberFormat.h"
 
-#include "framework/exceltojson/BuiltinFormats.h" // fixed date and time of the system tags
-#include "framework/exceltojson/DateSerial.h"     // serial -> calendar
-#include "framework/exceltojson/DecimalDigits.h"  // rounding as the spreadsheet shows
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/DateSerial.h"
+#include "framework/exceltojson/DecimalDigits.h"
 
-#include <algorithm> // std::max, std::min
-#include <charconv>  // std::from_chars
-#include <cmath>     // std::floor, std::fabs, std::llround
-#include <cstdint>   // std::int64_t
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 namespace Zentrok::ExcelToJson {
 
@@ -100,10 +101,10 @@ Token Make(TokenKind kind, std::string text = {}, int count = 0) {
 // Digits beyond the placeholders go before the first one; thousands separators follow every third digit.
 class PartWriter {
 public:
-    PartWriter(std::string& out, std::string integerDigits, std::string fractionDigits, int integerPlaces,
-               bool grouping)
-        : out(out), integer(std::move(integerDigits)), fraction(std::move(fractionDigits)),
-          integerPlaces(integerPlaces), grouping(grouping) {
+    PartWriter(std::string& target, std::string integerDigits, std::string fractionDigits, int placeholders,
+               bool groupThousands)
+        : out(target), integer(std::move(integerDigits)), fraction(std::move(fractionDigits)),
+          integerPlaces(placeholders), grouping(groupThousands) {
         std::size_t last = fraction.find_last_not_of('0');
         lastSignificant = last == std::string::npos ? -1 : static_cast<int>(last);
     }

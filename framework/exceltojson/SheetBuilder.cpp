@@ -1,12 +1,12 @@
 #include "framework/exceltojson/SheetBuilder.h"
 
-#include "framework/exceltojson/ConversionError.h"   // failures
-#include "framework/exceltojson/ConverterPatterns.h" // the definition pattern, path splitting
-#include "framework/exceltojson/DynamicJsonUtils.h"  // the chain walk
-#include "framework/exceltojson/TextTrim.h"          // Unicode trimming
+#include "framework/exceltojson/ConversionError.h"
+#include "framework/exceltojson/ConverterPatterns.h"
+#include "framework/exceltojson/DynamicJsonUtils.h"
+#include "framework/exceltojson/TextTrim.h"
 
-#include <algorithm> // std::stable_sort
-#include <charconv>  // std::from_chars
+#include <algorithm>
+#include <charconv>
 
 namespace Zentrok::ExcelToJson {
 
@@ -29,7 +29,8 @@ const char* SheetBuilder::DefinitionPattern() {
     return ConverterPatterns::Definition;
 }
 
-SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& df) : df(df) {
+SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& formatter)
+    : df(formatter) {
     const platform::Regex definitionPattern(ConverterPatterns::Definition);
     for (const auto& [modelId, text] : definitions) {
         try {

@@ -1,20 +1,20 @@
 #pragma once
 // SheetBuilder: turns the rows of a data sheet into JSON row objects by its model's cell definitions.
 
-#include "framework/exceltojson/CellDefinition.h" // field definitions
-#include "framework/exceltojson/CellFormatter.h"  // cell texts
-#include "framework/exceltojson/SheetCellTexts.h" // compact sheets
-#include "framework/exceltojson/SheetRows.h"      // converted sheets
-#include "framework/exceltojson/Workbook.h"       // sheets and rows
+#include "framework/exceltojson/CellDefinition.h"
+#include "framework/exceltojson/CellFormatter.h"
+#include "framework/exceltojson/SheetCellTexts.h"
+#include "framework/exceltojson/SheetRows.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include "platform/text/Regex.h" // the definition pattern
+#include "platform/text/Regex.h"
 
-#include <nlohmann/json.hpp> // row objects
+#include <nlohmann/json.hpp>
 
-#include <map>         // models
-#include <string>      // texts
-#include <string_view> // cell texts
-#include <vector>      // rows, definitions
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

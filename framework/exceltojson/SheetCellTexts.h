@@ -26,7 +26,8 @@ public:
         std::size_t end;
     };
 
-    SheetCellTexts(std::string name, CellFormatter& formatter) : name(std::move(name)), formatter(formatter) {}
+    SheetCellTexts(std::string sheetName, CellFormatter& cellFormatter)
+        : name(std::move(sheetName)), formatter(cellFormatter) {}
 
     // Formats and trims the cell; cells may come in any order until Finish.
     void Add(int row, const Cell& cell) override;

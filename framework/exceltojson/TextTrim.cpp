@@ -1,8 +1,8 @@
 #include "framework/exceltojson/TextTrim.h"
 
-#include "framework/exceltojson/Utf8Text.h" // code points
+#include "framework/exceltojson/Utf8Text.h"
 
-#include <cstddef> // std::size_t
+#include <cstddef>
 
 namespace Zentrok::ExcelToJson {
 

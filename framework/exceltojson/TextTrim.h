@@ -3,8 +3,8 @@
 // tab to carriage return, space, U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F
 // and the ideographic space U+3000. Zero-width characters are not white space.
 
-#include <string>      // results
-#include <string_view> // texts
+#include <string>
+#include <string_view>
 
 namespace Zentrok::ExcelToJson {
 

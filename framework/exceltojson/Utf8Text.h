@@ -1,11 +1,11 @@
 #pragma once
 // Utf8Text: the few UTF-8 conversions the workbook readers need.
 
-#include <cstddef>     // lengths
-#include <cstdint>     // UTF-16 units
-#include <string>      // output
-#include <string_view> // input
-#include <vector>      // UTF-16 input
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,18 +1,18 @@
 #include "framework/exceltojson/XlsxWorkbook.h"
 
-#include "framework/exceltojson/BuiltinFormats.h" // ids without a numFmt
-#include "framework/exceltojson/DateSerial.h"     // ISO dates of t="d" cells
-#include "framework/exceltojson/Utf8Text.h"       // escaped characters
-#include "framework/exceltojson/WorkbookError.h"  // failures
-#include "framework/exceltojson/XmlPart.h"        // safe XML
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/DateSerial.h"
+#include "framework/exceltojson/Utf8Text.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/XmlPart.h"
 
-#include <algorithm>  // std::min
-#include <cctype>     // reference letters and digits
-#include <charconv>   // std::from_chars
-#include <cmath>      // std::isfinite
-#include <functional> // shared strings for the sheet reader
-#include <limits>     // clamped attributes
-#include <map>        // relationships, custom formats
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
 
 namespace Zentrok::ExcelToJson {
 
@@ -328,8 +328,8 @@ std::optional<double> ParseIsoDate(std::string_view text, bool date1904) {
 
 } // namespace
 
-XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& path, const ReadLimits& limits)
-    : pathText(path.string()), limits(limits) {
+XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& path, const ReadLimits& readLimits)
+    : pathText(path.string()), limits(readLimits) {
     archive = std::make_unique<ZipArchive>(path, limits);
 
     auto relationshipsOf = [&](const std::string& part) {
@@ -427,7 +427,7 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
     // <sst><si>...</si>...</sst>: every <si> under the root, whatever the root is called.
     class Handler : public XmlScanner::Handler {
     public:
-        Handler(std::string& text, std::vector<std::size_t>& starts) : text(text), starts(starts) {}
+        Handler(std::string& allText, std::vector<std::size_t>& itemStarts) : text(allText), starts(itemStarts) {}
         void StartElement(std::string_view name, std::span<const XmlScanner::Attribute>) override {
             ++depth;
             if (depth == 2 && XmlScanner::LocalName(name) == "si") {
@@ -497,9 +497,9 @@ namespace {
 // The cells of one sheet part, handed to a sink as each <c> ends.
 class SheetCells : public XmlScanner::Handler {
 public:
-    SheetCells(const XlsxWorkbook& workbook, CellSink& sink, const std::string& context,
-               const std::function<std::string_view(std::size_t)>& sharedString, std::size_t sharedCount)
-        : workbook(workbook), sink(sink), context(context), sharedString(sharedString), sharedCount(sharedCount) {}
+    SheetCells(const XlsxWorkbook& book, CellSink& cells, const std::string& where,
+               const std::function<std::string_view(std::size_t)>& strings, std::size_t stringCount)
+        : workbook(book), sink(cells), context(where), sharedString(strings), sharedCount(stringCount) {}
 
     void StartElement(std::string_view name, std::span<const XmlScanner::Attribute> attributes) override {
         ++depth;

@@ -1,11 +1,11 @@
 #include "framework/exceltojson/XmlScanner.h"
 
-#include "framework/exceltojson/Utf8Text.h" // numeric references
-#include "framework/exceltojson/XmlPart.h"  // parts in other encodings
+#include "framework/exceltojson/Utf8Text.h"
+#include "framework/exceltojson/XmlPart.h"
 
-#include <algorithm> // std::transform
-#include <cctype>    // std::tolower
-#include <charconv>  // std::from_chars
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 
 namespace Zentrok::ExcelToJson {
 
@@ -48,8 +48,8 @@ std::string DeclaredEncoding(std::string_view head) {
 
 } // namespace
 
-XmlScanner::XmlScanner(Handler& handler, WorkbookError::Reason reason, std::string context)
-    : handler(handler), reason(reason), context(std::move(context)) {}
+XmlScanner::XmlScanner(Handler& receiver, WorkbookError::Reason failure, std::string where)
+    : handler(receiver), reason(failure), context(std::move(where)) {}
 
 std::string_view XmlScanner::LocalName(std::string_view name) {
     std::size_t colon = name.find(':');

@@ -7,13 +7,13 @@
 // processing instructions skipped, a document type declaration refused. A part that is not UTF-8 (a byte
 // order mark or a declared encoding says so) is read whole by XmlPart, which converts it, and then scanned.
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <cstddef>     // offsets
-#include <span>        // attributes
-#include <string>      // the unscanned rest
-#include <string_view> // names, values, texts
-#include <vector>      // attributes, open elements
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

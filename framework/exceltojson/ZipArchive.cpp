@@ -1,12 +1,12 @@
 #include "framework/exceltojson/ZipArchive.h"
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <zip.h> // libzip
+#include <zip.h>
 
-#include <fstream> // signature sniffing
-#include <memory>  // the open entry
-#include <vector>  // the read buffer
+#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -36,8 +36,8 @@ std::string MiB(std::uint64_t bytes) {
 
 } // namespace
 
-ZipArchive::ZipArchive(const std::filesystem::path& path, const ReadLimits& limits)
-    : pathText(path.string()), limits(limits) {
+ZipArchive::ZipArchive(const std::filesystem::path& path, const ReadLimits& readLimits)
+    : pathText(path.string()), limits(readLimits) {
     int code = 0;
     archive = zip_open(pathText.c_str(), ZIP_RDONLY, &code);
     if (archive != nullptr) {

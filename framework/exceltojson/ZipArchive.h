@@ -1,14 +1,14 @@
 #pragma once
 // ZipArchive: read-only access to the parts of a zip container, with bounded inflation.
 
-#include "framework/exceltojson/ReadLimits.h" // inflation bounds
+#include "framework/exceltojson/ReadLimits.h"
 
-#include <cstdint>     // byte counts
-#include <filesystem>  // paths
-#include <functional>  // chunk consumers
-#include <optional>    // absent entries
-#include <string>      // names and contents
-#include <string_view> // chunks
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 struct zip;
 

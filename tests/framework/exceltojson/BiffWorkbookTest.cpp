@@ -6,8 +6,8 @@
 #include "platform/core/Log.h"
 
 #include "tests/framework/exceltojson/support/BiffWriter.h"
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/ReadHelpers.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

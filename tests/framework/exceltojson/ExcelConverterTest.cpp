@@ -51,7 +51,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, ExcelConverterTest, ::testing::Values(Format::Xlsx, Format::Xls),
-                         [](const auto& info) { return std::string(Extension(info.param)); });
+                         [](const auto& format) { return std::string(Extension(format.param)); });
 
 } // namespace
 

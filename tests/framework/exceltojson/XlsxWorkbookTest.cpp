@@ -2,8 +2,8 @@
 #include "framework/exceltojson/CellFormatter.h"
 #include "framework/exceltojson/WorkbookError.h"
 
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/ReadHelpers.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
 #include "tests/framework/exceltojson/support/XlsxWriter.h"
 
 #include <gtest/gtest.h>

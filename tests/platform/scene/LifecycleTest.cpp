@@ -118,13 +118,28 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
 
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     BootWith([] {
-        GameObject::Create("Bad").AddComponent<Recorder>().throwInUpdate = true;
+        auto& room = GameObject::Create("Room");
+        GameObject::Create("Bad", &room.transform()).AddComponent<Recorder>().throwInUpdate = true;
         GameObject::Create("Good").AddComponent<Recorder>();
     });
     host().Steps(2);
     auto roots = SceneManager::GetActiveScene().GetRootGameObjects();
     EXPECT_EQ(roots[1]->GetComponent<Recorder>()->updates, 2);
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "boom in Bad"));
+    // The hook, the component's type and the object's path, then the message.
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Update of Recorder on 'Room/Bad': boom in Bad"));
+}
+
+// A hook that destroys its own object before throwing is still named, without a path.
+TEST_F(LifecycleTest, AHookThatDestroysItsObjectAndThrowsIsNamed) {
+    struct SelfDestroyer : Component {
+        void Start() override {
+            Object::DestroyImmediate(&gameObject());
+            throw std::runtime_error("gone");
+        }
+    };
+    BootWith([] { GameObject::Create("Doomed").AddComponent<SelfDestroyer>(); });
+    host().Step();
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Start of SelfDestroyer (destroyed): gone"));
 }
 
 class Spawner : public Component {
