@@ -57,6 +57,9 @@ void HomeUIManager::SetUp(HomeManager& hub) {
 void HomeUIManager::OnDestroy() {
     moneyChange.Disconnect();
     openTodoListTween.Kill(false);
+    if (StateDump::HasSection(DumpSection)) {
+        StateDump::RemoveSection(DumpSection);
+    }
 }
 
 void HomeUIManager::SetUpMainBtns() {
