@@ -183,6 +183,8 @@ void World::Unregister(Component& component) {
 }
 
 void World::WakeComponent(Component& c) {
+    // Whatever wakes or comes back may owe its Start: the next starts pass looks.
+    startsPending_ = true;
     auto token = c.Token();
     if (!c.Life().awoken) {
         c.Life().awoken = true;
@@ -437,6 +439,11 @@ void World::ForEachLive(const std::function<void(Component&)>& fn) {
 }
 
 void World::RunStarts() {
+    // Most frames wake nothing: no pass over every component then.
+    if (!startsPending_) {
+        return;
+    }
+    startsPending_ = false;
     ForEachLive([](Component& c) {
         if (!c.Life().started && c.Life().awoken) {
             c.Life().started = true;
@@ -517,6 +524,7 @@ void World::Reset() {
     pendingObjects_.clear();
     pendingComponents_.clear();
     needsCompact_ = false;
+    startsPending_ = false;
     nextOrder_ = 0;
     building_ = nullptr;
 }

@@ -89,6 +89,8 @@ private:
     bool needsCompact_ = false;
     int iterating_ = 0;
     std::uint64_t hierarchyChanges_ = 0;
+    // A component woke or came back since the last starts pass.
+    bool startsPending_ = false;
     long nextOrder_ = 0;
     int constructionDepth_ = 0;
     std::vector<std::shared_ptr<LifeToken>> pendingObjects_;

@@ -258,4 +258,23 @@ TEST_F(LifecycleTest, AnUpdateThatSwitchesOffAParentStopsItsChildrenInTheSamePas
     EXPECT_EQ(mover.updates, 3) << "moved under an inactive parent before its turn";
 }
 
+TEST_F(LifecycleTest, StartsOwedAfterQuietFramesStillRun) {
+    BootWith([] {});
+    auto& sleeper = GameObject::Create("Sleeper");
+    sleeper.SetActive(false);
+    auto& asleep = sleeper.AddComponent<Switcher>();
+    auto& off = GameObject::Create("Off").AddComponent<Switcher>();
+    off.SetEnabled(false);
+    host().Steps(5);
+    EXPECT_EQ(asleep.updates, 0);
+    EXPECT_EQ(off.updates, 0);
+    sleeper.SetActive(true);
+    host().Step();
+    EXPECT_EQ(asleep.updates, 1) << "woken after quiet frames, it starts and updates on the next one";
+    host().Steps(3);
+    off.SetEnabled(true);
+    host().Step();
+    EXPECT_EQ(off.updates, 1);
+}
+
 } // namespace
