@@ -46,21 +46,21 @@ void AudioCommandExecutor::Execute(const StoryCommand& command) {
     ProcessNext(command.Duration() > 0 ? command.Duration() : 0);
 }
 
-void AudioCommandExecutor::Play(const std::string& name) {
-    music = name;
-    LoadResource<AudioClip>(audioPath + "bgm/" + name, [this](std::shared_ptr<AudioClip> clip) {
+void AudioCommandExecutor::Play(const std::string& clipName) {
+    music = clipName;
+    LoadResource<AudioClip>(audioPath + "bgm/" + clipName, [this](std::shared_ptr<AudioClip> clip) {
         if (IAudioPlayer* player = Player()) {
             player->PlayAudio(MusicTrack, std::move(clip), 0);
         }
     });
 }
 
-void AudioCommandExecutor::OneShot(const std::string& name) {
-    effects.push_back(name);
+void AudioCommandExecutor::OneShot(const std::string& clipName) {
+    effects.push_back(clipName);
     if (effects.size() > EffectsShown) {
         effects.erase(effects.begin());
     }
-    LoadResource<AudioClip>(audioPath + "se/" + name, [this](std::shared_ptr<AudioClip> clip) {
+    LoadResource<AudioClip>(audioPath + "se/" + clipName, [this](std::shared_ptr<AudioClip> clip) {
         if (IAudioPlayer* player = Player()) {
             player->PlayOneShot(EffectTrack, std::move(clip), 0);
         }

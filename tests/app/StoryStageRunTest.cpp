@@ -1,14 +1,11 @@
-#include "app/Runner.h"
-#include "content/Content.h"
 #include "platform/host/StateDump.h"
+#include "tests/app/RunnerCall.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -18,34 +15,11 @@ class StoryStageRunTest : public testing::Test {
 protected:
     std::string Path(const std::string& name) const { return dir_.Path() + "/" + name; }
 
-    int Run(const std::string& script, std::string& err, const std::string& fps = "30") {
-        const std::vector<std::string> args = {"brakmoor",
-                                               "--data",
-                                               Path("data"),
-                                               "--assets",
-                                               std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-                                               "--log-level",
-                                               "none",
-                                               "--fps",
-                                               fps,
-                                               "--scene",
-                                               "StoryStage",
-                                               "--seconds",
-                                               "0",
-                                               "--script",
-                                               script,
-                                               "--dump",
-                                               Path("dump.json")};
-        std::vector<const char*> argv;
-        for (const auto& a : args) {
-            argv.push_back(a.c_str());
-        }
-        std::ostringstream out;
-        std::ostringstream errors;
-        const int code =
-            runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, errors, content::RegisterAll);
-        err = errors.str();
-        return code;
+    int Run(const std::string& script, std::string& err) {
+        return testing_support::RunBrakmoorWith(
+            {"--data", Path("data"), "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets", "--log-level", "none",
+             "--scene", "StoryStage", "--seconds", "0", "--script", script, "--dump", Path("dump.json")},
+            err);
     }
 
     Json Dump() const {

@@ -23,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 #include "tests/support/GameWorld.h"
@@ -186,6 +187,9 @@ TEST_F(ContentTest, EverySceneNameSwitchesThroughTheEngine) {
           GameConst::Scene_DressingRoom_Pimo}) {
         bool completed = false;
         ScopedConnection c = Engine::OnSceneLoadingCompleted.Subscribe([&] { completed = true; });
+        // The start-up scenes move on by themselves (delayed calls, the curtain's callbacks): drop what the
+        // last scene queued, so each switch is seen alone.
+        Tweens::KillAll();
         Engine::SwitchScene(name);
         ASSERT_TRUE(host().RunUntil([&] { return completed; }, 2.0)) << name;
         EXPECT_EQ(SceneManager::ActiveSceneName(), name);
