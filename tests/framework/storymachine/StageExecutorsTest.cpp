@@ -162,4 +162,42 @@ TEST_F(StageExecutorsTest, APictureArrivingAfterItsImageDiedWritesIntoNothing) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
+// Each of these would leave the story waiting for an end that never comes; instead it is logged and the
+// story goes on, once.
+TEST_F(StageExecutorsTest, CommandsThatWouldWaitForeverAreLoggedAndTheStoryGoesOn) {
+    struct Case {
+        Cmd command;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {Command("Role_Enter", "God", 0, {"in", "X=0.5", "Y=0", "l", "f"}),
+         "Role Enter in place has no animation; going on : key is Role_Enter"},
+        {Command("Role_Motion", "God", 0, {"s"}), "Role Motion \"s\" has no animation; going on : key is Role_Motion"},
+        {Command("Role_Motion", "God", 0, {"wave"}), "Role Motion 指令參數錯誤 : key is Role_Motion"},
+        {Command("Role_Quit", "God", 0, {"fly"}), "Role 的 Quit 指令參數不對 : key is Role_Quit"},
+        {Command("Role_Dance", "God", 0, {}), "Role指令錯誤 : key is Role_Dance"},
+        {Command("BG_Fold", "bg1", 0), "BG 的指令錯誤 : key is BG_Fold"},
+        {Command("BG_Change", "nowhere", 0), "Story/BG/nowhere"},
+        {Command("CG_Enter", "nowhere", 0, {"f"}), "CG: no picture \"Story/CG/nowhere\" for key is CG_Enter"},
+        {Command("CG_FullChange", "nowhere", 0, {"f"}), "CG: no picture \"Story/FullCG/nowhere\""},
+        {Command("CG_Spin", "cg1", 0, {"f"}), "CG commadn 指令錯誤 : key is CG_Spin"},
+        {Command("Film_Stop", "film", 0, {"f"}), "Film commadn 指令錯誤key is Film_Stop"},
+        {Command("Au_Loud", "calm", 0), "Audio command 指令錯誤!!!!"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.command.key + " " + c.command.target);
+        const std::string after = "after" + std::to_string(i);
+        const std::string end = "end" + std::to_string(i);
+        // A second advance would reach the end before its 2 s.
+        Play({c.command, Rec(after, 2), Rec(end, -1)});
+        RunUntilReached(after, 90);
+        EXPECT_NE(Reached(after), -1);
+        EXPECT_TRUE(Log::Contains(c.logged));
+        host().Steps(45);
+        EXPECT_EQ(Reached(end), -1) << "on once";
+        RunUntilReached(end, 30);
+    }
+}
+
 } // namespace
