@@ -14,6 +14,8 @@
 #include "framework/FadeUI.h"
 #include "framework/IAssetLoader.h"
 #include "framework/IAudioPlayer.h"
+#include "framework/IDataRepository.h"
+#include "framework/IFilmPlayer.h"
 #include "framework/InteractMask.h"
 #include "framework/UIMessage.h"
 #include "framework/storymachine/IStoryMachine.h"
@@ -65,6 +67,8 @@ TEST_F(ContentTest, BootsThroughTheEngineTemplateIntoTheSplash) {
     // Registered before the first frame, when the facade caches them.
     EXPECT_NE(Engine::GetService<Zentrok::IAssetLoader>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::IAudioPlayer>(), nullptr);
+    EXPECT_NE(Engine::GetService<Zentrok::IDataRepository>(), nullptr);
+    EXPECT_NE(Engine::GetService<Zentrok::IFilmPlayer>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::FadeUI>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::InteractMask>(), nullptr);
     auto* story = Engine::GetService<Zentrok::StoryMachine::IStoryMachine>();
