@@ -8,6 +8,7 @@
 #include "home/temple/BelieverNormalState.h"
 #include "home/temple/BelieverSuicideState.h"
 #include "home/temple/BelieverWaitState.h"
+#include "home/temple/CoinGroup.h"
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/HomeManager.h"
 #include "platform/anim/Animator.h"
@@ -186,6 +187,9 @@ void Believer::OnDie() {
             if (GameObject* made = Instantiate(leftBehind)) {
                 made->transform().SetPosition(at);
                 made->transform().localRotation = Quaternion::identity();
+                if (auto* coins = made->GetComponent<CoinGroup>()) {
+                    coins->SetUp(money);
+                }
             }
         }
     }

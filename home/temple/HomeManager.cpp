@@ -4,8 +4,11 @@
 #include "core/shell/GameUtility.h"
 #include "framework/Engine.h"
 #include "framework/IAudioPlayer.h"
+#include "home/buildmode/BuildModeManager.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HittingSchedule.h"
+#include "home/temple/PimoBehaviour.h"
+#include "home/ui/HomeUIManager.h"
 
 using namespace platform;
 
@@ -18,6 +21,15 @@ void HomeManager::Awake() {
 }
 
 void HomeManager::SetUpManagers() {
+    if (homeUIManager) {
+        homeUIManager->SetUp(*this);
+    }
+    if (pimoBehaviour) {
+        pimoBehaviour->SetUp(*this);
+    }
+    if (buildModeManager) {
+        buildModeManager->SetUp(*this);
+    }
     if (believerManager) {
         believerManager->SetUp(*this);
     }

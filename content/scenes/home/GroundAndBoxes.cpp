@@ -16,6 +16,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <string>
 
@@ -131,9 +133,11 @@ void BuildGroundAndBoxes(Transform& homeRoot) {
     hub.believerManager = &manager;
 
     hub.hittingSchedule = &Node("HittingSchedule", root).AddComponent<HittingSchedule>();
+    BuildBunny(root, hub);
     BuildEffects(homeRoot, root, godSpot, hub);
 
-    GameObject& canvas = GameObject::Create("Canvas", &homeRoot);
+    GameObject& canvas = GameObject::CreateWith<RectTransform>("Canvas", &homeRoot);
+    canvas.AddComponent<Canvas>();
     hub.uiTrans = &canvas.transform();
 }
 

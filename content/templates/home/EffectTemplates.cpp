@@ -38,7 +38,6 @@ void AddClip(GameObject& root, const char* controllerPath) {
 }
 
 constexpr const char* SmokeClip = "Anim/Effect/Smoke";
-constexpr const char* CoinGroupClip = "Anim/Effect/CoinGroup";
 constexpr const char* GodLightClip = "Anim/Effect/GodLight";
 constexpr const char* ClickClip = "Anim/Effect/Click";
 
@@ -46,18 +45,12 @@ constexpr const char* ClickClip = "Anim/Effect/Click";
 
 void RegisterHomeEffectTemplates() {
     Resources::Add(SmokeClip, OneShot("Smoke", 0.5, Zentrok::DestorySelf::DestoryEvent));
-    // The coins come later: until then the group only leaves the scene again.
-    Resources::Add(CoinGroupClip, OneShot("CoinGroup", 0.1, Zentrok::DestorySelf::DestoryEvent));
     Resources::Add(GodLightClip, OneShot("GodLight", 1.5, GodLightEffect::EndOfAnimationEvent));
     Resources::Add(ClickClip, OneShot("Click", 0.4, Zentrok::RecycleObject::EndOfAnimationEvent));
 
     Resources::RegisterTemplate(SmokeTemplate, [](GameObject& root) {
         AddPicture(root, "Sprite/Effect/Smoke", EffectOrder);
         AddClip(root, SmokeClip);
-        root.AddComponent<Zentrok::DestorySelf>();
-    });
-    Resources::RegisterTemplate(CoinGroupTemplate, [](GameObject& root) {
-        AddClip(root, CoinGroupClip);
         root.AddComponent<Zentrok::DestorySelf>();
     });
     Resources::RegisterTemplate(GodLightTemplate, [](GameObject& root) {

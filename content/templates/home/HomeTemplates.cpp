@@ -8,6 +8,7 @@ namespace content {
 void RegisterHomeTemplates() {
     RegisterHomeEffectTemplates();
     RegisterBelieverTemplates();
+    RegisterCoinTemplates();
     NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
 }
 

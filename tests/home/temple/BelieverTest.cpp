@@ -172,16 +172,21 @@ TEST_F(BelieverTest, GodsCallLeadsToTheSpotAndTheLightUnlessPressedFirst) {
     host().Step();
     EXPECT_EQ(pressed.state, pressed.waitState.get());
 
+    // The bunny strikes the pressed one where it trembles; the other dies in the god's light.
     std::vector<std::string> died;
-    ScopedConnection c = Believer::OnBelieverDie.Subscribe([&](const std::string& key) { died.push_back(key); });
-    ASSERT_TRUE(host().RunUntil([&] { return !died.empty(); }, 30));
-    EXPECT_EQ(died, (std::vector<std::string>{"ghost"}));
+    Vector3 pressedDiedAt;
+    ScopedConnection c = Believer::OnBelieverDie.Subscribe([&](const std::string& key) {
+        died.push_back(key);
+        if (key == "farmer") {
+            pressedDiedAt = pressed.transform().position();
+        }
+    });
+    ASSERT_TRUE(host().RunUntil([&] { return died.size() == 2; }, 30));
+    EXPECT_EQ(died, (std::vector<std::string>{"farmer", "ghost"}));
+    EXPECT_NE(pressedDiedAt, Manager().AutoSuicidePos());
     auto& lights = GodLightEffectManager::instance->transform();
-    ASSERT_EQ(lights.childCount(), 1);
+    ASSERT_EQ(lights.childCount(), 1) << "one light, for the believer that reached the spot";
     EXPECT_TRUE(lights.GetChild(0)->gameObject().activeSelf());
-    host().RunFor(20);
-    EXPECT_EQ(died.size(), 1u) << "the pressed believer waits for the bunny, not the light";
-    EXPECT_NE(pressed.transform().position(), Manager().AutoSuicidePos());
 }
 
 TEST_F(BelieverTest, TheGodsCallEndingTurnsWalkersBackToWandering) {

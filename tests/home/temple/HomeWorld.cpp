@@ -32,6 +32,8 @@ void HomeWorld::BootContent(const std::string& tablesJson) {
         }
     };
     options.firstScene = "Blank";
+    options.frameRate = frameRate;
+    options.fixedFrameRate = frameRate != 30;
     Boot(options);
     testing_support::RecordAnalytics();
 }

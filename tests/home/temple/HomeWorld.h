@@ -20,6 +20,8 @@ protected:
     // Boots the content on the game's assets (the tables document replaced by `tablesJson` when given);
     // the first scene is empty. The boot makes the string table, the tables and the record.
     void BootContent(const std::string& tablesJson = {});
+    // Frames per second the next boot keeps, whatever the game asks for (30 leaves it to the game).
+    int frameRate = 30;
     // The booted record at `level`; a new game writes its save files as character creation does.
     NewPlayerData& MakePlayer(int level = 0, bool newGame = true);
     // Loads the Home scene (its set-up runs inside) without stepping a frame.
