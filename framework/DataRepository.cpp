@@ -25,6 +25,18 @@ constexpr std::size_t MagicSize = 4;
 constexpr std::size_t LengthSize = 8;
 constexpr std::size_t HeaderSize = MagicSize + LengthSize;
 
+const char* TagName(CacheTag tag) {
+    switch (tag) {
+    case CacheTag::DontCache:
+        return "DontCache";
+    case CacheTag::CacheUntilCleanUp:
+        return "CacheUntilCleanUp";
+    case CacheTag::NeverCleaned:
+        return "NeverCleaned";
+    }
+    return "?";
+}
+
 [[noreturn]] void Missing(const std::string& index) {
     throw NullReferenceError(Format("Data dose not exist : {0}", index));
 }
@@ -56,6 +68,14 @@ std::optional<std::string> Unframe(const std::string& bytes, std::string& reason
     return bytes.substr(HeaderSize);
 }
 } // namespace
+
+nlohmann::ordered_json DataRepository::DumpState() const {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+    for (const auto& [index, unit] : dataPool) {
+        entries[index] = TagName(unit.CacheTag());
+    }
+    return entries;
+}
 
 void DataRepository::AddData(const std::string& index, std::any data, CacheTag cacheTag) {
     if (data.type() == typeid(std::nullptr_t)) {

@@ -15,6 +15,8 @@
 #include <map>    // the pool
 #include <string> // keys
 
+#include <nlohmann/json.hpp> // the state dump
+
 namespace Zentrok::GameService {
 
 class DataRepository final : public GameServiceBase, public IDataRepository, public ICleanable {
@@ -29,6 +31,10 @@ public:
     bool HasData(const std::string& index) const override;
 
     void CleanUp() override;
+
+    // The runner's "repository" section: every key with its tag's name.
+    const char* DumpSection() const override { return "repository"; }
+    nlohmann::ordered_json DumpState() const override;
 
 protected:
     const std::any& StoredData(const std::string& index) const override;

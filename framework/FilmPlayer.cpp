@@ -16,6 +16,10 @@ namespace Zentrok::GameService {
 namespace {
 namespace fs = std::filesystem;
 
+std::string FilmsFolder() {
+    return fs::absolute(AssetSchedule::StreamingAssetsPath()).lexically_normal().string() + "/Films/";
+}
+
 void RequireInsideFilms(const std::string& url) {
     const fs::path path(url);
     bool climbs = false;
@@ -38,6 +42,18 @@ void FilmPlayer::Reset() {
     player = child->gameObject().GetComponent<VideoPlayer>();
 }
 
+nlohmann::ordered_json FilmPlayer::DumpState() const {
+    const VideoPlayer* video = player.Get();
+    const char* state = "idle";
+    std::string film;
+    if (video != nullptr) {
+        state = video->isPlaying() ? "playing" : video->isPreparing() ? "preparing" : "idle";
+        const std::string folder = FilmsFolder();
+        film = video->url.starts_with(folder) ? video->url.substr(folder.size()) : video->url;
+    }
+    return {{"state", state}, {"film", film}, {"skippable", skippable}};
+}
+
 void FilmPlayer::Start() {
     prepared = player->prepareCompleted.Subscribe([](VideoPlayer& video) { video.Play(); });
     ended = player->loopPointReached.Subscribe([this](VideoPlayer&) { OnFilmEnded(); });
@@ -45,15 +61,15 @@ void FilmPlayer::Start() {
         [](VideoPlayer&, const std::string& message) { Log::Error("VideoPlayerError\n" + message); });
 }
 
-void FilmPlayer::PlayFilmWith(const std::string& url, std::function<void()> callback, bool skippable) {
+void FilmPlayer::PlayFilmWith(const std::string& url, std::function<void()> callback, bool anyKeySkips) {
     RequireInsideFilms(url);
     VideoPlayer& video = *player;
-    this->skippable = skippable;
+    skippable = anyKeySkips;
     onFilmEnded = std::move(callback);
     // A new source replaces the film in progress; that one's callback does not run.
     video.Stop();
     video.clip = nullptr;
-    video.url = fs::absolute(AssetSchedule::StreamingAssetsPath()).lexically_normal().string() + "/Films/" + url;
+    video.url = FilmsFolder() + url;
     video.Prepare();
 }
 

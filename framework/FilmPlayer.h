@@ -11,6 +11,8 @@
 #include <functional> // the end callback
 #include <string>     // file names
 
+#include <nlohmann/json.hpp> // the state dump
+
 namespace platform {
 class VideoPlayer;
 }
@@ -34,11 +36,15 @@ public:
     // does not play on its own) when it is missing, and keeps its video player in `player`.
     void Reset();
 
-    void PlayFilmWith(const std::string& url, std::function<void()> callback, bool skippable) override;
+    void PlayFilmWith(const std::string& url, std::function<void()> callback, bool anyKeySkips) override;
     void CleanUp() override;
 
     void Start() override;
     void Update() override;
+
+    // The runner's "film" section: idle, preparing or playing; the last film's name under "Films/"; skippable.
+    const char* DumpSection() const override { return "film"; }
+    nlohmann::ordered_json DumpState() const override;
 
 private:
     void OnFilmEnded();

@@ -10,7 +10,7 @@ namespace Zentrok {
 
 template <typename T> class PoolUnit {
 public:
-    PoolUnit(T storage, Zentrok::CacheTag cacheTag) : storage(std::move(storage)), cacheTag(cacheTag) {}
+    PoolUnit(T stored, Zentrok::CacheTag tag) : storage(std::move(stored)), cacheTag(tag) {}
 
     const T& Storage() const { return storage; }
     Zentrok::CacheTag CacheTag() const { return cacheTag; }

@@ -42,6 +42,8 @@ public:
     void Stop();
 
     bool isPrepared() const { return phase_ == Phase::Prepared; }
+    // Between Prepare (or Play) and the end of preparing, successful or not.
+    bool isPreparing() const { return phase_ == Phase::Preparing; }
     bool isPlaying() const { return playing_; }
     double time() const { return time_; }
     void SetTime(double seconds);

@@ -2,6 +2,7 @@
 
 #include "framework/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SaveStore.h"
@@ -43,9 +44,7 @@ class DataRepositoryTest : public testing_support::GameWorld {
 protected:
     void SetUp() override {
         GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty();
         GameObject::Create("Engine").AddComponent<Engine>();
         auto& go = GameObject::Create("DataRepository");
         Object::DontDestroyOnLoad(&go);
@@ -70,6 +69,8 @@ TEST_F(DataRepositoryTest, ASceneSwitchKeepsOnlyTheNeverCleanedEntries) {
     repo->AddData("a", 1, CacheTag::NeverCleaned);
     repo->AddData("b", 2, CacheTag::DontCache);
     repo->AddData("c", 3, CacheTag::CacheUntilCleanUp);
+    EXPECT_EQ(StateDump::Capture()["repository"],
+              StateDump::Json({{"a", "NeverCleaned"}, {"b", "DontCache"}, {"c", "CacheUntilCleanUp"}}));
     Engine::SwitchScene("Main");
     host().Steps(4);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Main");
@@ -77,6 +78,17 @@ TEST_F(DataRepositoryTest, ASceneSwitchKeepsOnlyTheNeverCleanedEntries) {
     EXPECT_FALSE(repo->HasData("b"));
     EXPECT_FALSE(repo->HasData("c"));
     EXPECT_EQ(repo->GetData<int>("a", false), 1);
+    EXPECT_EQ(StateDump::Capture()["repository"], StateDump::Json({{"a", "NeverCleaned"}}));
+}
+
+TEST_F(DataRepositoryTest, TheDumpShowsTheKeysOnlyWhileTheServiceIsRegistered) {
+    repo->AddData("a", 1, CacheTag::NeverCleaned);
+    auto& component = *static_cast<DataRepository*>(repo);
+    component.SetEnabled(false);
+    EXPECT_EQ(Engine::GetService<IDataRepository>(), nullptr);
+    EXPECT_FALSE(StateDump::Capture().contains("repository"));
+    component.SetEnabled(true);
+    EXPECT_EQ(StateDump::Capture()["repository"], StateDump::Json({{"a", "NeverCleaned"}}));
 }
 
 TEST_F(DataRepositoryTest, GetDataGivesTheStoredObjectAndAutoRemoveTakesItOut) {

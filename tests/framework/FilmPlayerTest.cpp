@@ -4,6 +4,7 @@
 #include "framework/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/host/StateDump.h"
 #include "platform/media/MediaLog.h"
 #include "platform/media/VideoClip.h"
 #include "platform/media/VideoPlayer.h"
@@ -33,8 +34,7 @@ protected:
         GameWorld::SetUp();
         HostOptions o;
         o.assetsFolder = assets.Path();
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty(o);
         GameObject::Create("Engine").AddComponent<Engine>();
         Resources::Add("StreamingAssets/Films/intro.mp4", std::make_shared<VideoClip>("intro.mp4", 1.0));
         Resources::Add("StreamingAssets/Films/short.mp4", std::make_shared<VideoClip>("short.mp4", 0.5));
@@ -51,6 +51,7 @@ protected:
         return [&calls] { ++calls; };
     }
     std::size_t Ends() const { return MediaLog::OfKind(MediaEventKind::VideoEnd).size(); }
+    static std::string State() { return StateDump::Capture()["film"]["state"]; }
 
     testing_support::TempDir assets;
     FilmPlayer* film = nullptr;
@@ -82,14 +83,18 @@ TEST_F(FilmPlayerTest, AFilmPlaysFromTheStreamingFolderToItsEndAndCallsBackOnce)
             .string() +
         "/intro.mp4";
     EXPECT_EQ(Video().url, expected);
+    EXPECT_EQ(State(), "preparing");
     host().Steps(2);
     EXPECT_TRUE(Video().isPlaying());
+    EXPECT_EQ(State(), "playing");
     host().Steps(29);
     EXPECT_EQ(calls, 0);
     host().Step();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(Video().isPlaying());
     EXPECT_FALSE(Video().isPrepared());
+    EXPECT_EQ(StateDump::Capture()["film"],
+              StateDump::Json({{"state", "idle"}, {"film", "intro.mp4"}, {"skippable", false}}));
     host().RunFor(2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Ends(), 1u);
@@ -141,6 +146,7 @@ TEST_F(FilmPlayerTest, APlayerErrorIsLoggedAndRunsNoCallback) {
     film->PlayFilmWith("missing.mp4", Count(calls), true);
     host().RunFor(2);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(State(), "idle");
     EXPECT_TRUE(Log::Contains("VideoPlayerError\nvideo '" + Video().url + "' is not in the media manifest"));
 }
 
@@ -151,6 +157,7 @@ TEST_F(FilmPlayerTest, ASceneSwitchStopsTheFilmWithoutItsCallback) {
     ASSERT_TRUE(Video().isPlaying());
     Engine::SwitchScene("Main");
     EXPECT_FALSE(Video().isPlaying());
+    EXPECT_EQ(State(), "idle");
     Input::PressKey(KeyCode::Space);
     host().RunFor(2);
     EXPECT_EQ(calls, 0);

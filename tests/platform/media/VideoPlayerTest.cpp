@@ -46,11 +46,14 @@ TEST_F(VideoPlayerTest, PrepareCompletesAfterTheSetNumberOfFramesNeverInsideTheC
         const long start = Time::frameCount;
         player->Prepare();
         EXPECT_FALSE(player->isPrepared());
+        EXPECT_TRUE(player->isPreparing());
         EXPECT_TRUE(heard.empty());
         host().Steps(c.expectedAfter - 1);
         EXPECT_FALSE(player->isPrepared());
+        EXPECT_TRUE(player->isPreparing());
         host().Step();
         EXPECT_TRUE(player->isPrepared());
+        EXPECT_FALSE(player->isPreparing());
         EXPECT_EQ(heard, (std::vector<std::string>{"prepared@" + std::to_string(start + c.expectedAfter)}));
     }
     EXPECT_DOUBLE_EQ(player->length(), 1.0);
@@ -173,6 +176,7 @@ TEST_F(VideoPlayerTest, ErrorsArriveWhenPreparingWouldHaveFinished) {
         EXPECT_EQ(heard, (std::vector<std::string>{"error@" + std::to_string(start + 2) + ": " + c.message}));
         EXPECT_FALSE(player->isPlaying());
         EXPECT_FALSE(player->isPrepared());
+        EXPECT_FALSE(player->isPreparing());
         EXPECT_EQ(MediaLog::OfKind(MediaEventKind::VideoError).back().detail, c.message);
     }
     // A scripted failure is used once.
