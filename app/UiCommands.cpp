@@ -17,7 +17,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace runner {
@@ -27,6 +29,62 @@ using platform::Pointer;
 using platform::Vector2;
 
 namespace {
+
+// "name[N]" names the N-th object of that name (from 0), since believers of one kind, and coin groups,
+// share a name; none for a plain name.
+std::optional<std::pair<std::string, int>> Indexed(const std::string& part) {
+    const std::size_t open = part.rfind('[');
+    if (open == std::string::npos || open == 0 || part.back() != ']' || open + 2 >= part.size()) {
+        return std::nullopt;
+    }
+    const std::string digits = part.substr(open + 1, part.size() - open - 2);
+    if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::make_pair(part.substr(0, open), std::stoi(digits));
+}
+
+// A child by name or "name[N]". An exact name wins, so an object really called "a[1]" is still found.
+platform::Transform* Child(const platform::Transform& at, const std::string& part) {
+    if (platform::Transform* exact = at.Find(part)) {
+        return exact;
+    }
+    const auto indexed = Indexed(part);
+    if (!indexed) {
+        return nullptr;
+    }
+    int wanted = indexed->second;
+    for (const auto& child : at.Children()) {
+        if (child->IsAlive() && child->name == indexed->first && wanted-- == 0) {
+            return &child->transform();
+        }
+    }
+    return nullptr;
+}
+
+// The root objects the first part of a path may name, in scene order: every root of that exact name, else
+// the N-th root of "name[N]".
+std::vector<platform::GameObject*> Roots(const std::vector<platform::Scene*>& scenes, const std::string& part) {
+    std::vector<platform::GameObject*> exact;
+    std::vector<platform::GameObject*> named;
+    const auto indexed = Indexed(part);
+    for (platform::Scene* scene : scenes) {
+        for (const auto& root : scene->Roots()) {
+            if (!root->IsAlive()) {
+                continue;
+            }
+            if (root->name == part) {
+                exact.push_back(root.get());
+            } else if (indexed && root->name == indexed->first) {
+                named.push_back(root.get());
+            }
+        }
+    }
+    if (!exact.empty() || !indexed || indexed->second >= static_cast<int>(named.size())) {
+        return exact;
+    }
+    return {named[static_cast<std::size_t>(indexed->second)]};
+}
 
 std::vector<std::string> Parts(const std::string& path) {
     std::vector<std::string> parts;
@@ -197,26 +255,21 @@ GameObject& UiCommands::Find(const std::string& path) {
         scenes.push_back(persistent);
     }
     std::size_t deepest = 0; // parts found along the best match
-    for (platform::Scene* scene : scenes) {
-        for (const auto& root : scene->Roots()) {
-            if (!root->IsAlive() || root->name != parts[0]) {
-                continue;
+    for (platform::GameObject* root : Roots(scenes, parts[0])) {
+        platform::Transform* at = &root->transform();
+        std::size_t found = 1;
+        while (found < parts.size()) {
+            platform::Transform* next = Child(*at, parts[found]);
+            if (next == nullptr) {
+                break;
             }
-            platform::Transform* at = &root->transform();
-            std::size_t found = 1;
-            while (found < parts.size()) {
-                platform::Transform* next = at->Find(parts[found]);
-                if (next == nullptr) {
-                    break;
-                }
-                at = next;
-                ++found;
-            }
-            if (found == parts.size()) {
-                return at->gameObject();
-            }
-            deepest = std::max(deepest, found);
+            at = next;
+            ++found;
         }
+        if (found == parts.size()) {
+            return at->gameObject();
+        }
+        deepest = std::max(deepest, found);
     }
     if (deepest == 0) {
         throw platform::KeyNotFoundError("no object at '" + path + "': no root object '" + parts[0] +

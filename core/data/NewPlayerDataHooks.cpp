@@ -8,8 +8,7 @@
 #include <vector>
 
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
-std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
-std::function<bool()> NewPlayerDataHooks::IsEditor = [] { return false; };
+std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever;
 
 namespace {
 platform::StaticReset reset("NewPlayerDataHooks", [] { NewPlayerDataHooks::Reset(); });
@@ -19,13 +18,7 @@ void NewPlayerDataHooks::WriteFirstBubbleCount() {
     GameUtility::SaveData(GameConst::SaveKey_CoinBubbleCount, FirstBubbleCount, CoinBubbleCountPath);
 }
 
-void NewPlayerDataHooks::WriteFirstOnSceneBelievers() {
-    const std::vector<std::string> believers(FirstBelieverCount, FirstBelieverKey);
-    GameUtility::SaveData(GameConst::SaveKey_LastOnSceneBeliever, believers, GameConst::SavePath_LastOnSceneBeliever);
-}
-
 void NewPlayerDataHooks::Reset() {
     FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
-    FirstInGameMaxBeliever = &NewPlayerDataHooks::WriteFirstOnSceneBelievers;
-    IsEditor = [] { return false; };
+    FirstInGameMaxBeliever = {};
 }

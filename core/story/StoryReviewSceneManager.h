@@ -6,8 +6,8 @@
 //
 // A replay key that is not two numbers joined by "-" is logged and the scene goes home.
 
-#include "core/story/StorySceneManager.h" // the shared scene logic
-#include "platform/scene/Ref.h"           // the skip control
+#include "core/story/StorySceneManager.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Text;

@@ -7,14 +7,14 @@
 //
 // Level 40 has no story due: the scene says so in the log and goes home without touching the record.
 
-#include "framework/IService.h"                    // IService
-#include "framework/storymachine/StoryJsonGroup.h" // the chapter scripts
-#include "platform/scene/Component.h"              // a scene component
+#include "framework/IService.h"
+#include "framework/storymachine/StoryJsonGroup.h"
+#include "platform/scene/Component.h"
 
-#include <nlohmann/json.hpp> // the dump section
+#include <nlohmann/json.hpp>
 
-#include <string> // story ids
-#include <vector> // one group per language
+#include <string>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 class IStoryMachine;

@@ -21,10 +21,8 @@ void AudioCommandExecutor::Awake() {
 }
 
 IAudioPlayer* AudioCommandExecutor::Player() {
-    // The player may have registered after this executor woke.
-    if (audioPlayer == nullptr) {
-        audioPlayer = Engine::GetService<IAudioPlayer>();
-    }
+    // Asked anew each time: the player may have registered after this executor woke, or gone since.
+    audioPlayer = Engine::GetService<IAudioPlayer>();
     if (audioPlayer == nullptr) {
         Log::Error("AudioCommandExecutor: no audio player is registered; the story plays silent");
     }
@@ -48,21 +46,21 @@ void AudioCommandExecutor::Execute(const StoryCommand& command) {
     ProcessNext(command.Duration() > 0 ? command.Duration() : 0);
 }
 
-void AudioCommandExecutor::Play(const std::string& name) {
-    music = name;
-    LoadResource<AudioClip>(audioPath + "bgm/" + name, [this](std::shared_ptr<AudioClip> clip) {
+void AudioCommandExecutor::Play(const std::string& clipName) {
+    music = clipName;
+    LoadResource<AudioClip>(audioPath + "bgm/" + clipName, [this](std::shared_ptr<AudioClip> clip) {
         if (IAudioPlayer* player = Player()) {
             player->PlayAudio(MusicTrack, std::move(clip), 0);
         }
     });
 }
 
-void AudioCommandExecutor::OneShot(const std::string& name) {
-    effects.push_back(name);
+void AudioCommandExecutor::OneShot(const std::string& clipName) {
+    effects.push_back(clipName);
     if (effects.size() > EffectsShown) {
         effects.erase(effects.begin());
     }
-    LoadResource<AudioClip>(audioPath + "se/" + name, [this](std::shared_ptr<AudioClip> clip) {
+    LoadResource<AudioClip>(audioPath + "se/" + clipName, [this](std::shared_ptr<AudioClip> clip) {
         if (IAudioPlayer* player = Player()) {
             player->PlayOneShot(EffectTrack, std::move(clip), 0);
         }
@@ -72,7 +70,7 @@ void AudioCommandExecutor::OneShot(const std::string& name) {
 nlohmann::ordered_json AudioCommandExecutor::DumpStage() const {
     nlohmann::ordered_json out{{"music", music}, {"effects", effects}};
     // What track 0 really plays, when the player is the framework's.
-    auto* player = dynamic_cast<GameService::AudioPlayer*>(audioPlayer);
+    auto* player = dynamic_cast<GameService::AudioPlayer*>(Engine::GetService<IAudioPlayer>());
     if (player != nullptr && MusicTrack < static_cast<int>(player->tracks.size())) {
         if (const AudioSource* source = player->tracks[MusicTrack].Source()) {
             out["track0"] = {{"clip", source->clip ? nlohmann::ordered_json(source->clip->path) : nullptr},

@@ -2,10 +2,10 @@
 // AudioCommandExecutor: the executor of "Au": music on track 0 ("Play", "Stop") and sound effects on
 // track 1 ("OneShot"), from "Story/bgm/" and "Story/se/". The story never waits for a clip to load.
 
-#include "framework/storymachine/StoryCommandExecutorBase.h" // the executor base
+#include "framework/storymachine/StoryCommandExecutorBase.h"
 
-#include <string> // paths
-#include <vector> // the effects heard
+#include <string>
+#include <vector>
 
 namespace Zentrok {
 class IAudioPlayer;
@@ -31,8 +31,8 @@ public:
 
 private:
     IAudioPlayer* Player();
-    void Play(const std::string& name);
-    void OneShot(const std::string& name);
+    void Play(const std::string& clipName);
+    void OneShot(const std::string& clipName);
 
     // The music asked for last ("" after a stop) and the effects, oldest first (the last few).
     std::string music;

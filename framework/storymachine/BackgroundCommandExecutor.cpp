@@ -54,9 +54,9 @@ void BackgroundCommandExecutor::Execute(const StoryCommand& command) {
     ProcessNextByDuration(command.Duration());
 }
 
-void BackgroundCommandExecutor::LoadBackground(const std::string& name, bool advanceWhenShown) {
+void BackgroundCommandExecutor::LoadBackground(const std::string& picture, bool advanceWhenShown) {
     Ref<Image> target = bgImag;
-    LoadResource<Sprite>(BgPath + name, [target, advanceWhenShown](std::shared_ptr<Sprite> sprite) {
+    LoadResource<Sprite>(BgPath + picture, [target, advanceWhenShown](std::shared_ptr<Sprite> sprite) {
         if (target) {
             target->sprite = std::move(sprite);
         }

@@ -3,9 +3,9 @@
 // background: the folded paper fades in and grows (0.3 s), then the open paper settles and the picture
 // fades in (0.4 s); "Change" swaps the picture; "Close" hides it all.
 
-#include "framework/storymachine/StoryCommandExecutorBase.h" // the executor base
-#include "platform/scene/Ref.h"                              // scene widgets
-#include "platform/tween/AnimationCurve.h"                   // the unfolding's curves
+#include "framework/storymachine/StoryCommandExecutorBase.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/AnimationCurve.h"
 
 namespace platform {
 class Image;
@@ -41,7 +41,7 @@ private:
     void Enter(const StoryCommand& command);
     void Change(const StoryCommand& command);
     void Close(const StoryCommand& command);
-    void LoadBackground(const std::string& name, bool advanceWhenShown);
+    void LoadBackground(const std::string& picture, bool advanceWhenShown);
     void HideAll();
 
     platform::Vector3 paperCloseScale{1, 1, 1};

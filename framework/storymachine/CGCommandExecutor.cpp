@@ -78,6 +78,12 @@ void CGCommandExecutor::LoadPicture(const std::string& folder, const StoryComman
         if (!sprite) {
             Log::Error("CG: no picture \"" + path + "\" for " + text);
         }
+        // The scene's images may be gone by the time the picture arrives: then it shows nowhere.
+        const bool alive = frame && fullCgCanvasGroup && cg[0] && cg[1] && fullCg[0] && fullCg[1];
+        if (!alive) {
+            AdvanceIf(advance);
+            return;
+        }
         (this->*show)(std::move(sprite), advance);
     });
 }

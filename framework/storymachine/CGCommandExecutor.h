@@ -3,11 +3,11 @@
 // its two slots, hides) and full-screen pictures (fade in, cross-fade between their two slots, fade out).
 // An argument "t" picks the picture of the player's sex ("_0" boy, "_1" girl).
 
-#include "framework/storymachine/StoryCommandExecutorBase.h" // the executor base
-#include "platform/scene/Ref.h"                              // scene widgets
+#include "framework/storymachine/StoryCommandExecutorBase.h"
+#include "platform/scene/Ref.h"
 
-#include <array>  // the slots
-#include <memory> // sprites
+#include <array>
+#include <memory>
 
 namespace platform {
 class CanvasGroup;

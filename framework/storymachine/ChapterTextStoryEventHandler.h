@@ -2,8 +2,8 @@
 // ChapterTextStoryEventHandler: the story event "cptTxt", the chapter title. "CpEnter" shows the command's
 // text and fades it in, "CpQuit" fades it out, each over 0.5 s, then calls back.
 
-#include "framework/storymachine/GraphicStoryEventHandler.h" // the fading handler
-#include "platform/scene/Ref.h"                              // the title
+#include "framework/storymachine/GraphicStoryEventHandler.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Text;

@@ -130,8 +130,7 @@ void DialogPanel::Push() {
     const float drop = PushDistance * static_cast<float>(std::pow(1.1, -n));
     WidgetTweens::AnchorPosY(*myRect, drop, PushDuration).SetRelative().SetEase(Ease::OutQuad);
     if (n > MaxPushes) {
-        Ref<DialogPanel> self(this);
-        Tweens::DelayedCall(RemoveDelay, [self] { self->DestorySelf(); }).SetLink(&gameObject());
+        Object::Destroy(&gameObject(), RemoveDelay);
     }
 }
 

@@ -3,16 +3,16 @@
 // (1.5^-n grey on its own material), smaller (1 - 0.1·n) and lower (150·1.1^-n), over 0.2 s; the third
 // push removes it 0.3 s later. A Spike box shakes after its entrance.
 
-#include "platform/core/Math.h"       // positions, colours
-#include "platform/scene/Component.h" // a scene component
-#include "platform/scene/Ref.h"       // the box's widgets
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <nlohmann/json.hpp> // the state dump
+#include <nlohmann/json.hpp>
 
-#include <functional> // the entrance callback
-#include <memory>     // sprites, the material
-#include <string>     // texts
-#include <vector>     // skins
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class CanvasGroup;

@@ -2,7 +2,7 @@
 // Direction_LR: a story role's facing: the picture suffix ("_L", "_R") and the horizontal scale (1 facing
 // left, the picture as drawn; -1 mirrored to face right).
 
-#include <string> // suffixes
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

@@ -2,8 +2,8 @@
 // FullWhiteStoryEventHandler: the story event "white", a full-screen white image. A number fades it to that
 // opacity over 0.5 s, "f" clears it at once; then it calls back.
 
-#include "framework/storymachine/GraphicStoryEventHandler.h" // the fading handler
-#include "platform/scene/Ref.h"                              // the image
+#include "framework/storymachine/GraphicStoryEventHandler.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Image;

@@ -7,11 +7,11 @@
 // A new call finishes a fade still running first (its callback runs), so no advance of the story is lost.
 // An argument the handler does not know is logged and still calls back: the story never stalls on it.
 
-#include "framework/storymachine/IStoryEventHandler.h"    // the handler face
-#include "framework/storymachine/StoryEventHandlerLink.h" // registration
-#include "platform/scene/Component.h"                     // a scene component
-#include "platform/scene/Ref.h"                           // the graphic
-#include "platform/tween/Tween.h"                         // the running fade
+#include "framework/storymachine/IStoryEventHandler.h"
+#include "framework/storymachine/StoryEventHandlerLink.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 class Graphic;

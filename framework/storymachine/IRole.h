@@ -1,8 +1,8 @@
 #pragma once
 // IRole: a character on the story's stage, driven by the role executor.
 
-#include <functional> // callbacks
-#include <string>     // ids
+#include <functional>
+#include <string>
 
 namespace platform {
 class Transform;

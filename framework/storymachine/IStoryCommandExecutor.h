@@ -1,9 +1,9 @@
 #pragma once
 // IStoryCommandExecutor: plays the story commands of one key prefix ("Panel", "Role", ...).
 
-#include <nlohmann/json.hpp> // the stage in the state dump
+#include <nlohmann/json.hpp>
 
-#include <string> // the prefix
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

@@ -3,8 +3,8 @@
 // its command to. The handler calls `callback` when it is done; an empty callback means the story does
 // not wait for it.
 
-#include <functional> // callbacks
-#include <string>     // ids
+#include <functional>
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

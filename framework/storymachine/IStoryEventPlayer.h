@@ -2,7 +2,7 @@
 // IStoryEventPlayer: the registry of story event handlers, registered under this type while the "Event"
 // executor is enabled.
 
-#include "framework/IService.h" // IService
+#include "framework/IService.h"
 
 namespace Zentrok::StoryMachine {
 

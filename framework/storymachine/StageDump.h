@@ -2,7 +2,7 @@
 // StageDump: how the stage executors show their widgets in the state dump, so a script can check a story
 // frame by frame: whether a widget shows, its picture's resource path, its opacity and scale.
 
-#include <nlohmann/json.hpp> // the dump
+#include <nlohmann/json.hpp>
 
 namespace platform {
 class Graphic;

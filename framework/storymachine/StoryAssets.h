@@ -3,16 +3,16 @@
 // resource path, calling back on a later frame only while the object that asked still lives (a picture
 // arriving after its scene ended writes into nothing). Without a loader it logs and delivers null.
 
-#include "framework/AssetSchedule.h"  // resource schedules
-#include "framework/Engine.h"         // the asset loader service
-#include "framework/IAssetLoader.h"   // loads
-#include "platform/core/Log.h"        // a missing loader
-#include "platform/scene/Component.h" // the owner
-#include "platform/scene/Ref.h"       // the owner's liveness
+#include "framework/AssetSchedule.h"
+#include "framework/Engine.h"
+#include "framework/IAssetLoader.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <functional> // callbacks
-#include <memory>     // shared assets
-#include <string>     // paths
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

@@ -3,13 +3,13 @@
 // its object is enabled. One enabled while no machine exists stays unregistered (the machine must come first
 // in the preload list).
 
-#include "framework/storymachine/IStoryCommandExecutor.h" // the executor face
-#include "framework/storymachine/StoryAssets.h"           // loads
-#include "platform/scene/Component.h"                     // a scene component
+#include "framework/storymachine/IStoryCommandExecutor.h"
+#include "framework/storymachine/StoryAssets.h"
+#include "platform/scene/Component.h"
 
-#include <functional> // load callbacks
-#include <memory>     // shared assets
-#include <string>     // paths
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

@@ -6,11 +6,11 @@
 // "Event_Call": the handler registered under the target gets the command. Duration -1 goes on at once and
 // does not wait for the handler; any other duration goes on that many seconds after the handler is done.
 
-#include "framework/storymachine/IStoryEventPlayer.h"        // the registry face
-#include "framework/storymachine/StoryCommandExecutorBase.h" // the executor
+#include "framework/storymachine/IStoryEventPlayer.h"
+#include "framework/storymachine/StoryCommandExecutorBase.h"
 
-#include <map>    // handlers by id
-#include <string> // ids
+#include <map>
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

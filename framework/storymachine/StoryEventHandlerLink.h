@@ -3,7 +3,7 @@
 // registered now; Leave() takes it out again, only if it is still in that same registry (a registry gone
 // first has nothing to take back).
 
-#include <string> // what went wrong
+#include <string>
 
 namespace Zentrok::StoryMachine {
 
@@ -12,7 +12,7 @@ class IStoryEventPlayer;
 
 class StoryEventHandlerLink {
 public:
-    explicit StoryEventHandlerLink(IStoryEventHandler& handler) : handler(handler) {}
+    explicit StoryEventHandlerLink(IStoryEventHandler& owner) : handler(owner) {}
 
     // False when no registry is registered; a duplicate id throws the registry's error.
     bool Join();

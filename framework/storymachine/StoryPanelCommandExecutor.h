@@ -4,16 +4,16 @@
 // duration, waits for a tap (0), goes on (-1) or goes on that many seconds later. A tap while a line types
 // shows it whole. "Clear" removes every box.
 
-#include "framework/storymachine/DialogueTextParameters.h"   // the dialogue events
-#include "framework/storymachine/StoryCommandExecutorBase.h" // the executor base
-#include "framework/storymachine/StoryText.h"                // the line shown
-#include "framework/storymachine/TextFormatter.h"            // lines with markup
-#include "platform/routine/Routine.h"                        // the typing
-#include "platform/scene/Ref.h"                              // scene objects
+#include "framework/storymachine/DialogueTextParameters.h"
+#include "framework/storymachine/StoryCommandExecutorBase.h"
+#include "framework/storymachine/StoryText.h"
+#include "framework/storymachine/TextFormatter.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the box template
-#include <string> // texts
-#include <vector> // the boxes
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Graphic;

@@ -3,8 +3,8 @@
 // "＃", the "_b"/"_g" role pictures and the "_0"/"_1" picture variants). The progress record owns the data
 // and installs its readers here when it is created; until then the name is empty and the sex 0 (a boy).
 
-#include <functional> // the readers
-#include <string>     // the name
+#include <functional>
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

@@ -57,22 +57,22 @@ void StoryRole::Advance(bool when) {
 }
 
 std::string StoryRole::PicturePath() const {
-    std::string name = Id();
-    if (name == "player") {
+    std::string picture = Id();
+    if (picture == "player") {
         const int sex = StoryPlayerProfile::Sex();
         if (sex == 0) {
-            name += "_b";
+            picture += "_b";
         } else if (sex == 1) {
-            name += "_g";
+            picture += "_g";
         } else {
             Log::Warning("性別錯誤");
         }
     }
-    name += illusID;
+    picture += illusID;
     if (isChangeSpriteWhenMirror) {
-        name += direction.GetString();
+        picture += direction.GetString();
     }
-    return RolesPath + name;
+    return RolesPath + picture;
 }
 
 void StoryRole::LoadPicture() {

@@ -7,22 +7,22 @@
 // x -4 and 4 and drop from the height 5.6. A line that ends resets every role: a walk under way jumps to
 // its end (its arrival runs), the talk bounce, walk cycle and jumps stop where they are.
 
-#include "framework/storymachine/DialogueTextParameters.h" // the dialogue events
-#include "framework/storymachine/Direction_LR.h"           // the facing
-#include "framework/storymachine/IRole.h"                  // the role face
-#include "platform/core/Event.h"                           // subscriptions
-#include "platform/core/Math.h"                            // positions
-#include "platform/scene/Component.h"                      // a scene component
-#include "platform/scene/Ref.h"                            // the template's parts
-#include "platform/tween/AnimationCurve.h"                 // the bounce's ease
-#include "platform/tween/Easing.h"                         // the drop's ease
-#include "platform/tween/Tween.h"                          // the running bounce and walk
+#include "framework/storymachine/DialogueTextParameters.h"
+#include "framework/storymachine/Direction_LR.h"
+#include "framework/storymachine/IRole.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/Tween.h"
 
-#include <nlohmann/json.hpp> // the state dump
+#include <nlohmann/json.hpp>
 
-#include <cstdint>    // entry serials
-#include <functional> // callbacks
-#include <string>     // ids
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace platform {
 class SpriteRenderer;

@@ -3,14 +3,14 @@
 // command naming a role id takes a role into use (an idle one, or a new one when none is idle, so the pool
 // only grows), and a role that leaves goes back to the idle queue with the id "- role -".
 
-#include "framework/storymachine/StoryCommandExecutorBase.h" // the executor base
-#include "platform/scene/Ref.h"                              // scene objects
+#include "framework/storymachine/StoryCommandExecutorBase.h"
+#include "platform/scene/Ref.h"
 
-#include <deque>  // the idle queue
-#include <map>    // roles in use
-#include <memory> // the template
-#include <string> // ids
-#include <vector> // every role made
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Prefab;

@@ -4,12 +4,12 @@
 // on, whatever the command's duration. A video that cannot load or play is logged and skipped, so the
 // story never hangs on it.
 
-#include "framework/storymachine/StoryCommandExecutorBase.h" // the executor base
-#include "platform/routine/Routine.h"                        // the playing routine
-#include "platform/scene/Ref.h"                              // scene widgets
+#include "framework/storymachine/StoryCommandExecutorBase.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // clips
-#include <string> // paths
+#include <memory>
+#include <string>
 
 namespace platform {
 class RawImage;

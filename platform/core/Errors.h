@@ -1,8 +1,8 @@
 #pragma once
 // The small set of exception types that misuse throws. Messages are the game's own texts.
 
-#include <stdexcept> // std::runtime_error
-#include <string>    // std::string
+#include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -26,6 +26,12 @@ public:
 
 // A reference that is missing where one is required (the engine's null-reference error).
 class NullReferenceError : public Error {
+public:
+    using Error::Error;
+};
+
+// A stored value read back as a type it is not.
+class InvalidCastError : public Error {
 public:
     using Error::Error;
 };

@@ -51,7 +51,7 @@ double Micros(double seconds) {
 }
 
 Json Position(const Vector3& v) {
-    return Json{{"x", Shortest(v.x)}, {"y", Shortest(v.y)}, {"z", Shortest(v.z)}};
+    return StateDump::Point(v);
 }
 
 Json SceneTree(const Scene& scene) {
@@ -131,6 +131,10 @@ void StateDump::RemoveSection(const std::string& name) {
 
 bool StateDump::HasSection(const std::string& name) {
     return std::any_of(Sections().begin(), Sections().end(), [&](const auto& entry) { return entry.first == name; });
+}
+
+Json StateDump::Point(const Vector3& v) {
+    return Json{{"x", Shortest(v.x)}, {"y", Shortest(v.y)}, {"z", Shortest(v.z)}};
 }
 
 Json StateDump::ObjectTree(const GameObject& object) {

@@ -5,15 +5,16 @@
 // Sections belong to a world: register them while the world boots (the host's setup, a start hook or an
 // Awake). A Statics reset clears them, so nothing from one world shows in the next.
 
-#include <cstddef>    // std::size_t
-#include <functional> // section callbacks
-#include <string>     // names and paths
+#include <cstddef>
+#include <functional>
+#include <string>
 
-#include <nlohmann/json.hpp> // ordered_json
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
 class GameObject;
+struct Vector3;
 
 class StateDump {
 public:
@@ -31,6 +32,9 @@ public:
     static void AddSection(const std::string& name, Section section);
     static void RemoveSection(const std::string& name);
     static bool HasSection(const std::string& name);
+
+    // A point as {"x", "y", "z"}, each float in its shortest text, as the object trees show positions.
+    static Json Point(const Vector3& v);
 
     // One object and its live children: name, activeSelf, localPosition, components, children.
     static Json ObjectTree(const GameObject& object);

@@ -6,14 +6,14 @@
 // would have finished. While prepared, each frame paints the target texture with the clip's flat
 // colour (brighter as playback goes on), so a raw image showing it has something to show.
 
-#include "platform/core/Event.h"      // player events
-#include "platform/media/MediaLog.h"  // records
-#include "platform/media/VideoClip.h" // clips
-#include "platform/render/Texture.h"  // the target texture
-#include "platform/scene/Component.h" // Component
+#include "platform/core/Event.h"
+#include "platform/media/MediaLog.h"
+#include "platform/media/VideoClip.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
 
-#include <memory> // shared clips and textures
-#include <string> // paths and messages
+#include <memory>
+#include <string>
 
 namespace platform {
 
@@ -22,7 +22,8 @@ public:
     const char* TypeName() const override { return "VideoPlayer"; }
 
     std::shared_ptr<VideoClip> clip;
-    // Used when `clip` is null: a resource path of the media manifest, looked up while preparing.
+    // Used when `clip` is null: a resource path of the media manifest, looked up while preparing; a file
+    // under the assets folder (an absolute path or a file:// url) is looked up by its path relative to it.
     std::string url;
     bool isLooping = false;
     bool playOnAwake = true; // plays whenever the player becomes active and enabled
@@ -41,6 +42,8 @@ public:
     void Stop();
 
     bool isPrepared() const { return phase_ == Phase::Prepared; }
+    // Between Prepare (or Play) and the end of preparing, successful or not.
+    bool isPreparing() const { return phase_ == Phase::Preparing; }
     bool isPlaying() const { return playing_; }
     double time() const { return time_; }
     void SetTime(double seconds);

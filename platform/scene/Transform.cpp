@@ -159,6 +159,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
             auto owned = std::move(*it);
             children_.erase(it);
             owned->transform().parent_ = nullptr;
+            World::Get().HierarchyChanged();
             return owned;
         }
     }
@@ -167,6 +168,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
 
 void Transform::AttachChild(std::unique_ptr<GameObject> child, int index) {
     child->transform().parent_ = this;
+    World::Get().HierarchyChanged();
     child->rootScene_ = nullptr;
     if (index < 0 || index > childCount()) {
         children_.push_back(std::move(child));

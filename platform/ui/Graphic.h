@@ -2,12 +2,12 @@
 // Graphic: a widget that draws: colour, whether it catches the pointer, and the rectangle a screenshot
 // paints for it.
 
-#include "platform/core/Math.h"       // Color, Rect
-#include "platform/scene/Component.h" // Component
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
-#include <array>    // corners
-#include <memory>   // shared materials
-#include <optional> // nothing to paint
+#include <array>
+#include <memory>
+#include <optional>
 
 namespace platform {
 

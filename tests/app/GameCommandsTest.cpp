@@ -68,7 +68,7 @@ TEST_F(GameCommandsTest, TheRunnerShowsASceneSwitchBehindTheCurtain) {
     EXPECT_EQ(mid["fade"]["blocking"], true);
     EXPECT_GT(mid["fade"]["alpha"].get<double>(), 0);
     const Json end = Read("dump.json");
-    EXPECT_EQ(end["scene"], "Home");
+    EXPECT_EQ(end["scene"], "DressingRoom");
     EXPECT_EQ(end["fade"]["alpha"], 1.0);
 }
 

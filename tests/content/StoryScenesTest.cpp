@@ -143,10 +143,23 @@ TEST_F(StoryScenesTest, AReplayChangesNothingInTheRecord) {
     fs::remove(SaveFile());
     fs::remove(BackupFile());
     ReadToTheEnd();
-    ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home, 2));
+    // Up to the home scene, which keeps its own saves: the replay writes nothing on its way out.
+    bool written = false;
+    ASSERT_TRUE(host().RunUntil(
+        [&] {
+            if (SceneManager::ActiveSceneName() == GameConst::Scene_Home) {
+                return true;
+            }
+            written = written || fs::exists(SaveFile()) || fs::exists(BackupFile());
+            return false;
+        },
+        2));
+    EXPECT_FALSE(written);
     EXPECT_EQ(NewPlayerData::Level(), 20);
-    EXPECT_FALSE(fs::exists(SaveFile()));
-    EXPECT_FALSE(fs::exists(BackupFile()));
+    host().RunFor(1);
+    if (fs::exists(SaveFile())) {
+        EXPECT_EQ(LevelIn(SaveFile()), 20);
+    }
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
 

@@ -1,16 +1,38 @@
 #include "content/scenes/home/HomeScenes.h"
 
+#include "home/temple/HomeManager.h"
+#include "platform/media/AudioClip.h"
 #include "platform/scene/GameObject.h"
+
+#include <string>
+
+using namespace platform;
 
 namespace content {
 
-// The temple: one root holding the scene's parts.
+namespace {
+constexpr int ChapterTracks = 8;
+
+// The hub sits on the scene's root, made first: it registers itself and sets the other parts up before
+// any of them wakes.
+HomeManager& BuildHub(GameObject& root) {
+    auto& hub = root.AddComponent<HomeManager>();
+    for (int chapter = 1; chapter <= ChapterTracks; ++chapter) {
+        hub.bgms.push_back(Resources::Load<AudioClip>("Audio/BGM/chapter" + std::to_string(chapter)));
+    }
+    hub.pimoBgm = Resources::Load<AudioClip>("Audio/BGM/pimo_call");
+    return hub;
+}
+} // namespace
+
+// The temple: one root holding the hub and the scene's parts.
 void BuildHome() {
-    auto& root = platform::GameObject::Create("HomeRoot").transform();
-    BuildGroundAndBoxes(root);
-    BuildHud(root);
-    BuildPanels(root);
-    BuildBuildMode(root);
+    auto& root = GameObject::Create("HomeRoot");
+    BuildHub(root);
+    BuildGroundAndBoxes(root.transform());
+    BuildHud(root.transform());
+    BuildPanels(root.transform());
+    BuildBuildMode(root.transform());
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 namespace platform {
 class Transform;
 }
+class HomeManager;
 
 namespace content {
 
@@ -16,6 +17,8 @@ void BuildDressingRoomPimo(); // "DressingRoom_Pimo"
 // The parts of the home scene, each built under the scene's root, in this order.
 // The temple ground, its spawn and walk boxes, the god, the temple, the cat and the bunny.
 void BuildGroundAndBoxes(platform::Transform& root);
+// The bunny on the temple ground, built with the ground.
+void BuildBunny(platform::Transform& scene, HomeManager& hub);
 // The interface over the scene: money, the main buttons, the hint bubble, settings and photo buttons.
 void BuildHud(platform::Transform& root);
 // The panels the interface opens: target screen, believer book, calls, settings, photo mode.

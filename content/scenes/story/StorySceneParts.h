@@ -2,10 +2,10 @@
 // What the two story scenes share: the camera, the interface canvas with the story's event handlers (the
 // white screen and the chapter title, over the stage) and the chapter scripts of every language.
 
-#include "framework/storymachine/StoryJsonGroup.h" // the chapter scripts
-#include "platform/scene/GameObject.h"             // objects
+#include "framework/storymachine/StoryJsonGroup.h"
+#include "platform/scene/GameObject.h"
 
-#include <vector> // one group per language
+#include <vector>
 
 namespace content {
 

@@ -3,9 +3,9 @@
 // sample chapter "story/demo" into the story machine and plays its story "demo" once, so the runner and the
 // tests can play every stage command by taps and read the stage from the dump.
 
-#include "platform/scene/Component.h" // a scene component
+#include "platform/scene/Component.h"
 
-#include <string> // ids
+#include <string>
 
 class StoryStageDemo final : public platform::Component {
 public:

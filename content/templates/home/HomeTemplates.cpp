@@ -1,8 +1,15 @@
 #include "content/templates/home/HomeTemplates.h"
 
+#include "core/data/NewPlayerDataHooks.h"
+#include "home/temple/BelieverManager.h"
+
 namespace content {
 
-// The home scene builds everything it shows in its own builders: it registers no template.
-void RegisterHomeTemplates() {}
+void RegisterHomeTemplates() {
+    RegisterHomeEffectTemplates();
+    RegisterBelieverTemplates();
+    RegisterCoinTemplates();
+    NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
+}
 
 } // namespace content

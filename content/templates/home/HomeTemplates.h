@@ -1,8 +1,24 @@
 #pragma once
-// The home scene's object templates by resource path (believers, coins, buildings, panels).
+// The home area's templates: one stored believer per kind, and the scene's effects.
 
 namespace content {
 
+// Template paths of the home area.
+inline constexpr const char* SmokeTemplate = "Prefab/Effect/Smoke";
+inline constexpr const char* CoinGroupTemplate = "Prefab/Coin/CoinGroup";
+inline constexpr const char* GodLightTemplate = "Prefab/Effect/GodLight";
+inline constexpr const char* ClickEffectTemplate = "Prefab/Effect/ClickEffect";
+inline constexpr const char* CoinTemplate = "Prefab/Coin/Coin";
+inline constexpr const char* MoneyChangeTextTemplate = "Prefab/UI/MoneyChangeText";
+inline constexpr const char* CoinLightTemplate = "Prefab/UI/CoinLight";
+
+// Every template of the home area, and the believer manager's part of a new game.
 void RegisterHomeTemplates();
+// "Prefab/Believer/<key>" for every believer kind.
+void RegisterBelieverTemplates();
+// Smoke, god's light and the press effect.
+void RegisterHomeEffectTemplates();
+// A coin, the coin group a believer drops, the floating amount and the coin flash of the money counter.
+void RegisterCoinTemplates();
 
 } // namespace content

@@ -30,6 +30,8 @@ namespace content {
 namespace {
 // Above the scene, under the message box, the input mask and the curtain.
 constexpr int StageSortingOrder = 100;
+// Behind the roles' sprites (order 0 and up).
+constexpr int BackdropSortingOrder = -1;
 // The dialogue boxes stand on a line this far above the screen's bottom edge.
 constexpr float DialogLineHeight = 700;
 constexpr Vector2 DialogSize{1000, 300};
@@ -107,9 +109,10 @@ void BuildRole(GameObject& root) {
 
 void BuildBackground(Transform& canvas) {
     auto& go = StretchedWidget("Background", &canvas);
-    auto& bg = StretchedImage("Bg", &go.transform());
     auto& close = SpriteImage(SizedWidget("PaperClose", &go.transform(), {700, 900}, {0, 200}), "Story/UI/paper_close");
     auto& open = SpriteImage(SizedWidget("PaperOpen", &go.transform(), {1080, 1500}, {0, 200}), "Story/UI/paper_open");
+    // The picture lies on the unfolded paper, inside its edge.
+    auto& bg = SpriteImage(SizedWidget("Bg", &go.transform(), {1020, 1440}, {0, 200}), nullptr);
     auto& executor = go.AddComponent<BackgroundCommandExecutor>();
     executor.paperClose = &close;
     executor.paperOpen = &open;
@@ -164,7 +167,9 @@ void BuildFilm(Transform& canvas) {
 
 void BuildRoles(GameObject& root) {
     auto& go = GameObject::Create("Roles", &root.transform());
+    // Idle roles are kept out of sight: a role that vanished in place would leave its shadow behind.
     auto& idle = GameObject::Create("Idle", &go.transform());
+    idle.SetActive(false);
     // The stage sits at the world origin without scale: roles are placed in world and walk in local space.
     auto& stage = GameObject::Create("Stage", &go.transform());
     auto& executor = go.AddComponent<StoryRoleCommandExecutor>();
@@ -175,9 +180,14 @@ void BuildRoles(GameObject& root) {
 }
 
 void BuildStage(GameObject& root) {
+    // Drawn by the camera behind the roles; everything else is an overlay in front of them.
+    auto& backdrop = GameObject::CreateWith<RectTransform>("Backdrop", &root.transform());
+    auto& behind = backdrop.AddComponent<Canvas>();
+    behind.renderMode = RenderMode::ScreenSpaceCamera;
+    behind.sortingOrder = BackdropSortingOrder;
+    BuildBackground(backdrop.transform());
     auto& canvas = GameObject::CreateWith<RectTransform>("Canvas", &root.transform());
     canvas.AddComponent<Canvas>().sortingOrder = StageSortingOrder;
-    BuildBackground(canvas.transform());
     BuildPictures(canvas.transform());
     auto& dialogs = BuildDialogs(canvas.transform());
     BuildFilm(canvas.transform());

@@ -116,7 +116,7 @@ protected:
         }
         Resources::Add("Story/bgm/calm", std::make_shared<AudioClip>("calm", 30));
         Resources::Add("Story/se/bell", std::make_shared<AudioClip>("bell", 1));
-        Resources::Add("Story/film_1", std::make_shared<VideoClip>("film_1", 2.0));
+        Resources::Add("Story/film_0", std::make_shared<VideoClip>("film_0", 2.0));
     }
 
     void RegisterTemplates() {
@@ -128,15 +128,15 @@ protected:
             auto& content = GameObject::CreateWith<RectTransform>("Content", &box.transform()).AddComponent<Text>();
             auto& tip = GameObject::CreateWith<RectTransform>("Tip", &box.transform());
             tip.AddComponent<Image>();
-            auto& panel = root.AddComponent<DialogPanel>();
-            panel.mat = std::make_shared<Material>("Dialog");
-            panel.dialogGroup = &group;
-            panel.skins = {Resources::Load<Sprite>("skin0"), Resources::Load<Sprite>("skin1")};
-            panel.nextTip = &tip;
-            panel.myRect = box.transformAs<RectTransform>();
-            panel.dialog = &dialog;
-            panel.roleName = &name;
-            panel.content = &content;
+            auto& dialogBox = root.AddComponent<DialogPanel>();
+            dialogBox.mat = std::make_shared<Material>("Dialog");
+            dialogBox.dialogGroup = &group;
+            dialogBox.skins = {Resources::Load<Sprite>("skin0"), Resources::Load<Sprite>("skin1")};
+            dialogBox.nextTip = &tip;
+            dialogBox.myRect = box.transformAs<RectTransform>();
+            dialogBox.dialog = &dialog;
+            dialogBox.roleName = &name;
+            dialogBox.content = &content;
         });
         Resources::RegisterTemplate("Test/Role", [](GameObject& root) {
             auto& shadow = GameObject::Create("Shadow", &root.transform());

@@ -1,0 +1,200 @@
+// The temple ground's frame cost: 16 believers wandering, and 60 during the bunny's call; and how much
+// game time the runner plays per second of wall time in the Home scene.
+#include "app/Runner.h"
+#include "content/Content.h"
+#include "core/data/NewPlayerData.h"
+#include "framework/Engine.h"
+#include "home/temple/Believer.h"
+#include "home/temple/BelieverManager.h"
+#include "home/temple/BelieverSpawner.h"
+#include "home/temple/Coin.h"
+#include "home/temple/CoinGroup.h"
+#include "home/temple/HittingSchedule.h"
+#include "home/temple/HomeManager.h"
+#include "home/temple/PimoBehaviour.h"
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A data folder of its own, removed afterwards.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string Assets() {
+    return std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
+}
+
+// A new player on the temple ground, with the first wave shown.
+void EnterNewGame(Host& host) {
+    host.Boot();
+    NewPlayerData::FirstInGame();
+    SceneManager::LoadSceneNow("Home");
+    host.RunFor(3);
+}
+
+HostOptions Options(const Folder& folder) {
+    HostOptions o;
+    o.dataFolder = folder.Path();
+    o.assetsFolder = Assets();
+    o.setup = [] {
+        content::RegisterAll();
+        SceneManager::Register("Blank", [] {});
+    };
+    o.firstScene = "Blank";
+    return o;
+}
+
+BelieverManager& Manager() {
+    return *Zentrok::Engine::GetService<HomeManager>()->BelieverManager();
+}
+
+void BM_HomeFrameStep16Believers(benchmark::State& state) {
+    Log::SetEchoLevel(LogLevel::None);
+    Folder folder;
+    Host host(Options(folder));
+    EnterNewGame(host);
+    if (Manager().BelieverCount() != 16) {
+        state.SkipWithError("the ground is not full");
+        return;
+    }
+    for (auto _ : state) {
+        host.Step();
+    }
+    state.counters["believers"] = Manager().BelieverCount();
+}
+BENCHMARK(BM_HomeFrameStep16Believers)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_HomeFrameStep60BelieversBunnysCall(benchmark::State& state) {
+    Log::SetEchoLevel(LogLevel::None);
+    Folder folder;
+    Host host(Options(folder));
+    EnterNewGame(host);
+    BelieverManager& manager = Manager();
+    // A call long enough for the whole measurement; the rush stops at 60 so every step sees 60.
+    manager.autoSpawnDuration = 1e6f;
+    manager.StartAutoSpawn();
+    if (!host.RunUntil([&] { return manager.BelieverCount() >= 60; }, 60)) {
+        state.SkipWithError("the rush did not reach 60 believers");
+        return;
+    }
+    manager.spawner->StopRoutine(manager.spawner->rushRoutine);
+    for (auto _ : state) {
+        host.Step();
+    }
+    state.counters["believers"] = manager.BelieverCount();
+}
+BENCHMARK(BM_HomeFrameStep60BelieversBunnysCall)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The first loop at work: 16 believers on the ground, the bunny always hitting (a shown believer is pressed
+// whenever the queue runs dry) and 30 coins in flight. The coins' flight is stretched so the same 30 stay on
+// their way through the measurement (the coins of the believers struck meanwhile come on top); only the frame
+// step is timed.
+void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
+    Log::SetEchoLevel(LogLevel::None);
+    Folder folder;
+    Host host(Options(folder));
+    EnterNewGame(host);
+    Coin::duration = 1e6f;
+    std::vector<Ref<CoinGroup>> groups;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* group = Instantiate(Resources::Load<Prefab>("Prefab/Coin/CoinGroup"));
+        group->transform().SetPosition({-3.0f + static_cast<float>(i), -4, 0});
+        group->GetComponent<CoinGroup>()->SetUp(20);
+        groups.emplace_back(group->GetComponent<CoinGroup>());
+    }
+    host.RunFor(0.6);
+    for (const Ref<CoinGroup>& group : groups) {
+        group->AllFlyToUI();
+    }
+    // The 30 keep their long flight; the coins of the believers struck meanwhile fly as usual.
+    Coin::duration = 0.3f;
+    HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
+    PimoBehaviour& bunny = *hub.pimoBehaviour;
+    auto keepBusy = [&] {
+        Manager().SpawnImmdiate();
+        if (hub.HittingSchedule()->HasBeliever()) {
+            return;
+        }
+        for (const auto& child : hub.CharactersTrans()->Children()) {
+            auto* believer = child->GetComponent<Believer>();
+            if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
+                believer->state != nullptr) {
+                believer->OnTouchBeliever();
+                return;
+            }
+        }
+    };
+    int hittingFrames = 0;
+    for (auto _ : state) {
+        keepBusy();
+        const auto start = std::chrono::steady_clock::now();
+        host.Step();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        hittingFrames += bunny.isHitting ? 1 : 0;
+    }
+    state.counters["believers"] = Manager().BelieverCount();
+    state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
+    state.counters["hitting"] = static_cast<double>(hittingFrames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// `brakmoor --scene Home --seconds 3600` on an empty data folder; the rate counter is game seconds per
+// wall second.
+void BM_RunnerHomeHour(benchmark::State& state) {
+    constexpr double GameSeconds = 3600;
+    for (auto _ : state) {
+        Folder folder;
+        const std::string data = folder.Path();
+        const std::string assets = Assets();
+        const char* argv[] = {"brakmoor", "--data",    data.c_str(), "--assets",    assets.c_str(), "--scene",
+                              "Home",     "--seconds", "3600",       "--log-level", "none"};
+        std::ostringstream out;
+        std::ostringstream err;
+        if (runner::RunBrakmoor(static_cast<int>(std::size(argv)), argv, out, err, content::RegisterAll) != 0) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(GameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunnerHomeHour)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "home/temple/CoinGroup.h"
+
+#include "core/data/NewPlayerData.h"
+#include "framework/BasicSensorEnter.h"
+#include "home/temple/Coin.h"
+#include "platform/core/Statics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+// Every group alive, for the state dump.
+std::vector<Ref<CoinGroup>> liveGroups;
+StaticReset reset("CoinGroup", [] {
+    liveGroups.clear();
+    CoinGroup::baseWaitTime = 5;
+});
+} // namespace
+
+const std::vector<CoinGroup::CoinConverter::MoneyToCoin> CoinGroup::CoinConverter::moneyToCoinTable{
+    {3, 1}, {10, 3}, {20, 5}, {30, 7}, {999, 8}};
+
+int CoinGroup::CoinConverter::ConvertToCoin(int amount) {
+    for (const MoneyToCoin& row : moneyToCoinTable) {
+        if (row.money >= amount) {
+            return row.coin;
+        }
+    }
+    return moneyToCoinTable.back().coin;
+}
+
+void CoinGroup::Awake() {
+    liveGroups.emplace_back(this);
+}
+
+void CoinGroup::SetUp(int m) {
+    money = m;
+    Expo();
+}
+
+void CoinGroup::Expo() {
+    Zentrok::BasicSensorEnter::Setup(
+        *this,
+        [this](Zentrok::BasicSensorEnter&) {
+            if (!isFly) {
+                AllFlyToUI();
+            }
+        },
+        EnterSensorId);
+    const int n = CoinConverter::ConvertToCoin(money);
+    coins.clear();
+    coinCount = n;
+    const Vector3 from = coinPos ? coinPos->position() : transform().position();
+    for (int i = 0; i < n; ++i) {
+        GameObject* made = Instantiate(coinTemplate, &transform());
+        Coin* coin = made != nullptr ? made->GetComponent<Coin>() : nullptr;
+        if (coin == nullptr) {
+            // A template without a coin: nothing can land, so nothing waits for it.
+            --coinCount;
+            continue;
+        }
+        made->transform().SetPosition(from);
+        made->transform().localRotation = Quaternion::identity();
+        coin->Expo(transform().position());
+        coins.emplace_back(coin);
+    }
+    flyWaitRoutine = StartRoutine(WaitToFly());
+}
+
+Routine CoinGroup::WaitToFly() {
+    co_await Seconds(baseWaitTime);
+    if (!isFly) {
+        AllFlyToUI();
+    }
+}
+
+bool CoinGroup::CheckCanFly() const {
+    return std::none_of(coins.begin(), coins.end(), [](const Ref<Coin>& coin) { return coin && coin->IsExpo(); });
+}
+
+void CoinGroup::AllFlyToUI() {
+    // Sent once: a second send would fly the coins again and count their arrivals twice.
+    if (isFly || !CheckCanFly()) {
+        return;
+    }
+    isFly = true;
+    StopRoutine(flyWaitRoutine);
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        if (coins[i]) {
+            coins[i]->FlyToUI(
+                [self = Ref<CoinGroup>(this)] {
+                    if (self) {
+                        --self->coinCount;
+                    }
+                },
+                static_cast<float>(FlyGap * static_cast<double>(i)));
+        }
+    }
+    StartRoutine(WaitAllCoin());
+}
+
+Routine CoinGroup::WaitAllCoin() {
+    // A coin gone on its way never arrives: the money must not wait for it.
+    while (coinCount > 0 && AnyCoinComing()) {
+        co_await NextFrame();
+    }
+    Credit();
+    Object::Destroy(&gameObject(), RemoveAfterCredit);
+}
+
+bool CoinGroup::AnyCoinComing() const {
+    return std::any_of(coins.begin(), coins.end(), [](const Ref<Coin>& coin) { return coin && coin->IsFlying(); });
+}
+
+void CoinGroup::Credit() {
+    if (credited) {
+        return;
+    }
+    credited = true;
+    if (NewPlayerData::HasInstance()) {
+        NewPlayerData::MakeMoney(money);
+    }
+}
+
+void CoinGroup::OnDestroy() {
+    // Sent coins were the player's: the money reaches the record even when the group goes first.
+    if (isFly) {
+        Credit();
+    }
+    std::erase_if(liveGroups, [this](const Ref<CoinGroup>& group) { return !group || group.Get() == this; });
+}
+
+void CoinGroup::AddDumpSection() {
+    StateDump::AddSection(DumpSection, [] { return DumpState(); });
+}
+
+StateDump::Json CoinGroup::DumpState() {
+    int resting = 0;
+    int flying = 0;
+    int jumping = 0;
+    int groups = 0;
+    StateDump::Json moneyOfGroups = StateDump::Json::array();
+    for (const Ref<CoinGroup>& group : liveGroups) {
+        if (!group || group->credited) {
+            continue;
+        }
+        ++groups;
+        moneyOfGroups.push_back(group->money);
+        for (const Ref<Coin>& coin : group->coins) {
+            if (!coin) {
+                continue;
+            }
+            if (coin->IsFlying()) {
+                ++flying;
+            } else if (coin->IsExpo()) {
+                ++jumping;
+            } else if (!group->isFly) {
+                ++resting;
+            }
+        }
+    }
+    return StateDump::Json{
+        {"groups", groups}, {"money", moneyOfGroups}, {"jumping", jumping}, {"resting", resting}, {"inFlight", flying}};
+}

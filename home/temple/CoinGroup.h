@@ -1,0 +1,77 @@
+#pragma once
+// CoinGroup: the heap of coins a dead believer leaves. The coins jump out, rest until a swipe over the
+// group or 5 s, then fly one after another to the money counter; when the last one lands the group's
+// whole money is credited once and the group goes.
+//
+// The credit happens exactly once: on the first frame after the last arrival, or, when the group goes
+// before that with its coins already sent (the scene ends with coins in flight), as it goes. A group
+// that never sent its coins credits nothing.
+
+#include "platform/host/StateDump.h"  // the coins section
+#include "platform/routine/Routine.h" // the wait and the credit
+#include "platform/scene/Component.h" // CoinGroup is a component
+#include "platform/scene/Ref.h"       // coins
+#include "platform/scene/Resources.h" // the coin template
+
+#include <memory> // the template
+#include <vector> // coins, the table
+
+namespace platform {
+class Transform;
+}
+class Coin;
+
+class CoinGroup final : public platform::Component {
+public:
+    static constexpr const char* ClassName = "CoinGroup";
+    static constexpr double FlyGap = 0.05;
+    static constexpr double RemoveAfterCredit = 0.2;
+    static constexpr int EnterSensorId = 0;
+    static constexpr const char* DumpSection = "coins";
+
+    // The money-to-coin table: the coins of the first row whose money is at least the amount.
+    class CoinConverter {
+    public:
+        struct MoneyToCoin {
+            int money;
+            int coin;
+            MoneyToCoin(int m, int c) : money(m), coin(c) {}
+        };
+        static const std::vector<MoneyToCoin> moneyToCoinTable;
+
+        // Amounts past the last row give its coins: the money of a rich believer must never be lost.
+        static int ConvertToCoin(int money);
+    };
+
+    int money = 0;
+    int coinCount = 0;
+    std::shared_ptr<platform::Prefab> coinTemplate;
+    platform::Ref<platform::Transform> coinPos;
+    bool isFly = false;
+    platform::RoutineHandle flyWaitRoutine;
+    static inline float baseWaitTime = 5;
+    std::vector<platform::Ref<Coin>> coins;
+
+    // Called once by the dying believer: the money, then the drop.
+    void SetUp(int m);
+    // Sends the coins, unless one is still jumping.
+    void AllFlyToUI();
+    bool CheckCanFly() const;
+    bool IsCredited() const { return credited; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The coins section of the state dump: groups alive, coins resting and flying.
+    static void AddDumpSection();
+    static platform::StateDump::Json DumpState();
+
+private:
+    void Expo();
+    platform::Routine WaitToFly();
+    platform::Routine WaitAllCoin();
+    void Credit();
+    bool AnyCoinComing() const;
+
+    bool credited = false;
+};

@@ -1,0 +1,65 @@
+#include "app/Runner.h"
+
+#include "content/Content.h"
+#include "platform/host/StateDump.h"
+#include "tests/support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Json = platform::StateDump::Json;
+
+// The runner started as a player would: `brakmoor --scene Home` on an empty data folder, with a script
+// from tests/scripts; the dump it leaves.
+Json RunHomeScript(const std::string& name) {
+    testing_support::TempDir dir;
+    const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name;
+    const std::vector<std::string> args = {"brakmoor",
+                                           "--data",
+                                           dir.Path() + "/data",
+                                           "--assets",
+                                           std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
+                                           "--log-level",
+                                           "none",
+                                           "--scene",
+                                           "Home",
+                                           "--script",
+                                           script,
+                                           "--seconds",
+                                           "0",
+                                           "--dump",
+                                           dir.Path() + "/dump.json"};
+    std::vector<const char*> argv;
+    for (const auto& a : args) {
+        argv.push_back(a.c_str());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll), 0)
+        << err.str();
+    std::ifstream in(dir.Path() + "/dump.json");
+    return Json::parse(in);
+}
+
+TEST(HomeScriptTest, ANewPlayerFindsSixteenBelieversOnTheGround) {
+    const Json dump = RunHomeScript("home-new-game.txt");
+    const Json& believers = dump["home"]["believers"];
+    ASSERT_EQ(believers.size(), 16u);
+    for (const Json& believer : believers) {
+        EXPECT_EQ(believer["key"], "ghost");
+    }
+    EXPECT_EQ(dump["home"]["pool"], Json::parse(R"([{"key": "ghost", "copies": 6}])"));
+}
+
+// Three presses, three swipes: the money rises by exactly what the three believers carried.
+TEST(HomeScriptTest, ThreeStruckBelieversPayTheirCoinsOnce) {
+    const Json dump = RunHomeScript("home-first-coins.txt");
+    EXPECT_EQ(dump["record"]["money"], 215);
+    EXPECT_EQ(dump["coins"]["groups"], 0);
+}
+
+} // namespace
