@@ -202,6 +202,18 @@ TEST_F(StoryScenesTest, NothingToPlayGoesHomeWithoutTouchingTheRecord) {
     }
 }
 
+TEST_F(StoryScenesTest, WithoutAutoStartTheSceneOnlyClearsTheCurtain) {
+    BootPlayerAt(3);
+    Engine::SwitchScene(GameConst::Scene_Story);
+    ASSERT_TRUE(RunUntilScene(GameConst::Scene_Story, 1));
+    Engine::GetService<StorySceneManager>()->isAutoStart = false;
+    host().RunFor(2);
+    EXPECT_EQ(Machine().State(), StoryMachineEngine::StoryState::Idle);
+    EXPECT_FLOAT_EQ(Engine::GetService<Zentrok::FadeUI>()->Alpha(), 0);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), GameConst::Scene_Story);
+    EXPECT_EQ(NewPlayerData::Level(), 3);
+}
+
 TEST_F(StoryScenesTest, LoadingAStorySceneAgainRegistersItsHandlersAfresh) {
     BootPlayerAt(3);
     Enter(GameConst::Scene_Story);
