@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -245,6 +246,12 @@ private:
             ASSERT_GE(c.Args().size(), 3u) << "\"＃\" takes the boy's and the girl's word";
             EXPECT_TRUE(StartsWith(c.Args()[1], "b=") && c.Args()[1].size() > 2) << c.Args()[1];
             EXPECT_TRUE(StartsWith(c.Args()[2], "g=") && c.Args()[2].size() > 2) << c.Args()[2];
+            if (Contains(script, "/en/")) {
+                for (const std::string& word : {c.Args()[1], c.Args()[2]}) {
+                    const bool ascii = std::all_of(word.begin(), word.end(), [](char ch) { return (ch & 0x80) == 0; });
+                    EXPECT_TRUE(ascii) << "an English line takes English words for \"＃\": " << word;
+                }
+            }
         }
     }
 
