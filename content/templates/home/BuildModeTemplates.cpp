@@ -1,0 +1,59 @@
+#include "content/templates/home/HomeTemplates.h"
+
+#include "content/templates/Widgets.h"
+#include "home/buildmode/BuildModeEffectIcon.h"
+#include "home/buildmode/Building.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace platform;
+
+namespace content {
+
+namespace {
+
+SpriteRenderer& Renderer(const char* name, Transform& parent, int order) {
+    auto& renderer = GameObject::Create(name, &parent).AddComponent<SpriteRenderer>();
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+// A placed building: the picture, its outline above it and the foot marker at the picture's bottom.
+void BuildBuilding(GameObject& root) {
+    auto& building = root.AddComponent<Building>();
+    auto& picture = Renderer("Sprite", root.transform(), 0);
+    picture.SetSortingLayerName(EditableObject::StandLayer);
+    auto& outline = Renderer("Outline", root.transform(), 0);
+    outline.SetSortingLayerName(EditableObject::StandLayer);
+    outline.color = {0, 1, 0, 0};
+    outline.SetEnabled(false);
+    building.render = &picture;
+    building.outlineRender = &outline;
+    building.ground = &GameObject::Create("Ground", &root.transform()).transform();
+}
+
+// Effect, sign and number side by side.
+void BuildEffectIcon(GameObject& root) {
+    auto& icon = root.AddComponent<BuildModeEffectIcon>();
+    const auto image = [&root](const char* name, float x) {
+        auto& picture = SizedWidget(name, &root.transform(), {40, 40}, {x, 0}).AddComponent<Image>();
+        picture.raycastTarget = false;
+        picture.gameObject().SetActive(false);
+        return &picture;
+    };
+    icon.effectIcon = image("Effect", -40);
+    icon.signed_ = image("Signed", 0);
+    icon.num = image("Num", 40);
+}
+
+} // namespace
+
+void RegisterBuildModeTemplates() {
+    Resources::RegisterTemplate(BuildingTemplate, [](GameObject& root) { BuildBuilding(root); });
+    Resources::RegisterTemplate(EffectIconTemplate, [](GameObject& root) { BuildEffectIcon(root); });
+}
+
+} // namespace content
