@@ -65,18 +65,23 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
                    "Data folder (saves, preferences); default $XDG_DATA_HOME/brakmoor or ~/.local/share/brakmoor");
     app.add_option("--assets", options.assetsFolder, "Assets folder; default ./assets, else the source tree's");
     // Numbers are read as text and checked here: CLI11 would take hexadecimal, "nan" and wrapped negatives.
-    app.add_option("--seed", seed, "Random seed, 0 to 18446744073709551615; default 1");
-    app.add_option("--fps", fps, "Frame rate (frames per game second), 1 to 1000; default 30");
+    app.add_option("--seed", seed, "Random seed, 0 to 18446744073709551615; default 1")->type_name("N");
+    app.add_option("--fps", fps,
+                   "Frame rate (frames per game second), 1 to 1000, fixed whatever the game asks for; default the "
+                   "game's own request (30)")
+        ->type_name("N");
     app.add_option("--seconds", seconds,
                    "Game seconds to run, at most 31536000 (a year); default 10 without a script, after the script "
-                   "with one");
+                   "with one")
+        ->type_name("S");
     app.add_option("--script", options.scriptFile, "Script file, one command a line");
     app.add_option("--dump", options.dumpFile, "Write the state dump (JSON) to this file at exit");
     app.add_option("--log-level", logLevel, "Log lines echoed on stderr from this level")
         ->check(CLI::IsMember({"info", "warning", "error", "none"}))
         ->capture_default_str();
     app.add_option("--scene", options.firstScene, "First scene; default the first registered one");
-    app.add_option("--clock", clock, "Wall clock at start, UTC, like 2026-01-01T09:00:00Z; default now");
+    app.add_option("--clock", clock,
+                   "Wall clock at start, like 2026-01-01T09:00:00Z or 2026-01-01T10:00:00+01:00; default now");
 
     try {
         app.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include "app/RunLimits.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/TextCommands.h"
 #include "app/UiCommands.h"
 #include "content/Content.h"
 #include "platform/core/Errors.h"
@@ -191,6 +192,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     ScriptRunner::RegisterBuiltIns();
     UiCommands::Register();
     GameCommands::Register();
+    TextCommands::Register();
     std::unique_ptr<Script> script;
     std::unique_ptr<platform::FolderLock> lock;
     const platform::DateTime clockStart = ClockStart(options);

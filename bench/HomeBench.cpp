@@ -4,19 +4,28 @@
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
 #include "framework/Engine.h"
+#include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"
+#include "home/temple/Coin.h"
+#include "home/temple/CoinGroup.h"
+#include "home/temple/HittingSchedule.h"
 #include "home/temple/HomeManager.h"
+#include "home/temple/PimoBehaviour.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -106,6 +115,63 @@ void BM_HomeFrameStep60BelieversBunnysCall(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFrameStep60BelieversBunnysCall)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The first loop at work: 16 believers on the ground, the bunny always hitting (a shown believer is pressed
+// whenever the queue runs dry) and 30 coins in flight. The coins' flight is stretched so the same 30 stay on
+// their way through the measurement (the coins of the believers struck meanwhile come on top); only the frame
+// step is timed.
+void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
+    Log::SetEchoLevel(LogLevel::None);
+    Folder folder;
+    Host host(Options(folder));
+    EnterNewGame(host);
+    Coin::duration = 1e6f;
+    std::vector<Ref<CoinGroup>> groups;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* group = Instantiate(Resources::Load<Prefab>("Prefab/Coin/CoinGroup"));
+        group->transform().SetPosition({-3.0f + static_cast<float>(i), -4, 0});
+        group->GetComponent<CoinGroup>()->SetUp(20);
+        groups.emplace_back(group->GetComponent<CoinGroup>());
+    }
+    host.RunFor(0.6);
+    for (const Ref<CoinGroup>& group : groups) {
+        group->AllFlyToUI();
+    }
+    // The 30 keep their long flight; the coins of the believers struck meanwhile fly as usual.
+    Coin::duration = 0.3f;
+    HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
+    PimoBehaviour& bunny = *hub.pimoBehaviour;
+    auto keepBusy = [&] {
+        Manager().SpawnImmdiate();
+        if (hub.HittingSchedule()->HasBeliever()) {
+            return;
+        }
+        for (const auto& child : hub.CharactersTrans()->Children()) {
+            auto* believer = child->GetComponent<Believer>();
+            if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
+                believer->state != nullptr) {
+                believer->OnTouchBeliever();
+                return;
+            }
+        }
+    };
+    int hittingFrames = 0;
+    for (auto _ : state) {
+        keepBusy();
+        const auto start = std::chrono::steady_clock::now();
+        host.Step();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        hittingFrames += bunny.isHitting ? 1 : 0;
+    }
+    state.counters["believers"] = Manager().BelieverCount();
+    state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
+    state.counters["hitting"] = static_cast<double>(hittingFrames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -3,8 +3,10 @@
 // routine on this component and calls back on a later frame; the schedule is dropped once the callback
 // has returned. Disabling the loader stops the running loads: their callbacks never run.
 //
-// The build ships no asset bundles and fetches nothing by address: those methods answer on a later frame
-// with the error lines a failed download gives, and deliver null or empty text.
+// Bundles (zip archives with a manifest, see platform/bundle/AssetBundle.h) come by download (AssetBundle)
+// or from a file under the streaming-assets folder (Streaming); text, PNG pictures and sounds are fetched
+// by address. Downloads and file reads run on a worker thread and come back on the main thread on a
+// later frame, each bounded by `requestTimeout`.
 
 #include "framework/GameServiceBase.h" // the service base
 #include "framework/IAssetLoader.h"    // the interface
@@ -13,13 +15,18 @@
 #include <memory> // schedules by identity
 #include <string> // type names
 
+namespace platform {
+class WebRequest;
+}
+
 namespace Zentrok::GameService {
 
 class AssetLoader final : public GameServiceBase, public IAssetLoader {
 public:
     static constexpr const char* ClassName = "AssetLoader";
-    // What a download by address fails with in this build.
-    static constexpr const char* NoNetworkError = "Cannot connect to destination host";
+
+    // Seconds a download may take in all before it fails as a network error (set per template).
+    double requestTimeout = 30;
 
     ServiceKey ServiceId() const override { return ServiceKey::Of<IAssetLoader>(); }
 
@@ -47,6 +54,7 @@ private:
     platform::Routine LoadBundle(std::shared_ptr<AssetSchedule> schedule, Callback<platform::Asset> callback);
     template <typename T>
     platform::Routine Fetch(std::shared_ptr<AssetSchedule> schedule, const char* errorHead,
+                            std::function<T(const AssetSchedule&, const platform::WebRequest&)> convert,
                             std::function<void(T)> callback);
 
     std::map<std::shared_ptr<AssetSchedule>, std::string> assetSchedules;

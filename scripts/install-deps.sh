@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     nlohmann-json3-dev libpcre2-dev libutfcpp-dev libcli11-dev libpng-dev
-    libzip-dev libpugixml-dev libgsf-1-dev
+    libzip-dev libpugixml-dev libgsf-1-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv clang-format
 )
 

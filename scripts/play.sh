@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and plays it headless. Arguments go to the runner.
+# Without --script it plays a new player's start (scripts/new-player.txt); without --data it plays in a
+# fresh data folder that is removed afterwards, so the start is always a new player's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)" --target brakmoor
-exec ./build/app/brakmoor "$@"
+
+args=("$@")
+has() {
+    local option=$1 arg
+    for arg in "${args[@]}"; do
+        [[ $arg == "$option" || $arg == "$option="* ]] && return 0
+    done
+    return 1
+}
+if ! has --script; then
+    args+=(--script scripts/new-player.txt)
+fi
+if ! has --data; then
+    data=$(mktemp -d "${TMPDIR:-/tmp}/brakmoor-play-XXXXXX")
+    trap 'rm -rf "$data"' EXIT
+    args+=(--data "$data")
+fi
+./build/app/brakmoor "${args[@]}"

@@ -2,6 +2,7 @@
 
 #include "content/templates/core/CoreTemplates.h"
 #include "content/templates/framework/FrameworkTemplates.h"
+#include "content/templates/story/StoryTemplates.h"
 #include "framework/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -16,7 +17,7 @@ namespace content {
 // 2. The string table and the tables, then the progress record, whose rules read both (the level-up hint,
 //    the shop's new marks); the record loads its main save when created. All three keep themselves across
 //    scene loads.
-// 3. The story service (`IStoryMachine`) and its event registry belong between the record and `Game`:
+// 3. The story service (`IStoryMachine`), and later its event registry, between the record and `Game`:
 //    `Game` hands the story roles' names to the story service while it is created, and the curtain joins
 //    the event registry on its first frame.
 // 4. The application root, then the facade.
@@ -24,8 +25,8 @@ std::vector<std::shared_ptr<Prefab>> PreloadList() {
     return {
         Resources::Load<Prefab>(GameServiceTemplate),   Resources::Load<Prefab>(OverlayTemplate),
         Resources::Load<Prefab>(StringTableTemplate),   Resources::Load<Prefab>(TableManagerTemplate),
-        Resources::Load<Prefab>(NewPlayerDataTemplate), Resources::Load<Prefab>(GameTemplate),
-        Resources::Load<Prefab>(GameUtilityTemplate),
+        Resources::Load<Prefab>(NewPlayerDataTemplate), Resources::Load<Prefab>(StoryMachineTemplate),
+        Resources::Load<Prefab>(GameTemplate),          Resources::Load<Prefab>(GameUtilityTemplate),
     };
 }
 

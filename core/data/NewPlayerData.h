@@ -234,6 +234,11 @@ public:
     // New game: clothes "00", 200 coins, the starting scenery, bubbles and believers, "ghost" met.
     static void FirstInGame();
 
+    // The older record (PlayerData, with its main file's bunny, cat and advert values) replaces what it
+    // carries; values out of range are brought into range with a warning naming the older key, then the
+    // record is mended as a loaded one is. The caller saves. In NewPlayerDataImport.cpp.
+    void LoadDataFromPlayerData();
+
     // Brings a loaded record's out-of-range values into range, with a warning naming each member:
     // level into 0 to 40, negative money to 0, a worn cloth without a row to "00", building entries
     // with unusable ids left out. A facing other than 1 and -1 is kept as it is.

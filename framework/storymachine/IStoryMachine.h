@@ -1,23 +1,36 @@
 #pragma once
-// The story service's two faces: IStoryMachine (registered under that key) and its utilities.
+// IStoryMachine: the story service, registered under this type. Utils() is its second face.
 
-#include "framework/IService.h"                 // IService, ICleanable
-#include "framework/storymachine/RoleNameSet.h" // role names
+#include "framework/IService.h"                        // IService, ICleanable
+#include "framework/storymachine/IStoryMachineUtils.h" // the second face
+#include "platform/core/Event.h"                       // events
 
-#include <vector> // role rows
+#include <functional> // the story end callback
+#include <string>     // story ids
 
 namespace Zentrok::StoryMachine {
-
-class IStoryMachineUtils {
-public:
-    virtual ~IStoryMachineUtils() = default;
-    virtual void AssignRoleName(const std::vector<RoleNameSet>& roleName) = 0;
-};
 
 class IStoryMachine : public IService, public ICleanable {
 public:
     static constexpr const char* ClassName = "IStoryMachine";
+
     virtual IStoryMachineUtils& Utils() = 0;
+    virtual platform::Event<>& OnStoryStart() = 0;
+    virtual platform::Event<>& OnStoryComplete() = 0;
+    virtual platform::Event<bool>& OnFastForwardModeChanged() = 0;
+    // Keeps `callback` and the id, then launches the story `delay` seconds later (0: on the next tween
+    // update, never inside this call). The callback runs once, when that story ends.
+    virtual void LaunchStoryWith(const std::string& storyId, std::function<void()> callback, float delay) = 0;
+    // Schedules one advance `delay` seconds from now (0 or less: the next tween update). Every call is one
+    // advance; advances scheduled for a story that has ended or been stopped do nothing.
+    virtual void ProcessNextStoryCommand(float delay) = 0;
+    // Ends the story now: its end callback and OnStoryComplete, once.
+    virtual void ForceEnd() = 0;
+    virtual void SetFastForwardModeWith(bool enable) = 0;
+    // Drops the story without ending it (no callback, no event) and cancels its pending launch and
+    // advances; the loaded chapter and the role names stay. A skipped replay calls it, and so does every
+    // scene switch through CleanUp, so nothing of a story fires in the next scene.
+    virtual void StopStory() = 0;
 };
 
 } // namespace Zentrok::StoryMachine

@@ -63,6 +63,15 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::ActiveInHierarchyAt(std::uint64_t changes) const {
+    if (activeKnownAt_ != changes + 1) {
+        const Transform* parent = transform_->parent();
+        activeKnown_ = activeSelf_ && (parent == nullptr || parent->gameObject().ActiveInHierarchyAt(changes));
+        activeKnownAt_ = changes + 1;
+    }
+    return activeKnown_;
+}
+
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) {
         return;

@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"     // errors
 #include "platform/scene/Component.h" // Component
 
+#include <cstdint>     // hierarchy counts
 #include <memory>      // owned components
 #include <string>      // names
 #include <type_traits> // component checks
@@ -37,6 +38,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    // The same, remembered while the world's hierarchy count stays `changes` (SetActive and SetParent move
+    // it on), so the frame passes ask each parent once however many children it has.
+    bool ActiveInHierarchyAt(std::uint64_t changes) const;
     void SetActive(bool value);
 
     int layer = 0;
@@ -96,7 +100,9 @@ private:
     Scene* rootScene_ = nullptr; // set on roots only
     bool activeSelf_ = true;
     bool destroying_ = false;
-    bool awaitingWake_ = false; // built in the current construction scope
+    bool awaitingWake_ = false;               // built in the current construction scope
+    mutable std::uint64_t activeKnownAt_ = 0; // hierarchy count + 1 when activeKnown_ was taken; 0: never
+    mutable bool activeKnown_ = false;
 };
 
 } // namespace platform

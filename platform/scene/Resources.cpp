@@ -161,6 +161,23 @@ void Resources::LoadManifest() {
     }
 }
 
+std::vector<std::string> Resources::ManifestPaths(const std::string& kind) {
+    if (!S().manifestRead) {
+        LoadManifest();
+    }
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : S().manifest) {
+        if (entry.value("kind", "") == kind) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+std::shared_ptr<Asset> Resources::MakeOfKind(const std::string& path, const nlohmann::json& entry) {
+    return MakeFromManifest(path, entry);
+}
+
 std::shared_ptr<Asset> Resources::LoadAny(const std::string& path) {
     auto& s = S();
     if (auto it = s.loaded.find(path); it != s.loaded.end()) {

@@ -88,6 +88,11 @@ public:
 
     // Reads the media manifest now (throws DataError naming the file and entry when malformed).
     static void LoadManifest();
+    // The media manifest's paths of one kind ("audio"), in path order.
+    static std::vector<std::string> ManifestPaths(const std::string& kind);
+    // A fresh asset from a manifest-style entry whose "kind" names a registered factory (an unknown
+    // kind gives a ManifestAsset); asset bundles describe their contents this way.
+    static std::shared_ptr<Asset> MakeOfKind(const std::string& path, const nlohmann::json& entry);
 
     // Frame hook: finishes the requests made before this frame.
     static void CompleteRequests();

@@ -403,7 +403,7 @@ void World::ForEachLive(const std::function<void(Component&)>& fn) {
         if (object != lastObject || hierarchyChanges_ != lastChanges) {
             lastObject = object;
             lastChanges = hierarchyChanges_;
-            lastActive = object->activeInHierarchy();
+            lastActive = object->ActiveInHierarchyAt(hierarchyChanges_);
         }
         if (lastActive) {
             fn(*c);

@@ -79,4 +79,22 @@ TEST_F(GameCommandsTest, AnUnknownSceneFailsTheLine) {
     EXPECT_EQ(Read("dump.json")["fade"]["blocking"], false) << "nothing was started";
 }
 
+TEST_F(GameCommandsTest, TheStoryServiceOutlivesASceneSwitchWithTheRoleNames) {
+    std::string err;
+    ASSERT_EQ(Run("frames 1\n"
+                  "expect /story/state == idle\n"
+                  "expect /story/roles == 9\n"
+                  "switch-scene Home\n"
+                  "wait 1\n"
+                  "expect /story/roles == 9\n",
+                  err),
+              0)
+        << err;
+    const Json dump = Read("dump.json");
+    EXPECT_EQ(dump["scene"], "Home");
+    for (const auto& line : dump["log"]) {
+        EXPECT_EQ(line["text"].get<std::string>().find("no story service"), std::string::npos);
+    }
+}
+
 } // namespace

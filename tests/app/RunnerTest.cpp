@@ -5,10 +5,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
 #include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/StartHooks.h"
+#include "platform/store/FolderLock.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace platform;
 using Json = StateDump::Json;
@@ -43,6 +48,25 @@ public:
     void OnApplicationFocus(bool focus) override { Events().push_back(focus ? "focus" : "blur"); }
     void OnApplicationPause(bool pause) override { Events().push_back(pause ? "pause" : "resume"); }
     void OnApplicationQuit() override { Events().push_back("quit"); }
+};
+
+// Runs out of memory on its third frame.
+class Hog : public Component {
+public:
+    const char* TypeName() const override { return "Hog"; }
+    void Update() override {
+        if (Time::frameCount == 3) {
+            throw std::bad_alloc();
+        }
+    }
+};
+
+// Asks for a frame rate on its first frame, as the game's start-up does.
+class FrameRateAsker : public Component {
+public:
+    int fps = 30;
+    const char* TypeName() const override { return "FrameRateAsker"; }
+    void Start() override { Application::SetTargetFrameRate(fps); }
 };
 
 // What the game's content would register: two scenes, a start hook and a dump section.
@@ -158,6 +182,44 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitCase{{"--seed", "many"}, "", 2, "--seed"},
                     ExitCase{{"--clock", "tomorrow"}, "", 2, "'tomorrow' is not a date and time"},
                     ExitCase{{"stray"}, "", 2, "stray"}));
+
+// Every number is checked before the first frame: none of these may start a run.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, RunnerExitTest,
+    testing::Values(
+        ExitCase{{"--seconds", "nan"}, "", 2, "--seconds: 'nan' is not a number of seconds"},
+        ExitCase{{"--seconds", "inf"}, "", 2, "--seconds: 'inf'"},
+        ExitCase{{"--seconds", "1e308"}, "", 2, "--seconds: '1e308'"},
+        ExitCase{{"--seconds", "31536001"}, "", 2, "one simulated year (31536000 s)"},
+        ExitCase{{"--seconds", "0x10"}, "", 2, "--seconds: '0x10'"}, ExitCase{{"--fps", "0x10"}, "", 2, "--fps"},
+        ExitCase{{"--fps", "1001"}, "", 2, "--fps: '1001' is not a frame rate from 1 to 1000"},
+        ExitCase{{"--seed", "-1"}, "", 2, "--seed: '-1' is not a whole number"},
+        ExitCase{{"--seed", "18446744073709551616"}, "", 2, "--seed: '18446744073709551616'"},
+        ExitCase{{"--seed", "0x10"}, "", 2, "--seed: '0x10'"},
+        ExitCase{{"--clock", "2026-02-30T09:00:00Z"}, "", 2, "--clock: '2026-02-30T09:00:00Z'"},
+        ExitCase{{"--clock", "2026-01-01T09:00:00+01"}, "", 2, "--clock: '2026-01-01T09:00:00+01'"},
+        ExitCase{{}, "wait 0x10\n", 2, "play.txt:1: wait: '0x10' is not a number of seconds"},
+        ExitCase{{}, "wait nan\n", 2, "play.txt:1: wait: 'nan'"},
+        ExitCase{{}, "wait 1e308\n", 2, "play.txt:1: wait: '1e308' seconds are more than one simulated year"},
+        ExitCase{{}, "wait 1e9\n", 2, "play.txt:1: wait: '1e9' seconds are more than one simulated year"},
+        ExitCase{{},
+                 "frames 2147483647\n",
+                 2,
+                 "play.txt:1: frames: 2147483647 frames at 30 fps are more than one simulated year"},
+        ExitCase{{},
+                 "wait 20000000\nframes 360000000\n",
+                 2,
+                 "the run asks for 32000000 s of game time, more than one simulated year"},
+        ExitCase{{"--seconds", "20000000"}, "wait 20000000\n", 2, "the run asks for 40000000 s of game time"},
+        ExitCase{{},
+                 "clock +1e20\n",
+                 2,
+                 "play.txt:1: clock: takes the wall clock from 2026-01-01T09:00:00.000000Z "
+                 "beyond the years 1 to 9999"},
+        ExitCase{{}, "clock +1e308\n", 2, "play.txt:1: clock: takes the wall clock"},
+        ExitCase{{}, "clock -1e11\nwait 1\n", 2, "play.txt:1: clock: takes the wall clock"},
+        ExitCase{{}, "clock +2.5e11\nclock +2.5e11\n", 2, "play.txt:2: clock: takes the wall clock"},
+        ExitCase{{}, "tap-at 0x10 5\n", 2, "play.txt:1: tap-at: '0x10' is not a number"}));
 
 TEST_F(RunnerTest, WithoutAScriptItRunsTenSecondsThenWritesTheDump) {
     Outcome outcome = Run({"--dump", Path("dump.json")});
@@ -320,6 +382,142 @@ TEST_F(RunnerTest, EchoLevelIsRestoredAfterARun) {
     Log::SetEchoLevel(LogLevel::Error);
     Run({"--seconds", "0"});
     EXPECT_EQ(Log::EchoLevel(), LogLevel::Error);
+}
+
+TEST_F(RunnerTest, ASecondRunOnTheSameDataFolderIsRefusedBeforeItsFirstFrame) {
+    std::filesystem::create_directories(Path("data"));
+    // What a first runner holds while it plays.
+    auto held = platform::FolderLock::TryLock(Path("data"));
+    ASSERT_NE(held, nullptr);
+    bool booted = false;
+    Outcome outcome = Run({"--seconds", "1", "--dump", Path("dump.json")}, [&] { booted = true; });
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.err, "brakmoor: data folder " + Path("data") + " is in use by another process\n");
+    EXPECT_FALSE(booted);
+    EXPECT_FALSE(std::filesystem::exists(Path("dump.json")));
+    held.reset();
+    EXPECT_EQ(Run({"--seconds", "0"}).code, 0) << "free again once the first run ends";
+}
+
+TEST_F(RunnerTest, DumpsFollowLinksAndWriteDevicesInPlace) {
+    std::filesystem::create_directories(Path("out"));
+    std::filesystem::create_symlink("out/state.json", Path("latest.json"));
+    std::filesystem::create_symlink("out/mid.json", Path("mid.json"));
+    ASSERT_EQ(Run({"--script", Write("play.txt", "frames 2\ndump " + Path("mid.json") + "\nframes 1\n"), "--dump",
+                   Path("latest.json")})
+                  .code,
+              0);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("latest.json")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("mid.json")));
+    EXPECT_EQ(ReadDump("out/mid.json")["frame"], 2);
+    EXPECT_EQ(ReadDump("out/state.json")["frame"], 3);
+
+    // Device nodes made here, with the numbers of the null and the full device.
+    if (::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        ::mknod(Path("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "device nodes cannot be made here (needs root)";
+    }
+    EXPECT_EQ(Run({"--seconds", "0", "--dump", Path("null")}).code, 0);
+    EXPECT_TRUE(std::filesystem::is_character_file(Path("null")));
+    Outcome full = Run({"--seconds", "0", "--dump", Path("full")});
+    EXPECT_EQ(full.code, 1) << "a dump that did not fit is a failure";
+    EXPECT_NE(full.err.find("cannot write the state dump '" + Path("full") + "': No space left on device"),
+              std::string::npos)
+        << full.err;
+    EXPECT_TRUE(std::filesystem::is_character_file(Path("full")));
+}
+
+TEST_F(RunnerTest, ScriptsOverTheSizeLimitAreRefusedAndAByteOrderMarkIsSkipped) {
+    {
+        std::ofstream big(Path("big.txt"));
+        const std::string line(1023, '#');
+        for (int i = 0; i < 16 * 1024 + 1; ++i) {
+            big << line << "\n";
+        }
+    }
+    Outcome outcome = Run({"--script", Path("big.txt")});
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.err, "cannot read the script '" + Path("big.txt") + "': it is larger than 16 MiB\n");
+
+    Outcome marked = RunScript("\xEF\xBB\xBFwait 1\nexpect /frame == 30\n");
+    EXPECT_EQ(marked.code, 0) << marked.err;
+}
+
+TEST_F(RunnerTest, RunningOutOfMemoryEndsWithAMessageAndExitOne) {
+    ScriptCommands::Register("test-hog", {},
+                             [](const std::vector<std::string>&, runner::ScriptContext&) { throw std::bad_alloc(); });
+    Outcome command = RunScript("wait 1\ntest-hog\n");
+    EXPECT_EQ(command.code, 1);
+    EXPECT_EQ(command.err, "brakmoor: out of memory at frame 30\n");
+
+    runner::ScriptCommand checked{{},
+                                  [](const std::vector<std::string>&, runner::ScriptContext&) {},
+                                  [](const std::vector<std::string>&) { throw std::bad_alloc(); }};
+    ScriptCommands::Register("test-hungry-check", checked);
+    Outcome parse = RunScript("test-hungry-check\n");
+    EXPECT_EQ(parse.code, 1) << "not a bad script";
+    EXPECT_EQ(parse.err, "brakmoor: out of memory\n");
+
+    // In a frame, where the engine would log an ordinary exception and go on.
+    auto hungry = [] {
+        TestContent();
+        SceneManager::Register("Hungry", [] { GameObject::Create("Hog").AddComponent<Hog>(); });
+    };
+    Outcome frame = Run({"--scene", "Hungry", "--seconds", "1"}, hungry);
+    EXPECT_EQ(frame.code, 1);
+    EXPECT_EQ(frame.err, "brakmoor: out of memory at frame 3\n");
+}
+
+TEST_F(RunnerTest, FpsFixesTheStepAndTheGamesRequestIsOnlyRecorded) {
+    auto asking = [](int fps) {
+        return [fps] {
+            TestContent();
+            SceneManager::Register("Asking",
+                                   [fps] { GameObject::Create("Root").AddComponent<FrameRateAsker>().fps = fps; });
+        };
+    };
+    ASSERT_EQ(Run({"--scene", "Asking", "--fps", "60", "--seconds", "2", "--dump", Path("dump.json")}, asking(30)).code,
+              0);
+    Json dump = ReadDump();
+    EXPECT_EQ(dump["frame"], 120);
+    EXPECT_EQ(dump["frameRate"], 60);
+    EXPECT_EQ(dump["requestedFrameRate"], 30);
+
+    // Without --fps the game's request rules, from the frame after it was made.
+    ASSERT_EQ(Run({"--scene", "Asking", "--seconds", "2", "--dump", Path("dump.json")}, asking(10)).code, 0);
+    dump = ReadDump();
+    EXPECT_EQ(dump["frame"], 21);
+    EXPECT_EQ(dump["frameRate"], 10);
+    EXPECT_EQ(dump["requestedFrameRate"], 10);
+
+    ASSERT_EQ(Run({"--fps", "1", "--seconds", "5", "--dump", Path("dump.json")}, content::RegisterAll).code, 0);
+    EXPECT_EQ(ReadDump()["frame"], 5) << "the game's own start-up asks for 30";
+    EXPECT_EQ(ReadDump()["requestedFrameRate"], 30);
+}
+
+TEST_F(RunnerTest, AClockWithAnOffsetIsTakenAsUtc) {
+    ASSERT_EQ(Run({"--clock", "2026-01-01T10:30:00+01:30", "--seconds", "0", "--dump", Path("dump.json")}).code, 0);
+    EXPECT_EQ(ReadDump()["clock"], "2026-01-01T09:00:00.000000Z");
+}
+
+TEST_F(RunnerTest, OneScriptRunTwiceGivesByteIdenticalDumps) {
+    const std::string script = "wait 2.5\napp blur\nframes 7\nclock +3600\napp focus\nwait 1\n"
+                               "dump " +
+                               Path("mid.json") + "\nwait 0.5\napp quit\n";
+    std::string dumps[2];
+    for (std::string& dump : dumps) {
+        std::filesystem::remove_all(Path("data"));
+        std::vector<std::string> args = {
+            "--script", Write("play.txt", script), "--dump", Path("dump.json"), "--seed", "42", "--log-level", "none"};
+        ASSERT_EQ(Run(args, content::RegisterAll).code, 0);
+        std::ifstream in(Path("dump.json"), std::ios::binary);
+        std::ifstream mid(Path("mid.json"), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf() << mid.rdbuf();
+        dump = text.str();
+    }
+    EXPECT_GT(dumps[0].size(), 1000u);
+    EXPECT_EQ(dumps[0], dumps[1]);
 }
 
 } // namespace

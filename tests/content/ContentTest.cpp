@@ -4,6 +4,7 @@
 #include "content/scenes/story/StoryScenes.h"
 #include "content/templates/core/CoreTemplates.h"
 #include "content/templates/framework/FrameworkTemplates.h"
+#include "content/templates/story/StoryTemplates.h"
 #include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
@@ -15,11 +16,14 @@
 #include "framework/IAudioPlayer.h"
 #include "framework/InteractMask.h"
 #include "framework/UIMessage.h"
+#include "framework/storymachine/IStoryMachine.h"
+#include "platform/core/Log.h"
 #include "platform/host/StateDump.h"
 #include "platform/media/MediaLog.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 #include "tests/support/GameWorld.h"
@@ -50,9 +54,10 @@ TEST_F(ContentTest, BootsThroughTheEngineTemplateIntoTheSplash) {
     for (auto* go : SceneManager::PersistentScene().GetRootGameObjects()) {
         persistent.push_back(go->name);
     }
-    // The data objects before the record, whose rules read them; the record before the application root.
+    // The data objects before the record, whose rules read them; the record and the story service before the
+    // application root, which hands the story its role names.
     EXPECT_EQ(persistent, (std::vector<std::string>{"Engine", "GameService", "Overlay", "StringTable", "Table Manager",
-                                                    "New Player Data", "Game", "GameUtility"}));
+                                                    "New Player Data", "Story Machine", "Game", "GameUtility"}));
     EXPECT_TRUE(StringTable::HasInstance());
     EXPECT_TRUE(TableManager::HasInstance());
     EXPECT_TRUE(NewPlayerData::HasInstance());
@@ -62,6 +67,10 @@ TEST_F(ContentTest, BootsThroughTheEngineTemplateIntoTheSplash) {
     EXPECT_NE(Engine::GetService<Zentrok::IAudioPlayer>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::FadeUI>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::InteractMask>(), nullptr);
+    auto* story = Engine::GetService<Zentrok::StoryMachine::IStoryMachine>();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->Utils().GetStoryRoleNameWith("Cat").size(), 3u);
+    EXPECT_FALSE(Log::Contains("no story service is registered"));
 }
 
 TEST_F(ContentTest, TheRecordLoadsItsMainSaveWhenTheEngineCreatesIt) {
@@ -110,14 +119,21 @@ TEST_F(ContentTest, EachAreaRegistersItsOwnScenesAndTemplates) {
          {},
          {content::GameTemplate, content::GameUtilityTemplate, content::StringTableTemplate,
           content::TableManagerTemplate, content::NewPlayerDataTemplate}},
+        {content::RegisterStoryTemplates, {}, {content::StoryMachineTemplate}},
         {content::RegisterCoreScenes, {"Pellow", "Logo", "MainMenu", "LoadData", "CreatePlayer"}, {}},
         {content::RegisterStoryScenes, {"Story", "Story_Review"}, {}},
         {content::RegisterHomeScenes, {"Home", "DressingRoom", "DressingRoom_Pimo"}, {}},
     };
-    const std::vector<std::string> everyTemplate = {
-        content::GameServiceTemplate,  content::OverlayTemplate,       "UIMessage",
-        content::GameTemplate,         content::GameUtilityTemplate,   content::StringTableTemplate,
-        content::TableManagerTemplate, content::NewPlayerDataTemplate, "Engine"};
+    const std::vector<std::string> everyTemplate = {content::GameServiceTemplate,
+                                                    content::OverlayTemplate,
+                                                    "UIMessage",
+                                                    content::GameTemplate,
+                                                    content::GameUtilityTemplate,
+                                                    content::StringTableTemplate,
+                                                    content::TableManagerTemplate,
+                                                    content::NewPlayerDataTemplate,
+                                                    content::StoryMachineTemplate,
+                                                    "Engine"};
     for (const Area& area : areas) {
         HostOptions o;
         o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
@@ -165,6 +181,9 @@ TEST_F(ContentTest, EverySceneNameSwitchesThroughTheEngine) {
           GameConst::Scene_DressingRoom_Pimo}) {
         bool completed = false;
         ScopedConnection c = Engine::OnSceneLoadingCompleted.Subscribe([&] { completed = true; });
+        // The start-up scenes move on by themselves (delayed calls, the curtain's callbacks): drop what the
+        // last scene queued, so each switch is seen alone.
+        Tweens::KillAll();
         Engine::SwitchScene(name);
         ASSERT_TRUE(host().RunUntil([&] { return completed; }, 2.0)) << name;
         EXPECT_EQ(SceneManager::ActiveSceneName(), name);

@@ -8,6 +8,7 @@ void RegisterCoreTemplates() {
     RegisterStringTableTemplate();
     RegisterTableManagerTemplate();
     RegisterNewPlayerDataTemplate();
+    RegisterPlayerDataTemplate();
 }
 
 } // namespace content

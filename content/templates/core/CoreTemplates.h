@@ -14,6 +14,8 @@ inline constexpr const char* StringTableTemplate = "Prefab/StringTable";
 inline constexpr const char* TableManagerTemplate = "Prefab/TableManager";
 // The progress record with the values a new player starts with.
 inline constexpr const char* NewPlayerDataTemplate = "Prefab/NewPlayerData";
+// The older save record, made by "LoadData" only for the import.
+inline constexpr const char* PlayerDataTemplate = "Prefab/PlayerData";
 
 // Registers every template below.
 void RegisterCoreTemplates();
@@ -23,5 +25,6 @@ void RegisterGameUtilityTemplate();
 void RegisterStringTableTemplate();
 void RegisterTableManagerTemplate();
 void RegisterNewPlayerDataTemplate();
+void RegisterPlayerDataTemplate();
 
 } // namespace content

@@ -2,7 +2,8 @@
 
 namespace content {
 
-// No story template is built: the story scenes are empty roots.
-void RegisterStoryTemplates() {}
+void RegisterStoryTemplates() {
+    RegisterStoryMachineTemplate();
+}
 
 } // namespace content

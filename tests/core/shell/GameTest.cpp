@@ -10,7 +10,6 @@
 #include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/StartHooks.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Input.h"
 #include "tests/support/GameWorld.h"
@@ -22,18 +21,6 @@ using namespace platform;
 using Zentrok::Engine;
 
 namespace {
-
-class FakeStory : public Component,
-                  public Zentrok::StoryMachine::IStoryMachine,
-                  public Zentrok::StoryMachine::IStoryMachineUtils {
-public:
-    Zentrok::ServiceKey ServiceId() const override { return Zentrok::ServiceKey::Of<IStoryMachine>(); }
-    void CleanUp() override {}
-    IStoryMachineUtils& Utils() override { return *this; }
-    void AssignRoleName(const std::vector<Zentrok::StoryMachine::RoleNameSet>& rows) override { roles = rows; }
-    void Awake() override { Engine::AddService(this); }
-    std::vector<Zentrok::StoryMachine::RoleNameSet> roles;
-};
 
 std::string TimerFile() {
     return GameConst::SaveFile(GameConst::SavePath_AutoSuicideCountTime);
@@ -63,7 +50,6 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
     EXPECT_FLOAT_EQ(GodsCallTime::autoSuicideCountTime, 321.5f);
     EXPECT_FALSE(Game::IsAndroid());
     EXPECT_TRUE(Game::IsChina());
-    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no story service"));
 
     host().Step();
     EXPECT_TRUE(Game::IsAndroid());
@@ -75,24 +61,13 @@ TEST_F(GameTest, CreationRestoresTheGodsCallAndFirstFrameSetsTheDeviceUp) {
     EXPECT_TRUE(Log::Contains("System language is : German"));
 }
 
-TEST_F(GameTest, RoleNamesGoToTheStoryServiceWhenItComesFirst) {
-    FakeStory* story = nullptr;
-    HostOptions first;
-    first.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-    // The story service's hook runs before the engine's, as the preload order requires.
-    first.setup = [&story] {
-        StartHooks::Add([&story] {
-            auto& go = GameObject::Create("Story");
-            story = &go.AddComponent<FakeStory>();
-            Object::DontDestroyOnLoad(&go);
-        });
-        content::RegisterAll();
-    };
-    Boot(first);
+TEST_F(GameTest, RoleNamesGoToTheStoryServiceCreatedBeforeIt) {
+    BootGame();
+    auto* story = Engine::GetService<Zentrok::StoryMachine::IStoryMachine>();
     ASSERT_NE(story, nullptr);
-    ASSERT_FALSE(story->roles.empty());
-    EXPECT_EQ(story->roles.front().ID(), "Player");
-    EXPECT_EQ(story->roles[1].RoleName().size(), 3u);
+    EXPECT_EQ(story->Utils().GetStoryRoleNameWith("Player").size(), 3u);
+    EXPECT_EQ(story->Utils().GetStoryRoleNameWith("Cat").at(2), "Kitty");
+    EXPECT_FALSE(Log::Contains("no story service is registered"));
     EXPECT_FALSE(Game::instance()->roleNameSet.has_value());
 }
 

@@ -5,6 +5,7 @@
 #include "content/templates/framework/FrameworkTemplates.h"
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
+#include "core/shell/GodsCallTime.h"
 #include "framework/AudioPlayer.h"
 #include "framework/Engine.h"
 #include "framework/FadeUI.h"
@@ -23,7 +24,10 @@
 #include "platform/store/SaveStore.h"
 #include "tests/support/GameWorld.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 using namespace platform;
 using Zentrok::Engine;
@@ -56,6 +60,8 @@ protected:
     void BootGame(const std::function<void()>& extra = {}) {
         HostOptions o;
         o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
+        // A scene that stays put: the splash moves on by itself after 2 s.
+        o.firstScene = GameConst::Scene_Home;
         o.setup = [extra] {
             content::RegisterAll();
             if (extra) {
@@ -243,6 +249,75 @@ TEST_F(GameUtilityTest, TypedWritesKeepTheOtherKeysAndNeverTouchTheOlderSave) {
         EXPECT_THROW(GameUtility::SaveData(GameConst::SaveKey_Money, 1, older), InvalidOperationError) << older;
         EXPECT_FALSE(SaveStore::Exists(File(older))) << older;
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(GameUtilityTest, ADamagedGodsCallFileIsSetAsideAtBootAndWrittenWholeAtTheNextSave) {
+    const std::filesystem::path file =
+        std::filesystem::path(DataFolder()) / File(GameConst::SavePath_AutoSuicideCountTime);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "{\"AutoSuicideCountTime\": 12.5, \"cut off";
+    BootGame();
+    EXPECT_EQ(GodsCallTime::autoSuicideCountTime, 0.0f);
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "moved aside"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadBytes(file.string() + ".damaged"), "{\"AutoSuicideCountTime\": 12.5, \"cut off");
+
+    GodsCallTime::autoSuicideCountTime = 42.5f;
+    host().Focus(false);
+    host().Pause(true);
+    host().Quit();
+    host().Step();
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0u) << "every later save works";
+    EXPECT_FLOAT_EQ(
+        SaveStore::Load(GameConst::SaveKey_AutoSuicideCountTime, File(GameConst::SavePath_AutoSuicideCountTime), 0.0f),
+        42.5f);
+}
+
+TEST_F(GameUtilityTest, EveryKindOfDamageIsSetAsideByTypedReadsAndWrites) {
+    BootGame();
+    const std::string path = GameConst::SavePath_LastOnSceneBeliever;
+    const std::filesystem::path file = std::filesystem::path(DataFolder()) / File(path.c_str());
+    const std::vector<std::string> believers{"Believer_1"};
+    const char* damage[] = {"", "not JSON", "[1, 2]", "\"text\"", "{\"LastOnSceneBeliever\": 7}"};
+    for (const char* bytes : damage) {
+        // A value of the wrong type is only damage to a reader; a write simply replaces it.
+        const bool valueOnly = bytes[0] == '{';
+        for (const bool readFirst : {true, false}) {
+            if (valueOnly && !readFirst) {
+                continue;
+            }
+            std::filesystem::remove(file.string() + ".damaged");
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+            if (readFirst) {
+                EXPECT_EQ(GameUtility::LoadData(GameConst::SaveKey_LastOnSceneBeliever,
+                                                std::vector<std::string>{"default"}, path),
+                          std::vector<std::string>{"default"})
+                    << "'" << bytes << "'";
+            }
+            GameUtility::SaveData(GameConst::SaveKey_LastOnSceneBeliever, believers, path);
+            EXPECT_EQ(ReadBytes(file.string() + ".damaged"), bytes) << "'" << bytes << "'";
+            EXPECT_EQ(SaveStore::Keys(File(path.c_str())),
+                      std::vector<std::string>{GameConst::SaveKey_LastOnSceneBeliever});
+            EXPECT_EQ(GameUtility::LoadData(GameConst::SaveKey_LastOnSceneBeliever, std::vector<std::string>{}, path),
+                      believers);
+        }
+    }
+    // The older save is never touched: its damage reaches the reader.
+    const std::filesystem::path older = std::filesystem::path(DataFolder()) / File(GameConst::GameDataSavePath);
+    std::ofstream(older, std::ios::binary) << "not JSON";
+    EXPECT_THROW(GameUtility::LoadData(GameConst::SaveKey_Money, 0), SaveFileError);
+    EXPECT_EQ(ReadBytes(older), "not JSON");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "tests/platform/scene/Recorder.h"
 #include "tests/support/GameWorld.h"
 
+#include <functional>
+
 using namespace platform;
 using testing_support::Journal;
 using testing_support::Recorder;
@@ -203,6 +205,42 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     go.transform().SetParent(&off.transform());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Moving.OnDisable"}));
     EXPECT_FALSE(go.activeInHierarchy());
+}
+
+// Counts its updates; may switch another object off or move it under another parent as it updates.
+class Switcher : public Component {
+public:
+    int updates = 0;
+    std::function<void()> onUpdate;
+    void Update() override {
+        ++updates;
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+};
+
+TEST_F(LifecycleTest, AnUpdateThatSwitchesOffAParentStopsItsChildrenInTheSamePass) {
+    BootWith([] {});
+    auto& first = GameObject::Create("First").AddComponent<Switcher>();
+    auto& parent = GameObject::Create("Parent");
+    auto& before = GameObject::Create("Before", &parent.transform()).AddComponent<Switcher>();
+    auto& off = GameObject::Create("Off");
+    off.SetActive(false);
+    auto& child = GameObject::Create("Child", &parent.transform()).AddComponent<Switcher>();
+    auto& mover = GameObject::Create("Mover").AddComponent<Switcher>();
+    host().Step();
+    ASSERT_EQ(child.updates, 1);
+    first.onUpdate = [&] { parent.SetActive(false); };
+    host().Step();
+    EXPECT_EQ(before.updates, 1);
+    EXPECT_EQ(child.updates, 1) << "the parent asked about earlier in the pass is asked again";
+    first.onUpdate = [&] { parent.SetActive(true); };
+    host().Step();
+    EXPECT_EQ(child.updates, 2);
+    first.onUpdate = [&] { mover.transform().SetParent(&off.transform()); };
+    host().Step();
+    EXPECT_EQ(mover.updates, 3) << "moved under an inactive parent before its turn";
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// ChapterScript: reads a chapter script, {"commands": [{"key": "1-1", "entity": [command, ...]}, ...]}.
+// Every error names the file, the story (its id and position) and the command index.
+
+#include "framework/storymachine/StoryCommandSet.h" // the stories
+
+#include <string>      // messages
+#include <string_view> // file names and texts
+#include <vector>      // the stories
+
+namespace Zentrok::StoryMachine {
+
+class ChapterScript {
+public:
+    // Throws platform::DataError for text that is not JSON, a top level without the "commands" array, or a
+    // story or command of the wrong shape.
+    static std::vector<StoryCommandSet> Parse(std::string_view fileName, std::string_view text);
+};
+
+} // namespace Zentrok::StoryMachine

@@ -1,0 +1,21 @@
+#pragma once
+// IStoryCommandExecutor: plays the story commands of one key prefix ("Panel", "Role", ...).
+
+#include <string> // the prefix
+
+namespace Zentrok::StoryMachine {
+
+class StoryCommand;
+
+class IStoryCommandExecutor {
+public:
+    static constexpr const char* ClassName = "IStoryCommandExecutor";
+    virtual ~IStoryCommandExecutor() = default;
+
+    // The prefix it serves.
+    virtual std::string PlayerId() const = 0;
+    // Plays the command. Copy what must outlive the call: the reference is the machine's.
+    virtual void Execute(const StoryCommand& command) = 0;
+};
+
+} // namespace Zentrok::StoryMachine

@@ -1,0 +1,23 @@
+#pragma once
+// StoryCommandSet: one story of a chapter script, its id ("8-5") and its commands in playing order.
+
+#include "framework/storymachine/StoryCommand.h" // the commands
+#include "platform/store/JsonFields.h"           // read from the chapter script
+
+#include <string> // the id
+#include <vector> // the commands
+
+namespace Zentrok::StoryMachine {
+
+class StoryCommandSet {
+public:
+    std::string key;
+    std::vector<StoryCommand> entity;
+
+    const std::string& Key() const { return key; }
+    const std::vector<StoryCommand>& Commands() const { return entity; }
+
+    JSON_FIELDS(key, entity)
+};
+
+} // namespace Zentrok::StoryMachine

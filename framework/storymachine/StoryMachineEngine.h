@@ -1,0 +1,118 @@
+#pragma once
+// StoryMachineEngine: the story service. One persistent object, created from the preload list before the
+// application root; it keeps the loaded chapter script, the role names and the command processor for the whole
+// run. A story moves on only when somebody asks for the next command (an executor, a timer, a tap); every
+// advance is a delayed call on this object, so none runs inside the call that asks for it.
+//
+// A story is idle, launch pending (until the delayed launch) or running. Each launch, stop and end starts a new
+// run: a pending launch or advance of an older run does nothing, so a story ends exactly once and nothing of it
+// fires after it was stopped.
+
+#include "framework/ProcessorBase.h"                      // the command processor
+#include "framework/storymachine/IStoryCommandExecutor.h" // executors
+#include "framework/storymachine/IStoryMachine.h"         // the service faces
+#include "framework/storymachine/StoryCommand.h"          // commands
+#include "framework/storymachine/StoryCommandSet.h"       // the loaded stories
+#include "platform/core/Event.h"                          // events
+#include "platform/scene/Component.h"                     // a scene component
+
+#include <cstdint>           // run numbers
+#include <functional>        // callbacks
+#include <map>               // role names
+#include <nlohmann/json.hpp> // the dump section
+#include <string>            // ids
+#include <vector>            // stories
+
+namespace Zentrok::StoryMachine {
+
+class StoryMachineEngine final : public platform::Component, public IStoryMachine, public IStoryMachineUtils {
+public:
+    static constexpr const char* ClassName = "StoryMachineEngine";
+    static constexpr const char* ObjectName = "Story Machine";
+    static constexpr const char* DumpSection = "story";
+
+    enum class StoryState { Idle, LaunchPending, Running };
+
+    // Hands each command to the executor of its prefix, or runs the built-ins "Jump", "Insert", "Delay"
+    // and "Fork" (a key with an empty suffix).
+    class StoryProcessor final : public ProcessorBase<StoryCommand, std::string, IStoryCommandExecutor*> {
+    public:
+        StoryMachineEngine* machine = nullptr;
+
+        // Drops the sequence without announcing an end.
+        void Clear();
+
+    protected:
+        void ProcessTask() override;
+
+    private:
+        void ExecuteBuiltInCommandWith(const StoryCommand& command);
+        void ExecutePlayerCommand(const StoryCommand& command);
+    };
+
+    StoryProcessor processor;
+    std::function<void()> storyEndCallback;
+    std::string currentStory;
+    std::vector<StoryCommandSet> commands;
+    std::map<std::string, std::vector<std::string>> roleDictionary;
+
+    // Registration, the executors' machine, the end handler, the name "Story Machine", survival of scene loads.
+    void Awake() override;
+    void OnDestroy() override;
+
+    ServiceKey ServiceId() const override { return ServiceKey::Of<IStoryMachine>(); }
+    void CleanUp() override { StopStory(); }
+
+    // IStoryMachine
+    IStoryMachineUtils& Utils() override { return *this; }
+    platform::Event<>& OnStoryStart() override { return onStoryStart; }
+    platform::Event<>& OnStoryComplete() override { return onStoryComplete; }
+    platform::Event<bool>& OnFastForwardModeChanged() override { return onFastForwardModeChanged; }
+    void LaunchStoryWith(const std::string& storyId, std::function<void()> callback, float delay) override;
+    void ProcessNextStoryCommand(float delay) override;
+    void ForceEnd() override;
+    void SetFastForwardModeWith(bool enable) override { onFastForwardModeChanged.Raise(enable); }
+    void StopStory() override;
+
+    // IStoryMachineUtils
+    platform::Event<const DialogueTextParameters&>& OnDialogueTextStart() override { return onDialogueTextStart; }
+    platform::Event<>& OnDialogueTextEnd() override { return onDialogueTextEnd; }
+    const std::string& CurrentStory() const override { return currentStory; }
+    void SetupStoriesWith(const std::vector<std::shared_ptr<platform::TextAsset>>& data) override;
+    void AssignRoleName(const std::vector<RoleNameSet>& roleName) override;
+    const std::vector<std::string>& GetStoryRoleNameWith(const std::string& roleId) const override;
+    void AddStoryPlayer(IStoryCommandExecutor* player) override;
+    void RemoveStoryPlayer(IStoryCommandExecutor* player) override;
+    void StartDialogueText(const DialogueTextParameters& parameters) override { onDialogueTextStart.Raise(parameters); }
+    void EndDialogueText() override { onDialogueTextEnd.Raise(); }
+    void SkipBrokenCommand(const StoryCommand& command, const std::string& reason) override;
+
+    // The commands of a loaded story; throws "不存在的故事主題: " + the id (and which script was searched).
+    const std::vector<StoryCommand>& GetStoryWith(const std::string& storyId) const;
+
+    StoryState State() const { return state; }
+    // The state dump's "story" section.
+    nlohmann::ordered_json DumpState() const;
+
+private:
+    void Schedule(float delay, std::function<void()> call);
+    void LaunchStory(std::uint64_t run);
+    void Advance(std::uint64_t run);
+    void CompleteStory();
+    void FinishStory();
+
+    platform::Event<> onStoryStart;
+    platform::Event<> onStoryComplete;
+    platform::Event<bool> onFastForwardModeChanged;
+    platform::Event<const DialogueTextParameters&> onDialogueTextStart;
+    platform::Event<> onDialogueTextEnd;
+    platform::ScopedConnection terminated;
+
+    StoryState state = StoryState::Idle;
+    std::uint64_t storyRun = 0;
+    // The chapter script last given and why it gave no stories (empty when it was read).
+    std::string scriptName;
+    std::string scriptProblem;
+};
+
+} // namespace Zentrok::StoryMachine

@@ -1,0 +1,16 @@
+#pragma once
+// TextDecorator: the formatting in force while a story line is parsed: size, colour, seconds per letter.
+
+#include <string> // tag values
+
+namespace Zentrok::StoryMachine {
+
+class TextDecorator {
+public:
+    // Empty for none.
+    std::string SizeValue;
+    std::string ColorValue;
+    float Duration = 0;
+};
+
+} // namespace Zentrok::StoryMachine

@@ -1,0 +1,77 @@
+#include "app/Runner.h"
+#include "app/TextCommands.h"
+#include "content/Content.h"
+#include "tests/support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class NewPlayerScriptTest : public testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir_.Path() + "/" + name; }
+
+    RunResult RunScript(const std::string& scriptFile) {
+        const std::vector<std::string> args = {
+            "brakmoor",    "--data", Path("data"), "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
+            "--log-level", "none",   "--script",   scriptFile};
+        std::vector<const char*> argv;
+        for (const auto& a : args) {
+            argv.push_back(a.c_str());
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code =
+            runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll);
+        return {code, out.str(), err.str()};
+    }
+    RunResult Run(const std::string& script) {
+        std::ofstream(Path("play.txt")) << script;
+        return RunScript(Path("play.txt"));
+    }
+
+private:
+    testing_support::TempDir dir_;
+};
+
+TEST_F(NewPlayerScriptTest, TheShippedScriptPlaysANewPlayerIntoTheFirstStory) {
+    const RunResult run = RunScript(std::string(BRAKMOOR_SOURCE_DIR) + "/scripts/new-player.txt");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "scene Story, level 0, money 200, player \"Ann\"\n");
+}
+
+TEST_F(NewPlayerScriptTest, StatusSaysWhenNoPlayerExistsYet) {
+    const RunResult run = Run("status\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "scene Pellow, level 0, money 0, no player yet\n");
+}
+
+TEST_F(NewPlayerScriptTest, TypingNeedsAnActiveTextField) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"type Canvas/AndroidPellow Ann\n", "'Canvas/AndroidPellow' has no text field"},
+        {"type Canvas/Nothing Ann\n", "no object at 'Canvas/Nothing'"},
+        {"frames 1\nswitch-scene CreatePlayer\nwait 0.8\ntype Canvas/CreatePlayerPanel/Input Ann\n",
+         "the text field at 'Canvas/CreatePlayerPanel/Input' is not active"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Run(c.script);
+        EXPECT_EQ(run.code, 1) << c.script;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Run("type \"bad//path\" Ann\n").code, 2);
+}
+
+} // namespace
