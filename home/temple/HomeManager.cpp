@@ -7,6 +7,7 @@
 #include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildModeUI.h"
+#include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/PimoBehaviour.h"
@@ -32,6 +33,9 @@ void HomeManager::SetUpManagers() {
     }
     if (buildModeManager) {
         buildModeManager->SetUp(*this);
+    }
+    if (buildingShopUI) {
+        buildingShopUI->SetUp(*this);
     }
     if (buildModeUI) {
         buildModeUI->SetUp(*this);

@@ -59,12 +59,6 @@ SpriteRenderer& Picture(const std::string& name, Transform& parent, const std::s
     return renderer;
 }
 
-Image& UIPicture(const std::string& name, Transform& parent, Vector2 size, Vector2 at, const std::string& sprite) {
-    auto& image = SizedWidget(name, &parent, size, at).AddComponent<Image>();
-    image.sprite = Resources::Load<Sprite>(sprite);
-    return image;
-}
-
 void EnsureLayers() {
     for (const char* layer : {EditableObject::StandLayer, EditableObject::MovingLayer}) {
         if (!SortingLayer::Find(layer)) {
@@ -142,16 +136,16 @@ void BuildCell(GameObject& cell) {
     auto& ui = cell.AddComponent<BuildModeUICell>();
     auto* rect = cell.transformAs<RectTransform>();
     rect->sizeDelta = {CellWidth, BarHeight - 20};
-    auto& icon = UIPicture("Icon", cell.transform(), {150, 150}, {0, 10}, "");
+    auto& icon = ImageWidget("Icon", cell.transform(), {150, 150}, {0, 10}, "");
     ui.buildingIcon = &icon;
     auto& amount = SizedWidget("Amount", &cell.transform(), {80, 50}, {55, -70}).AddComponent<Text>();
     amount.raycastTarget = false;
     ui.amount = &amount;
     auto& effects = SizedWidget("Effect", &cell.transform(), {150, 50}, {0, 70});
     ui.effectGroup = &effects.AddComponent<CanvasGroup>();
-    ui.effectIcon = &UIPicture("EffectIcon", effects.transform(), {50, 50}, {-50, 0}, "");
-    ui.signed_ = &UIPicture("Signed", effects.transform(), {40, 40}, {0, 0}, "");
-    ui.num = &UIPicture("Num", effects.transform(), {50, 50}, {50, 0}, "");
+    ui.effectIcon = &ImageWidget("EffectIcon", effects.transform(), {50, 50}, {-50, 0}, "");
+    ui.signed_ = &ImageWidget("Signed", effects.transform(), {40, 40}, {0, 0}, "");
+    ui.num = &ImageWidget("Num", effects.transform(), {50, 50}, {50, 0}, "");
     for (const auto& image : {ui.effectIcon, ui.signed_, ui.num}) {
         image->raycastTarget = false;
     }
@@ -193,7 +187,7 @@ void BuildBar(Transform& panel, BuildModeUI& ui) {
 Graphic& Button(const char* name, Transform& panel, Vector2 at, const char* sprite, Ref<CanvasGroup>& group) {
     auto& holder = SizedWidget(std::string(name) + "Group", &panel, {150, 150}, at);
     group = &holder.AddComponent<CanvasGroup>();
-    return UIPicture(name, holder.transform(), {150, 150}, {0, 0}, sprite);
+    return ImageWidget(name, holder.transform(), {150, 150}, {0, 0}, sprite);
 }
 
 void BuildEditPanel(Transform& panel, BuildModeUI& ui, HomeManager& hub) {
@@ -205,9 +199,10 @@ void BuildEditPanel(Transform& panel, BuildModeUI& ui, HomeManager& hub) {
     group.interactable = false;
     group.blocksRaycasts = false;
     editUI.canvasGroup = &group;
-    editUI.destoryBtn = &UIPicture("DestoryBtn", edit.transform(), {120, 120}, {-140, 0}, "Sprite/BuildMode/BtnStore");
-    editUI.mirrorBtn = &UIPicture("MirrorBtn", edit.transform(), {120, 120}, {0, 0}, "Sprite/BuildMode/BtnMirror");
-    editUI.doneBtn = &UIPicture("DoneBtn", edit.transform(), {120, 120}, {140, 0}, "Sprite/BuildMode/BtnDone");
+    editUI.destoryBtn =
+        &ImageWidget("DestoryBtn", edit.transform(), {120, 120}, {-140, 0}, "Sprite/BuildMode/BtnStore");
+    editUI.mirrorBtn = &ImageWidget("MirrorBtn", edit.transform(), {120, 120}, {0, 0}, "Sprite/BuildMode/BtnMirror");
+    editUI.doneBtn = &ImageWidget("DoneBtn", edit.transform(), {120, 120}, {140, 0}, "Sprite/BuildMode/BtnDone");
     ui.editUI = &editUI;
 }
 

@@ -1,8 +1,12 @@
 #include "content/templates/home/HomeTemplates.h"
 
 #include "content/templates/Widgets.h"
+#include "framework/DestorySelf.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/Building.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
@@ -49,9 +53,28 @@ void BuildEffectIcon(GameObject& root) {
     icon.num = image("Num", 40);
 }
 
+constexpr double PurchaseLength = 0.6;
+constexpr const char* PurchaseClip = "Clip/UI/PurchaseEffect";
+
+// The burst over a buy button; it goes when its clip ends.
+void BuildPurchaseEffect(GameObject& root) {
+    auto& image = SizedWidget("Burst", &root.transform(), {160, 160}, {0, 0}).AddComponent<Image>();
+    image.sprite = Resources::Load<Sprite>("Sprite/BuildMode/PurchaseEffect");
+    image.raycastTarget = false;
+    root.AddComponent<Zentrok::DestorySelf>();
+    root.AddComponent<Animator>().SetController(Resources::Load<AnimatorController>(PurchaseClip));
+}
+
 } // namespace
 
 void RegisterBuildModeTemplates() {
+    auto clip = std::make_shared<AnimatorController>("PurchaseEffect");
+    clip->AddLayer("Base Layer")
+        .AddState("PurchaseEffect", PurchaseLength)
+        .AddEvent(PurchaseLength, Zentrok::DestorySelf::DestoryEvent);
+    clip->Validate();
+    Resources::Add(PurchaseClip, clip);
+    Resources::RegisterTemplate(PurchaseEffectTemplate, [](GameObject& root) { BuildPurchaseEffect(root); });
     Resources::RegisterTemplate(BuildingTemplate, [](GameObject& root) { BuildBuilding(root); });
     Resources::RegisterTemplate(EffectIconTemplate, [](GameObject& root) { BuildEffectIcon(root); });
 }

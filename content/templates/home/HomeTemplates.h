@@ -13,6 +13,7 @@ inline constexpr const char* MoneyChangeTextTemplate = "Prefab/UI/MoneyChangeTex
 inline constexpr const char* CoinLightTemplate = "Prefab/UI/CoinLight";
 inline constexpr const char* BuildingTemplate = "Prefab/Building";
 inline constexpr const char* EffectIconTemplate = "Prefab/UI/BuildModeEffectIcon";
+inline constexpr const char* PurchaseEffectTemplate = "Prefab/UI/PurchaseEffect";
 
 // Every template of the home area, and the believer manager's part of a new game.
 void RegisterHomeTemplates();
@@ -22,7 +23,7 @@ void RegisterBelieverTemplates();
 void RegisterHomeEffectTemplates();
 // A coin, the coin group a believer drops, the floating amount and the coin flash of the money counter.
 void RegisterCoinTemplates();
-// A placed building and an effect icon.
+// A placed building, an effect icon and the shop's purchase effect.
 void RegisterBuildModeTemplates();
 
 } // namespace content
