@@ -1,13 +1,13 @@
 #pragma once
 // CommandLine: the runner's options, read with CLI11.
 
-#include "platform/core/Clock.h" // clock start
-#include "platform/core/Log.h"   // log levels
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 
-#include <cstdint>  // seeds
-#include <iosfwd>   // help and error output
-#include <optional> // options that may be absent
-#include <string>   // paths
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
 
 namespace runner {
 

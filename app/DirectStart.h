@@ -4,7 +4,7 @@
 // created player becomes a new player right after creation (created, then the new game's set-up), and the
 // record's periodic save runs from the start.
 
-#include <string> // scene names
+#include <string>
 
 namespace runner {
 

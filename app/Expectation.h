@@ -6,10 +6,10 @@
 // numbers; contains looks for text in a string, an element in an array or a key in an object; exists and
 // missing take no value.
 
-#include <nlohmann/json.hpp> // values and dumps
+#include <nlohmann/json.hpp>
 
-#include <optional> // outcomes
-#include <string>   // text
+#include <optional>
+#include <string>
 
 namespace runner {
 

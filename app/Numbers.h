@@ -3,9 +3,9 @@
 // digits with an optional fraction, an optional exponent. No hexadecimal ("0x10"), no "inf" or "nan", no
 // spaces; the value must be finite. Read the same in every locale.
 
-#include <cstdint>     // whole numbers
-#include <optional>    // absent when the text is not a number
-#include <string_view> // texts
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace runner {
 

@@ -3,10 +3,10 @@
 // simulated year per command and per run (a longer run is a typo, and would not end in a human lifetime at
 // a high frame rate); the wall clock stays within the years 1 to 9999; a script file is at most 16 MiB.
 
-#include "platform/core/Clock.h" // the clock's start
+#include "platform/core/Clock.h"
 
-#include <cstddef>  // sizes
-#include <optional> // seconds given or not
+#include <cstddef>
+#include <optional>
 
 namespace runner {
 

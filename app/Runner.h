@@ -4,10 +4,10 @@
 //
 // Exit codes: 0 done, 1 a failed expectation or a failure while running, 2 bad usage or a bad script.
 
-#include "app/CommandLine.h" // RunnerOptions
+#include "app/CommandLine.h"
 
-#include <functional> // content set-up
-#include <iosfwd>     // output streams
+#include <functional>
+#include <iosfwd>
 
 namespace runner {
 

@@ -3,11 +3,11 @@
 // (at the start of a line or after whitespace, outside quotes), blank lines are skipped. Every line is
 // checked against the command registry, so a typo fails before the first frame.
 
-#include "platform/core/Errors.h" // platform::Error
+#include "platform/core/Errors.h"
 
-#include <optional> // pointer problems
-#include <string>   // lines
-#include <vector>   // lines and arguments
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace runner {
 

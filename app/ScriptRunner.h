@@ -4,16 +4,16 @@
 //
 // Built-in commands: wait, frames, app, clock, dump, expect, log-expect (RegisterBuiltIns).
 
-#include "app/Script.h"              // ScriptLine
-#include "app/ScriptCommands.h"      // the commands
-#include "platform/host/StateDump.h" // dumps for expectations
+#include "app/Script.h"
+#include "app/ScriptCommands.h"
+#include "platform/host/StateDump.h"
 
-#include <functional> // handlers
-#include <iosfwd>     // output stream
-#include <map>        // log watches
-#include <stdexcept>  // ScriptFailure
-#include <string>     // names
-#include <vector>     // arguments
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Host;

@@ -7,7 +7,7 @@
 // PATH names an object by the names from its scene root, "/"-separated ("Home/Canvas/PlayBtn"), looked
 // up in the active scene and then in the persistent one.
 
-#include <string> // paths
+#include <string>
 
 namespace platform {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "platform/store/SaveStore.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -37,23 +37,13 @@ BenchProgress FiftyKilobytes() {
 // A temporary data folder for the length of one benchmark.
 class BenchFolder {
 public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        folder_ = pattern;
-        platform::SaveStore::SetDataFolder(folder_);
-    }
+    BenchFolder() { platform::SaveStore::SetDataFolder(folder_.Path()); }
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
-    ~BenchFolder() {
-        std::filesystem::remove_all(folder_);
-        platform::SaveStore::Reset();
-    }
+    ~BenchFolder() { platform::SaveStore::Reset(); }
 
 private:
-    std::filesystem::path folder_;
+    testing_support::TempDir folder_{"brakmoor-bench"};
 };
 
 const std::string File = "Bench/Progress.sav";

@@ -1,1 +1,1 @@
-// Placeholder so a layer without sources yet still forms a library.
+// Placeholder so a layer without sources still forms a library.

@@ -2,10 +2,10 @@
 // ActiveBounds: the walk ImageExt and SpriteRendererExt share: widen four extents by one box per
 // object, then, when asked, by the boxes of the direct children that carry the same component.
 
-#include "platform/scene/GameObject.h" // children and components
-#include "platform/scene/Transform.h"  // child order
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
-#include <algorithm> // min / max
+#include <algorithm>
 
 namespace Zentrok::detail {
 

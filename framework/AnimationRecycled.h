@@ -2,13 +2,13 @@
 // AnimationRecycled<Self>: an object that hands itself back at the end of its animation: the animation
 // event "EndOfAnimation" calls the callback its owner set up, with the object itself.
 
-#include "platform/anim/AnimationEvents.h" // the animation event
-#include "platform/core/Errors.h"          // a missing callback
-#include "platform/scene/Component.h"      // a component
-#include "platform/scene/GameObject.h"     // names in messages
+#include "platform/anim/AnimationEvents.h"
+#include "platform/core/Errors.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
-#include <functional> // the recycle callback
-#include <string>     // messages
+#include <functional>
+#include <string>
 
 namespace Zentrok {
 

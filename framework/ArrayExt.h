@@ -1,10 +1,10 @@
 #pragma once
 // ArrayExt: membership tests over lists whose elements may be empty (null pointers, empty optionals).
 
-#include <memory>      // shared and weak pointers
-#include <optional>    // optionals
-#include <type_traits> // element kinds
-#include <vector>      // lists
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace Zentrok {
 

@@ -8,12 +8,12 @@
 // by address. Downloads and file reads run on a worker thread and come back on the main thread on a
 // later frame, each bounded by `requestTimeout`.
 
-#include "framework/GameServiceBase.h" // the service base
-#include "framework/IAssetLoader.h"    // the interface
+#include "framework/GameServiceBase.h"
+#include "framework/IAssetLoader.h"
 
-#include <map>    // running schedules
-#include <memory> // schedules by identity
-#include <string> // type names
+#include <map>
+#include <memory>
+#include <string>
 
 namespace platform {
 class WebRequest;

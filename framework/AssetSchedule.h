@@ -2,10 +2,10 @@
 // AssetSchedule: one load request, made only by the static builders and read-only to callers. The
 // loader keeps schedules by identity, so they travel as shared pointers.
 
-#include "framework/LoadMethod.h" // LoadMethod, AudioType
+#include "framework/LoadMethod.h"
 
-#include <memory> // shared schedules, the running operation
-#include <string> // addresses and names
+#include <memory>
+#include <string>
 
 namespace platform {
 class AsyncOperation;

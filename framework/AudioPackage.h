@@ -1,11 +1,11 @@
 #pragma once
 // AudioPackage: a stored list of clips reached by number, or by an enumeration key's number.
 
-#include "framework/AudioPackageBase.h" // key names
-#include "platform/core/Errors.h"       // errors
-#include "platform/core/Format.h"       // messages
-#include "platform/media/AudioClip.h"   // clips
-#include "platform/scene/Resources.h"   // a stored asset
+#include "framework/AudioPackageBase.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "platform/media/AudioClip.h"
+#include "platform/scene/Resources.h"
 
 #include <memory>
 #include <string>

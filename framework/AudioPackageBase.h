@@ -2,17 +2,17 @@
 // AudioPackageBase: a stored list of key and clip pairs, filled in the editor (content). A lookup takes
 // the first pair with the key; a key with no pair is a misuse and throws.
 
-#include "framework/EntityPairBase.h" // the pairs
-#include "framework/TypeNames.h"      // key texts
-#include "platform/core/Errors.h"     // Error
-#include "platform/core/Format.h"     // the message
-#include "platform/media/AudioClip.h" // clips
-#include "platform/scene/Resources.h" // a stored asset
+#include "framework/EntityPairBase.h"
+#include "framework/TypeNames.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "platform/media/AudioClip.h"
+#include "platform/scene/Resources.h"
 
-#include <memory>      // shared clips
-#include <string>      // names
-#include <type_traits> // key kinds
-#include <vector>      // the bundle
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace Zentrok {
 

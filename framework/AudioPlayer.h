@@ -5,11 +5,11 @@
 // volume linearly by at most frame time / fade time, so a full-range fade lasts the fade time.
 // Disabling the player stops its fades; the tracks keep their current volume.
 
-#include "framework/AudioTrack.h"      // tracks
-#include "framework/GameServiceBase.h" // the service base
-#include "framework/IAudioPlayer.h"    // the interface
+#include "framework/AudioTrack.h"
+#include "framework/GameServiceBase.h"
+#include "framework/IAudioPlayer.h"
 
-#include <vector> // tracks
+#include <vector>
 
 namespace Zentrok::GameService {
 

@@ -2,10 +2,10 @@
 // AudioTrack: one numbered track of the audio player: the source it plays through, its full volume, its
 // default fade time, and the fade routine running on it (at most one).
 
-#include "platform/routine/Routine.h" // the fade routine's handle
-#include "platform/scene/Ref.h"       // the source
+#include "platform/routine/Routine.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // label
+#include <string>
 
 namespace platform {
 class AudioSource;

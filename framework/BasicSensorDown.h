@@ -1,8 +1,8 @@
 #pragma once
 // BasicSensorDown: turns a press on a scene object into a call of its callback, with the sensor itself.
 
-#include "framework/SensorBase.h"      // id, find-or-add, required callback
-#include "platform/ui/EventHandlers.h" // the handler
+#include "framework/SensorBase.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace Zentrok {
 

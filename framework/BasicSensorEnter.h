@@ -2,8 +2,8 @@
 // BasicSensorEnter: turns the pointer passing onto a scene object into a call of its callback, with the
 // sensor itself (a swipe over coins collects them that way).
 
-#include "framework/SensorBase.h"      // id, find-or-add, required callback
-#include "platform/ui/EventHandlers.h" // the handler
+#include "framework/SensorBase.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace Zentrok {
 

@@ -2,9 +2,9 @@
 // CanvasAdapter: sizes an interface panel for the screen: 540 × 1080 on screens longer than `maxRatio`,
 // 540 × 960 on screens shorter than `minRatio`, the canvas's own size in between.
 
-#include "platform/core/Math.h"       // sizes
-#include "platform/scene/Component.h" // CanvasAdapter is a component
-#include "platform/scene/Ref.h"       // canvas, camera, rects
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Camera;

@@ -2,7 +2,7 @@
 // DestorySelf: destroys its object when told to; bound to animation events ("Destory") and controls
 // in the scenes.
 
-#include "platform/scene/Component.h" // DestorySelf is a component
+#include "platform/scene/Component.h"
 
 namespace Zentrok {
 

@@ -2,7 +2,7 @@
 // EmptyGraphic: an invisible touch area: it draws nothing but still catches the pointer (the title
 // screen's skip area).
 
-#include "platform/ui/Graphic.h" // Graphic
+#include "platform/ui/Graphic.h"
 
 namespace Zentrok {
 

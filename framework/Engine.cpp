@@ -27,19 +27,20 @@ EngineState& S() {
     static EngineState state;
     return state;
 }
-StaticReset reset("Zentrok::Engine", [] {
-    S() = EngineState{};
-    Engine::OnLanguageChanged.Clear();
-    Engine::OnSceneSwitch.Clear();
-    Engine::OnSceneLoading.Clear();
-    Engine::OnSceneLoadingCompleted.Clear();
-});
+StaticReset reset("Zentrok::Engine", [] { S() = EngineState{}; });
 
 bool Alive(IService* service) {
     auto* object = dynamic_cast<Object*>(service);
     return object == nullptr || object->IsAlive();
 }
 } // namespace
+
+const StaticReset Engine::eventsReset("Engine events", [] {
+    onLanguageChanged.Clear();
+    onSceneSwitch.Clear();
+    onSceneLoading.Clear();
+    onSceneLoadingCompleted.Clear();
+});
 
 Engine* Engine::instance() {
     return S().instance.Get();
@@ -120,12 +121,12 @@ void Engine::CleanUp() {
 
 void Engine::SwitchScene(const std::string& sceneId) {
     CleanUp();
-    OnSceneSwitch.Raise();
+    onSceneSwitch.Raise();
     Load(sceneId);
 }
 
 void Engine::ReloadScene() {
-    OnSceneSwitch.Raise();
+    onSceneSwitch.Raise();
     CleanUp();
     Load(SceneManager::ActiveSceneName());
 }
@@ -141,16 +142,16 @@ void Engine::Load(const std::string& sceneId) {
 Routine Engine::LoadRoutine(std::string sceneId) {
     auto operation = SceneManager::LoadSceneAsync(sceneId);
     while (!operation->isDone) {
-        OnSceneLoading.Raise(operation->progress);
+        onSceneLoading.Raise(operation->progress);
         co_await NextFrame();
     }
-    OnSceneLoading.Raise(1.0f);
-    OnSceneLoadingCompleted.Raise();
+    onSceneLoading.Raise(1.0f);
+    onSceneLoadingCompleted.Raise();
 }
 
 void Engine::ChangeLanguage(int lanId) {
     S().languageId = lanId;
-    OnLanguageChanged.Raise(S().languageId);
+    onLanguageChanged.Raise(S().languageId);
 }
 
 int Engine::LanguageId() {

@@ -2,20 +2,28 @@
 // Engine: the framework's root object. Holds the service registry, switches scenes with clean-up
 // and progress events, keeps the language index, and creates the preload objects once.
 
-#include "framework/IService.h"       // services and keys
-#include "platform/core/Event.h"      // static events
-#include "platform/routine/Routine.h" // the load routine
-#include "platform/scene/Component.h" // Engine is a component
-#include "platform/scene/Ref.h"       // the static instance
-#include "platform/scene/Resources.h" // preload templates
+#include "framework/IService.h"
+#include "platform/core/Event.h"
+#include "platform/core/Statics.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
 
-#include <memory> // templates
-#include <string> // scene names
-#include <vector> // preload list
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Zentrok {
 
 class Engine final : public platform::Component {
+    // Raised and cleared by this class only; others listen through the views of the same names.
+    static inline platform::Event<int> onLanguageChanged;
+    static inline platform::Event<> onSceneSwitch;
+    static inline platform::Event<float> onSceneLoading;
+    static inline platform::Event<> onSceneLoadingCompleted;
+    static const platform::StaticReset eventsReset;
+
 public:
     static constexpr const char* ClassName = "Engine";
     static constexpr const char* EngineName = "Engine";
@@ -23,10 +31,10 @@ public:
     // Templates created once at start-up, in order; null entries are skipped.
     std::vector<std::shared_ptr<platform::Prefab>> preload;
 
-    static inline platform::Event<int> OnLanguageChanged;
-    static inline platform::Event<> OnSceneSwitch;
-    static inline platform::Event<float> OnSceneLoading;
-    static inline platform::Event<> OnSceneLoadingCompleted;
+    static inline const platform::EventView<int> OnLanguageChanged{onLanguageChanged};
+    static inline const platform::EventView<> OnSceneSwitch{onSceneSwitch};
+    static inline const platform::EventView<float> OnSceneLoading{onSceneLoading};
+    static inline const platform::EventView<> OnSceneLoadingCompleted{onSceneLoadingCompleted};
 
     void Awake() override;
 

@@ -1,14 +1,14 @@
 #pragma once
 // EntityPairBase: a key and entity pair filled in the editor (sound-pack entries, the converter's sample groups).
 
-#include <utility> // std::move
+#include <utility>
 
 namespace Zentrok {
 
 template <typename TKey, typename TEntity> class EntityPairBase {
 public:
     EntityPairBase() = default;
-    EntityPairBase(TKey key, TEntity entity) : key(std::move(key)), entity(std::move(entity)) {}
+    EntityPairBase(TKey pairKey, TEntity pairEntity) : key(std::move(pairKey)), entity(std::move(pairEntity)) {}
     virtual ~EntityPairBase() = default;
     EntityPairBase(const EntityPairBase&) = default;
     EntityPairBase(EntityPairBase&&) = default;

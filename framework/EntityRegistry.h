@@ -2,10 +2,10 @@
 // EntityRegistry: a strict dictionary from key to entity. Duplicate keys are refused and every
 // missing key is an error, never a default value.
 
-#include "framework/TypeNames.h"  // key texts and type names
-#include "platform/core/Errors.h" // error types
+#include "framework/TypeNames.h"
+#include "platform/core/Errors.h"
 
-#include <map> // entities
+#include <map>
 
 namespace Zentrok {
 

@@ -9,9 +9,9 @@
 //
 // An enumeration without a specialisation has no names: every lookup gives the default answer.
 
-#include <cstddef>     // sizes
-#include <string>      // names and descriptions
-#include <type_traits> // enumeration checks
+#include <cstddef>
+#include <string>
+#include <type_traits>
 
 namespace EnumUtils {
 

@@ -9,17 +9,17 @@
 // once, when its own time is up, but no longer touches the images or the blocking. So a clear fade that
 // ends after a newer black fade began leaves input blocked under the black curtain.
 
-#include "framework/IService.h"       // IService
-#include "platform/scene/Component.h" // Component
-#include "platform/scene/Ref.h"       // images and group
-#include "platform/tween/Sequence.h"  // the running fade
+#include "framework/IService.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Sequence.h"
 
-#include <nlohmann/json.hpp> // the state dump's section
+#include <nlohmann/json.hpp>
 
-#include <cstdint>    // fade serials
-#include <functional> // callbacks
-#include <string>     // story arguments
-#include <vector>     // images
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class CanvasGroup;

@@ -1,8 +1,8 @@
 #pragma once
 // GameServiceBase: a framework service registered exactly while its component is enabled.
 
-#include "framework/IService.h"       // IService
-#include "platform/scene/Component.h" // Component
+#include "framework/IService.h"
+#include "platform/scene/Component.h"
 
 namespace Zentrok {
 

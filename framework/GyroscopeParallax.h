@@ -2,8 +2,8 @@
 // GyroscopeParallax: tilting the phone nudges a transform (the camera) up and down: every frame it
 // moves up by the gyroscope's rotation rate about x times `sensitive`, per frame, not per second.
 
-#include "platform/scene/Component.h" // GyroscopeParallax is a component
-#include "platform/scene/Ref.h"       // the moved transform
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Zentrok {
 

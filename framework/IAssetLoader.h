@@ -4,13 +4,13 @@
 //   loader.LoadAssetAsyncWith<platform::Sprite>(AssetSchedule::BuildResourcesSchedule("Story/BG/bg01"),
 //                                              [this](std::shared_ptr<platform::Sprite> sprite) { ... });
 
-#include "framework/AssetSchedule.h" // AssetSchedule
-#include "framework/IService.h"      // IService
+#include "framework/AssetSchedule.h"
+#include "framework/IService.h"
 
-#include <functional> // callbacks
-#include <memory>     // shared assets
-#include <string>     // texts
-#include <typeinfo>   // requested types
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
 
 namespace platform {
 class Asset;

@@ -2,9 +2,9 @@
 // IAudioPlayer: numbered audio tracks. Track 0 is music (cross-faded), track 1 effects (one-shots).
 // A duration of 0 or less means the track's own fade time, a volume of 0 or less the track's own volume.
 
-#include "framework/IService.h" // IService
+#include "framework/IService.h"
 
-#include <memory> // shared clips
+#include <memory>
 
 namespace platform {
 class AudioClip;

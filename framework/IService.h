@@ -1,8 +1,8 @@
 #pragma once
 // IService: anything found through the engine's registry, under a key type it chooses.
 
-#include <string>    // key names
-#include <typeindex> // key types
+#include <string>
+#include <typeindex>
 
 namespace Zentrok {
 

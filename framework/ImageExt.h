@@ -1,7 +1,7 @@
 #pragma once
 // ImageExt: the world extents of interface images by their sprites.
 
-#include <functional> // the skip predicate
+#include <functional>
 
 namespace platform {
 class GameObject;

@@ -2,7 +2,7 @@
 // InactiveSelf: deactivates its object when told to; bound to animation events ("Inactive") and
 // controls in the scenes.
 
-#include "platform/scene/Component.h" // InactiveSelf is a component
+#include "platform/scene/Component.h"
 
 namespace Zentrok {
 

@@ -3,11 +3,11 @@
 // while set. Registered as a service from its creation to its destruction; it must sit on an object
 // that survives scene loads. There is no nesting count: one release opens input whatever came before.
 
-#include "framework/IService.h"       // IService
-#include "platform/scene/Component.h" // Component
-#include "platform/scene/Ref.h"       // the canvas group
+#include "framework/IService.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // log lines
+#include <string>
 
 namespace platform {
 class CanvasGroup;

@@ -2,8 +2,8 @@
 // LoopObject: an endless scroll: the object slides along its right (or up) axis from where it started
 // and jumps back every tile, so a repeating picture seems to run forever (the shop's marquee).
 
-#include "platform/core/Math.h"       // positions
-#include "platform/scene/Component.h" // LoopObject is a component
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
 namespace Zentrok {
 

@@ -2,10 +2,10 @@
 // OrderInLayerCompute: draw order from ground height, so what stands lower on the screen is drawn in
 // front: order = the foot marker's world height × -1000, cut towards zero.
 
-#include "platform/scene/Component.h" // OrderInLayerCompute is a component
-#include "platform/scene/Ref.h"       // renderers, the group, the marker
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <vector> // renderers
+#include <vector>
 
 namespace platform {
 class SortingGroup;

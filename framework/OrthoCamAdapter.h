@@ -2,8 +2,8 @@
 // OrthoCamAdapter: widens the orthographic camera on screens longer than 16:9, so the temple fills
 // tall phones as it fills the common ones: size = ratio / (16:9) × 4.8, never below 4.8.
 
-#include "platform/scene/Component.h" // OrthoCamAdapter is a component
-#include "platform/scene/Ref.h"       // the camera
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Camera;

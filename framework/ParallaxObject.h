@@ -2,9 +2,9 @@
 // ParallaxObject: follows the camera's moves by a factor, after everything else has moved
 // (1: moves with the camera, 0: stays where it is).
 
-#include "platform/core/Math.h"       // positions
-#include "platform/scene/Component.h" // ParallaxObject is a component
-#include "platform/scene/Ref.h"       // the camera
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Zentrok {
 

@@ -3,13 +3,13 @@
 // (idle objects are reused in the order they came back) and comes back through Recycle. Idle objects
 // beyond `maxAmount` are destroyed 10 s after the manager's creation and then every 5 s.
 
-#include "framework/PoolObject.h"     // pooled objects
-#include "platform/scene/Component.h" // PoolManager is a component
-#include "platform/scene/Ref.h"       // pooled objects
-#include "platform/scene/Resources.h" // the template
+#include "framework/PoolObject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
 
-#include <memory> // the template
-#include <vector> // the idle list
+#include <memory>
+#include <vector>
 
 namespace Zentrok {
 

@@ -2,7 +2,7 @@
 // PoolObject: an object a PoolManager hands out; at the end of its animation it hands itself back
 // through the recycle callback the manager set up.
 
-#include "framework/AnimationRecycled.h" // the recycle callback and the animation event
+#include "framework/AnimationRecycled.h"
 
 namespace Zentrok {
 

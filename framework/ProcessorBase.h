@@ -2,10 +2,10 @@
 // ProcessorBase: runs a sequence of tasks one at a time with a cursor. The running task may splice
 // further tasks in after itself; the end of the sequence is announced once.
 
-#include "framework/EntityRegistry.h" // executors by key
-#include "platform/core/Event.h"      // OnTerminated
+#include "framework/EntityRegistry.h"
+#include "platform/core/Event.h"
 
-#include <vector> // the sequence
+#include <vector>
 
 namespace Zentrok {
 

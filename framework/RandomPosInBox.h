@@ -2,9 +2,9 @@
 // RandomPosInBox: random points in the box spanned by two marker transforms at opposite corners
 // (where believers appear and walk, where coin bubbles and money texts appear).
 
-#include "platform/core/Math.h"       // points, the outline colour
-#include "platform/scene/Component.h" // RandomPosInBox is a component
-#include "platform/scene/Ref.h"       // markers
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Zentrok {
 

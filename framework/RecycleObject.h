@@ -2,7 +2,7 @@
 // RecycleObject: like PoolObject without a manager: the end of its animation hands the object to
 // whatever callback its owner set up (the click effects use it).
 
-#include "framework/AnimationRecycled.h" // the recycle callback and the animation event
+#include "framework/AnimationRecycled.h"
 
 namespace Zentrok {
 

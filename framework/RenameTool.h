@@ -1,7 +1,7 @@
 #pragma once
 // RenameTool: an editing tool that renames the direct children of its object in order.
 
-#include "platform/scene/Component.h" // RenameTool is a component
+#include "platform/scene/Component.h"
 
 #include <string>
 

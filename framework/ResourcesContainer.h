@@ -2,9 +2,9 @@
 // ResourcesContainer: a component that holds assets found under a resource path, loaded by Load();
 // derived containers (the effect icons' sprites) say where and how.
 
-#include "platform/scene/Component.h" // ResourcesContainer is a component
+#include "platform/scene/Component.h"
 
-#include <string> // the path
+#include <string>
 
 namespace Zentrok {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Rotate: spins its object about y at 100 degrees per second of game time.
 
-#include "platform/core/Math.h"       // angles
-#include "platform/scene/Component.h" // Rotate is a component
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
 namespace Zentrok {
 

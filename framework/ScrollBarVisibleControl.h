@@ -2,10 +2,10 @@
 // ScrollBarVisibleControl: shows a list's scroll bar while it scrolls and fades it out once the list
 // has been still for `scrollBarShowTime` seconds.
 
-#include "platform/core/Event.h"      // the list's scroll event
-#include "platform/core/Math.h"       // scroll positions
-#include "platform/scene/Component.h" // ScrollBarVisibleControl is a component
-#include "platform/scene/Ref.h"       // the bar's group
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class CanvasGroup;

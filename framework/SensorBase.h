@@ -2,14 +2,14 @@
 // SensorBase: what every pointer sensor shares: its id, and finding or adding the one sensor of a class
 // an object may carry. UISensorBase adds the interface graphic the sensor sits on.
 
-#include "platform/core/Errors.h"      // empty callbacks
-#include "platform/scene/Component.h"  // Component
-#include "platform/scene/GameObject.h" // find or add
-#include "platform/scene/Ref.h"        // the graphic
-#include "platform/ui/Graphic.h"       // interface sensors sit on graphics
+#include "platform/core/Errors.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Graphic.h"
 
-#include <functional> // callbacks
-#include <string>     // messages
+#include <functional>
+#include <string>
 
 namespace Zentrok {
 

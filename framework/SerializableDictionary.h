@@ -2,13 +2,13 @@
 // SerializableDictionary: a dictionary that mirrors itself into two parallel lists before it is
 // stored and rebuilds itself from them after it is loaded.
 
-#include "framework/TypeNames.h"  // key texts
-#include "platform/core/Errors.h" // error types
+#include "framework/TypeNames.h"
+#include "platform/core/Errors.h"
 
-#include <algorithm> // lookups
-#include <string>    // messages
-#include <utility>   // pairs
-#include <vector>    // lists
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Zentrok {
 

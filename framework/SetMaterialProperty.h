@@ -1,11 +1,11 @@
 #pragma once
 // SetMaterialProperty: keeps a colour property of a material at `color`, every frame.
 
-#include "platform/core/Math.h"       // Color
-#include "platform/scene/Component.h" // SetMaterialProperty is a component
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
-#include <memory> // the material
-#include <string> // the property name
+#include <memory>
+#include <string>
 
 namespace platform {
 class Material;

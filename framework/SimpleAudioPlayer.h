@@ -2,10 +2,10 @@
 // SimpleAudioPlayer: a screen object's own short list of effect clips, played as one-shots on the effects
 // track (1) of the registered audio player at the track's volume.
 
-#include "platform/scene/Component.h" // Component
+#include "platform/scene/Component.h"
 
-#include <memory> // shared clips
-#include <vector> // the list
+#include <memory>
+#include <vector>
 
 namespace platform {
 class AudioClip;

@@ -1,7 +1,7 @@
 #pragma once
 // Springing: one implicit-Euler step of a damped spring, stable at any step size.
 
-#include "platform/scene/Component.h" // Springing is a component
+#include "platform/scene/Component.h"
 
 namespace Zentrok {
 

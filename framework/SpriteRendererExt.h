@@ -1,7 +1,7 @@
 #pragma once
 // SpriteRendererExt: the world extents of sprite renderers.
 
-#include <functional> // the skip predicate
+#include <functional>
 
 namespace platform {
 class GameObject;

@@ -2,11 +2,11 @@
 // TPImage: keeps an interface image at its sprite's native size with the rect's pivot on the sprite's
 // own pivot, whenever the sprite changes (sprites cut from packed sheets keep their anchor point).
 
-#include "platform/core/Math.h"       // pivots
-#include "platform/scene/Component.h" // TPImage is a component
-#include "platform/scene/Ref.h"       // the image and its rect
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // sprites
+#include <memory>
 
 namespace platform {
 class Image;

@@ -2,9 +2,9 @@
 // TextureUtils: screenshots, scaled and filtered copies of textures, and sprites made from textures,
 // on the engine's render textures (photo mode keeps and shows its pictures through these).
 
-#include "platform/core/Math.h"      // colours, pivots
-#include "platform/render/Sprite.h"  // sprites
-#include "platform/render/Texture.h" // render textures
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 
 #include <memory>
 

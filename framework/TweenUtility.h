@@ -3,7 +3,7 @@
 // 0.1 s each, from the current scale with the default ease. Neither stops a tween already running on the
 // transform, so a quick release still ends at 1 (its tween ends last).
 
-#include "platform/tween/Tween.h" // Tween
+#include "platform/tween/Tween.h"
 
 namespace platform {
 class Transform;

@@ -2,8 +2,8 @@
 // Readable type names for messages: services and keys name their types as the game's texts expect
 // ("String" for a text key), never a mangled name.
 
-#include <string>      // std::string
-#include <type_traits> // dispatch
+#include <string>
+#include <type_traits>
 
 namespace Zentrok {
 

@@ -1,8 +1,8 @@
 #pragma once
 // UIAudioPack: the interface sounds, one clip per UISoundEffect key (set on the facade's template).
 
-#include "framework/AudioPackageBase.h" // the pair list
-#include "framework/UISoundEffect.h"    // the keys
+#include "framework/AudioPackageBase.h"
+#include "framework/UISoundEffect.h"
 
 namespace Zentrok {
 

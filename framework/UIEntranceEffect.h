@@ -7,16 +7,16 @@
 // started again while one runs finishes the running one (its callback runs) and starts from the rest
 // pose read the first time, so repeated starts never leave a graphic off its place.
 
-#include "platform/core/Math.h"       // poses
-#include "platform/scene/Component.h" // effects are components
-#include "platform/scene/Ref.h"       // graphics
-#include "platform/tween/Easing.h"    // Ease
-#include "platform/tween/Tween.h"     // running tweens
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/Tween.h"
 
-#include <functional> // callbacks
-#include <map>        // rest poses by object
-#include <utility>    // pairs
-#include <vector>     // graphics
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class CanvasGroup;

@@ -7,11 +7,11 @@
 // block ends when it lands; the button rows slide down from 140 to 92.8 over 0.2 s (back) after 0.2 s,
 // shown as they start. Each button closes the box at once (no animation), then runs its own callback.
 
-#include "platform/scene/Component.h" // Component
-#include "platform/scene/Ref.h"       // editor-set references
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <functional> // callbacks
-#include <string>     // texts
+#include <functional>
+#include <string>
 
 namespace platform {
 class CanvasGroup;

@@ -2,7 +2,7 @@
 // UIScaleInEffect: a screen's graphics grow one after another from `fromScale` to their own scale
 // (photo mode's controls).
 
-#include "framework/UIEntranceEffect.h" // the shared entrance
+#include "framework/UIEntranceEffect.h"
 
 namespace Zentrok {
 
@@ -12,7 +12,9 @@ public:
     float fromScale = 0;
 
     // Starts the entrance after `delay` seconds; see UIEntranceEffect for the callback and the answer.
-    float ScaleIn(float delay, std::function<void()> callback = {}) { return Enter(delay, std::move(callback)); }
+    float ScaleIn(float startDelay, std::function<void()> callback = {}) {
+        return Enter(startDelay, std::move(callback));
+    }
 
 protected:
     platform::Tween EnterOne(platform::Graphic& graphic, const RestPose& rest, double start) override;

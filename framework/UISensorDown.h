@@ -2,10 +2,10 @@
 // UISensorDown: turns a press on an interface graphic into a call of its callback, with the sensor
 // itself. An empty callback does nothing.
 
-#include "framework/SensorBase.h"      // id, entity, find-or-add
-#include "platform/ui/EventHandlers.h" // the down handler
+#include "framework/SensorBase.h"
+#include "platform/ui/EventHandlers.h"
 
-#include <functional> // callbacks
+#include <functional>
 
 namespace Zentrok {
 

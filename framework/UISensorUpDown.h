@@ -2,10 +2,10 @@
 // UISensorUpDown: turns a press and a release on an interface graphic into two separate calls, each with
 // the sensor itself. Empty callbacks do nothing.
 
-#include "framework/SensorBase.h"      // id, entity, find-or-add
-#include "platform/ui/EventHandlers.h" // the down and up handlers
+#include "framework/SensorBase.h"
+#include "platform/ui/EventHandlers.h"
 
-#include <functional> // callbacks
+#include <functional>
 
 namespace Zentrok {
 

@@ -2,7 +2,7 @@
 // UISlideInEffect: a screen's graphics slide in one after another from `offset` beside their place,
 // fading in on the way (the settings panel, the name panel, the target screen).
 
-#include "framework/UIEntranceEffect.h" // the shared entrance
+#include "framework/UIEntranceEffect.h"
 
 namespace Zentrok {
 
@@ -13,7 +13,9 @@ public:
     bool fadeIn = true;
 
     // Starts the entrance after `delay` seconds; see UIEntranceEffect for the callback and the answer.
-    float SlideIn(float delay, std::function<void()> callback = {}) { return Enter(delay, std::move(callback)); }
+    float SlideIn(float startDelay, std::function<void()> callback = {}) {
+        return Enter(startDelay, std::move(callback));
+    }
 
 protected:
     platform::Tween EnterOne(platform::Graphic& graphic, const RestPose& rest, double start) override;

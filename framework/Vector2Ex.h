@@ -2,9 +2,9 @@
 // Vector2Ex: copies of 2D vectors with some components replaced (or widened to 3D), directions and
 // random points in a box.
 
-#include "platform/core/Math.h" // Vector2, Vector3
+#include "platform/core/Math.h"
 
-#include <optional> // components left as they are
+#include <optional>
 
 namespace Zentrok {
 

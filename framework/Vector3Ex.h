@@ -1,9 +1,9 @@
 #pragma once
 // Vector3Ex: copies of 3D vectors with some components replaced, directions and random points in a box.
 
-#include "platform/core/Math.h" // Vector3
+#include "platform/core/Math.h"
 
-#include <optional> // components left as they are
+#include <optional>
 
 namespace Zentrok {
 

@@ -5,18 +5,20 @@
 // Without -o, or with -o -, the document goes to standard output. With -o it is written to a temporary file
 // beside the output and renamed over it, so a failed run never leaves a half-written or emptied file; a link
 // is followed, a FIFO or device is written in place, and the workbook itself is never the output.
+//
+// Exit status: 0 when the document was written, 1 when the conversion failed, 2 for bad usage.
 
-#include "framework/exceltojson/ExcelToJsonUtils.h" // the conversion
+#include "framework/exceltojson/ExcelToJsonUtils.h"
 
-#include <CLI/CLI.hpp> // the command line
+#include <CLI/CLI.hpp>
 
-#include "platform/store/AtomicFile.h" // the output, whole or not at all
+#include "platform/store/AtomicFile.h"
 
-#include <filesystem>   // the workbook is not the output
-#include <iostream>     // messages
-#include <stdexcept>    // std::runtime_error
-#include <string>       // texts
-#include <system_error> // write failures
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 int main(int argc, char** argv) {
     CLI::App app{"Converts a workbook (.xlsx, or legacy .xls) into one indented JSON document.\n"
@@ -26,7 +28,14 @@ int main(int argc, char** argv) {
     app.add_option("INPUT", input, "the workbook: .xlsx, or .xls (Excel 97-2003)")->required();
     app.add_option("-o,--output", output,
                    "write the JSON here (atomically) instead of to standard output; - is standard output");
-    CLI11_PARSE(app, argc, argv);
+    app.footer("Exit status: 0 when the document was written, 1 when the conversion failed (the message on\n"
+               "standard error says why), 2 for bad usage.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // The library's own codes (106, 109, ...) mean nothing to a script; --help is a success.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     const bool toStandardOutput = output.empty() || output == "-";
     try {

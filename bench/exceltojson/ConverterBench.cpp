@@ -2,9 +2,10 @@
 // Debian's xlsx2csv on the same .xlsx as a yardstick. Times are wall-clock because xlsx2csv runs as a child
 // process. `exceltojson_bench --write-workbooks DIR` leaves the workbooks in DIR for measuring the tool itself.
 #include "framework/exceltojson/ExcelToJsonUtils.h"
+#include "framework/exceltojson/NumberFormat.h"
 
 #include "tests/framework/exceltojson/support/BiffWriter.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/WorkbookPlan.h"
 #include "tests/framework/exceltojson/support/XlsxWriter.h"
 
@@ -127,6 +128,17 @@ void BM_ConvertXls1M(benchmark::State& state) {
     Convert(state, Workbook(LargeCellCount).xls);
 }
 BENCHMARK(BM_ConvertXls1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 100,000 cells in a fraction format with four-digit denominators.
+void BM_FractionFormat100k(benchmark::State& state) {
+    const Zentrok::ExcelToJson::NumberFormat format("# ?\?\?\?/?\?\?\?");
+    for (auto _ : state) {
+        for (int i = 0; i < 100000; ++i) {
+            benchmark::DoNotOptimize(format.Format(i * 0.0137 + 0.3183098861837907, false));
+        }
+    }
+}
+BENCHMARK(BM_FractionFormat100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs xlsx2csv over every sheet with its output thrown away; "" when it ran cleanly, else why not.
 std::string RunXlsx2Csv(const std::filesystem::path& xlsx) {

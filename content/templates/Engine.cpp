@@ -17,9 +17,9 @@ namespace content {
 // 2. The string table and the tables, then the progress record, whose rules read both (the level-up hint,
 //    the shop's new marks); the record loads its main save when created. All three keep themselves across
 //    scene loads.
-// 3. The story service (`IStoryMachine`), and later its event registry, between the record and `Game`:
-//    `Game` hands the story roles' names to the story service while it is created, and the curtain joins
-//    the event registry on its first frame.
+// 3. The story service (`IStoryMachine`) between the record and `Game`: `Game` hands the story roles'
+//    names to it while it is created. The story's event registry must be registered before the curtain's
+//    first frame, when the curtain joins it.
 // 4. The application root, then the facade.
 std::vector<std::shared_ptr<Prefab>> PreloadList() {
     return {

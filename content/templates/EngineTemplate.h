@@ -1,10 +1,10 @@
 #pragma once
 // "Engine": the framework's root object and the game's preload list.
 
-#include "platform/scene/Resources.h" // templates
+#include "platform/scene/Resources.h"
 
-#include <memory> // templates
-#include <vector> // the preload list
+#include <memory>
+#include <vector>
 
 namespace content {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Small layout helpers for templates that build widgets, as an editor's rect tool would.
 
-#include "platform/core/Math.h"        // Vector2, Color
-#include "platform/scene/GameObject.h" // widgets are objects
-#include "platform/ui/RectTransform.h" // layout
+#include "platform/core/Math.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
-#include <string> // names
+#include <string>
 
 namespace platform {
 class Image;

@@ -1,7 +1,7 @@
 #pragma once
 // ChatUIData: one notice for the bunny's hint bubble.
 
-#include <string> // the message
+#include <string>
 
 struct ChatUIData {
     // The text to show.

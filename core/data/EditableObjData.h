@@ -2,8 +2,8 @@
 // EditableObjData: where one placed object stands: local position and local scale under its parent.
 // A negative horizontal scale marks a mirrored object; for the cat a zero scale means "never placed".
 
-#include "platform/core/Math.h"        // Vector3
-#include "platform/store/JsonFields.h" // saved member by member
+#include "platform/core/Math.h"
+#include "platform/store/JsonFields.h"
 
 // Vectors are saved as their three 32-bit floats.
 namespace platform {

@@ -1,13 +1,11 @@
 #pragma once
 // HintQueue: the hint bubble's queue of notices, oldest first. Notices posted in any scene wait here
-// for the next home scene.
-//
-// Stand-in: the hint bubble (ChatUI) is not written yet. When it is, ChatUI::AddNewChatUIMessage takes
-// this queue over and the progress record posts through it instead.
+// for the next home scene. The progress record sits below the home interface, so it posts here and the
+// bubble takes the notices off the queue.
 
-#include "core/data/ChatUIData.h" // the notices
+#include "core/data/ChatUIData.h"
 
-#include <deque> // the queue
+#include <deque>
 
 class HintQueue {
 public:

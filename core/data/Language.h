@@ -2,9 +2,9 @@
 // Language: the order of every per-language text array in the game's data (TW 0, CN 1, EN 2).
 // The current language is the framework's integer Engine::LanguageId.
 
-#include <string>      // texts
-#include <string_view> // what a text is, for messages
-#include <vector>      // per-language arrays
+#include <string>
+#include <string_view>
+#include <vector>
 
 enum class Language : int { TW = 0, CN = 1, EN = 2 };
 

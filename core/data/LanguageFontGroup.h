@@ -5,12 +5,12 @@
 //
 // A text is reached through a setter rather than a widget type, so any text component can be bound.
 
-#include "platform/scene/Component.h" // LanguageFontGroup is a component
-#include "platform/scene/Resources.h" // fonts are assets
+#include "platform/scene/Component.h"
+#include "platform/scene/Resources.h"
 
-#include <functional> // font setters
-#include <memory>     // shared fonts
-#include <vector>     // fonts and texts
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 class Text;

@@ -2,11 +2,11 @@
 // LanguageObjectGroup: when its object is created, shows the language variant of each of its objects
 // and hides the others. Later language changes do not reach it.
 
-#include "platform/scene/Component.h"  // LanguageObjectGroup is a component
-#include "platform/scene/GameObject.h" // the variants
-#include "platform/scene/Ref.h"        // weak references to the variants
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
-#include <vector> // variants and groups
+#include <vector>
 
 // The variants of one object, indexed by language id.
 struct LanguageObject {

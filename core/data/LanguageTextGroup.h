@@ -5,11 +5,11 @@
 // A text is reached through a setter rather than a widget type, so any text component can be bound
 // (the text widget assigns its string; a test records it).
 
-#include "platform/scene/Component.h" // LanguageTextGroup is a component
+#include "platform/scene/Component.h"
 
-#include <functional> // text setters
-#include <string>     // texts
-#include <vector>     // the group
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Text;

@@ -5,6 +5,7 @@
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
 #include "core/shell/Analytics.h"
+#include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/IFirebase.h"
 #include "platform/core/Clock.h"
@@ -34,19 +35,6 @@ Ref<NewPlayerData>& Current() {
 StaticReset reset("NewPlayerData", [] {
     Current().Reset();
     NewPlayerData::ReviewStoryKey.clear();
-    NewPlayerData::OnMoneyChange.Clear();
-    NewPlayerData::OnMakeMoney.Clear();
-    NewPlayerData::OnSpendMoney.Clear();
-    NewPlayerData::OnBuyBuilding.Clear();
-    NewPlayerData::OnBuildBuilding.Clear();
-    NewPlayerData::OnDestoryBuilding.Clear();
-    NewPlayerData::OnClearAllBuilding.Clear();
-    NewPlayerData::OnNewBuildingIDsCountChange.Clear();
-    NewPlayerData::OnLevelChange.Clear();
-    NewPlayerData::OnClothChange.Clear();
-    NewPlayerData::OnAddNewBeliever.Clear();
-    NewPlayerData::OnNewBelieverCountChange.Clear();
-    NewPlayerData::OnIsCanReduceSpawnTimeChange.Clear();
 });
 
 // The dump section: every saved member under its member name.
@@ -168,6 +156,22 @@ constexpr StartPlacement StartScenery[] = {
     {NewPlayerData::TreeID, 0.4065341f, -6.435956f},
 };
 } // namespace
+
+const StaticReset NewPlayerData::eventsReset("NewPlayerData events", [] {
+    onMoneyChange.Clear();
+    onMakeMoney.Clear();
+    onSpendMoney.Clear();
+    onBuyBuilding.Clear();
+    onBuildBuilding.Clear();
+    onDestoryBuilding.Clear();
+    onClearAllBuilding.Clear();
+    onNewBuildingIDsCountChange.Clear();
+    onLevelChange.Clear();
+    onClothChange.Clear();
+    onAddNewBeliever.Clear();
+    onNewBelieverCountChange.Clear();
+    onIsCanReduceSpawnTimeChange.Clear();
+});
 
 void NewPlayerData::Awake() {
     Current() = this;
@@ -444,10 +448,10 @@ float NewPlayerData::ShowDorrelAdRatio() {
 }
 
 void NewPlayerData::MakeMoney(int amount) {
-    OnMakeMoney.Raise(amount);
+    onMakeMoney.Raise(amount);
     Record& record = Data();
     record.money = Saturated(static_cast<std::int64_t>(record.money) + amount);
-    OnMoneyChange.Raise(record.money);
+    onMoneyChange.Raise(record.money);
 }
 
 bool NewPlayerData::SpendMoney(int cost) {
@@ -457,10 +461,10 @@ bool NewPlayerData::SpendMoney(int cost) {
     if (Money() < cost) {
         return false;
     }
-    OnSpendMoney.Raise(-cost);
+    onSpendMoney.Raise(-cost);
     Record& record = Data();
     record.money -= cost;
-    OnMoneyChange.Raise(record.money);
+    onMoneyChange.Raise(record.money);
     return true;
 }
 
@@ -469,11 +473,11 @@ void NewPlayerData::ChangeMoney(int) {}
 void NewPlayerData::ChangeLevel(int) {}
 
 void NewPlayerData::OnMoneyValueChange() {
-    OnMoneyChange.Raise(saved.money);
+    onMoneyChange.Raise(saved.money);
 }
 
 void NewPlayerData::OnLevelValueChange() {
-    OnLevelChange.Raise(saved.level);
+    onLevelChange.Raise(saved.level);
 }
 
 void NewPlayerData::NextLevel() {
@@ -484,7 +488,7 @@ void NewPlayerData::NextLevel() {
     }
     Data().level = finished + 1;
     const int level = Data().level;
-    OnLevelChange.Raise(level);
+    onLevelChange.Raise(level);
     Analytics::Sink().LogEvent(GameConst::EventName_Level + std::to_string(level));
     if (level == GameConst::MAX_LEVEL) {
         Analytics::Sink().LogEvent(GameConst::EventName_AllClear);
@@ -515,7 +519,7 @@ void NewPlayerData::BuyBuilding(int buildingID) {
         record.sortedOwnedBuildingID.push_back(buildingID);
     }
     record.ownedBuilding.at(buildingID) += 1;
-    OnBuyBuilding.Raise(buildingID);
+    onBuyBuilding.Raise(buildingID);
     SortOwnedBuilding();
     SaveData();
 }
@@ -527,7 +531,7 @@ void NewPlayerData::BuildBuilding(int buildingID) {
         return;
     }
     *placed += 1;
-    OnBuildBuilding.Raise(buildingID);
+    onBuildBuilding.Raise(buildingID);
 }
 
 void NewPlayerData::DestoryBuilding(int buildingID) {
@@ -537,7 +541,7 @@ void NewPlayerData::DestoryBuilding(int buildingID) {
         return;
     }
     *placed -= 1;
-    OnDestoryBuilding.Raise(buildingID);
+    onDestoryBuilding.Raise(buildingID);
 }
 
 void NewPlayerData::ClearAllBuilding() {
@@ -546,7 +550,7 @@ void NewPlayerData::ClearAllBuilding() {
     for (auto& [id, placed] : record.onSceneBuilding) {
         placed = 0;
     }
-    OnClearAllBuilding.Raise();
+    onClearAllBuilding.Raise();
 }
 
 int NewPlayerData::GetBuildingCount(int buildingID) {
@@ -613,7 +617,7 @@ void NewPlayerData::CheckBuildingShop(int level) {
         std::vector<int>& marks = saved.newBuildingIDs;
         if (row.Progress() == level && !Contains(marks, row.ID())) {
             marks.push_back(row.ID());
-            OnNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
+            onNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
             marked = true;
         }
     }
@@ -625,7 +629,7 @@ void NewPlayerData::CheckBuildingShop(int level) {
 void NewPlayerData::RemoveNewBuildingIDsItem(int id) {
     std::vector<int>& marks = Data().newBuildingIDs;
     RemoveFirst(marks, id);
-    OnNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
+    onNewBuildingIDsCountChange.Raise(static_cast<int>(marks.size()));
 }
 
 int NewPlayerData::GetNewBuildingIDsCount() {
@@ -674,12 +678,12 @@ bool NewPlayerData::HasPimoCloth(const std::string& clothID) {
 
 void NewPlayerData::SetNowCatCloth(int value) {
     Data().nowCatClothId = value;
-    OnClothChange.Raise(value);
+    onClothChange.Raise(value);
 }
 
 void NewPlayerData::SetNowPimoCloth(int value) {
     Data().nowPimoClothId = value;
-    OnClothChange.Raise(value);
+    onClothChange.Raise(value);
 }
 
 void NewPlayerData::AddNewBeliever(const std::string& name) {
@@ -688,13 +692,13 @@ void NewPlayerData::AddNewBeliever(const std::string& name) {
         return;
     }
     marks.push_back(name);
-    OnAddNewBeliever.Raise();
-    OnNewBelieverCountChange.Raise(GetNewBelieverCount());
+    onAddNewBeliever.Raise();
+    onNewBelieverCountChange.Raise(GetNewBelieverCount());
 }
 
 void NewPlayerData::RemoveNewBeliever(const std::string& name) {
     RemoveFirst(Data().newBeliever, name);
-    OnNewBelieverCountChange.Raise(GetNewBelieverCount());
+    onNewBelieverCountChange.Raise(GetNewBelieverCount());
 }
 
 bool NewPlayerData::IsContainsNewBeliever(const std::string& name) {
@@ -724,7 +728,7 @@ void NewPlayerData::SetIsCanReduceSpawnTime(bool value) {
         return;
     }
     record.isCanReduceSpawnTime = value;
-    OnIsCanReduceSpawnTimeChange.Raise(value);
+    onIsCanReduceSpawnTimeChange.Raise(value);
 }
 
 void NewPlayerData::OnWatchVideoAD() {
@@ -736,7 +740,7 @@ void NewPlayerData::OnWatchInterstitialAD() {
 }
 
 void NewPlayerData::CountAdvert(int& counter, const char* parameterName) {
-    if (NewPlayerDataHooks::IsEditor && NewPlayerDataHooks::IsEditor()) {
+    if (Game::IsEditor()) {
         return;
     }
     counter = Saturated(static_cast<std::int64_t>(counter) + 1);

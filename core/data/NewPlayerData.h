@@ -15,18 +15,35 @@
 // treated as missing, so the backup and the older save still get their turn. One odd value does not
 // damage a save: it is brought into range with a warning and the rest of the record loads.
 
-#include "core/data/EditableObjData.h" // placements
-#include "core/data/OrderedMap.h"      // the record's dictionaries keep insertion order
-#include "core/data/PimoPosAndDir.h"   // the bunny's stand
-#include "platform/core/Event.h"       // change events
-#include "platform/routine/Routine.h"  // the periodic save
-#include "platform/scene/Component.h"  // NewPlayerData is a component
-#include "platform/store/JsonFields.h" // the saved members
+#include "core/data/EditableObjData.h"
+#include "core/data/OrderedMap.h"
+#include "core/data/PimoPosAndDir.h"
+#include "platform/core/Event.h"
+#include "platform/core/Statics.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/store/JsonFields.h"
 
-#include <string> // names and keys
-#include <vector> // lists
+#include <string>
+#include <vector>
 
 class NewPlayerData final : public platform::Component {
+    // Raised and cleared by this class only; others listen through the views of the same names.
+    static inline platform::Event<int> onMoneyChange;
+    static inline platform::Event<int> onMakeMoney;
+    static inline platform::Event<int> onSpendMoney;
+    static inline platform::Event<int> onBuyBuilding;
+    static inline platform::Event<int> onBuildBuilding;
+    static inline platform::Event<int> onDestoryBuilding;
+    static inline platform::Event<> onClearAllBuilding;
+    static inline platform::Event<int> onNewBuildingIDsCountChange;
+    static inline platform::Event<int> onLevelChange;
+    static inline platform::Event<int> onClothChange;
+    static inline platform::Event<> onAddNewBeliever;
+    static inline platform::Event<int> onNewBelieverCountChange;
+    static inline platform::Event<bool> onIsCanReduceSpawnTimeChange;
+    static const platform::StaticReset eventsReset;
+
 public:
     static constexpr const char* ClassName = "NewPlayerData";
     static constexpr const char* ObjectName = "New Player Data";
@@ -100,19 +117,19 @@ public:
     static inline std::string ReviewStoryKey;
 
     // Change events.
-    static inline platform::Event<int> OnMoneyChange;
-    static inline platform::Event<int> OnMakeMoney;
-    static inline platform::Event<int> OnSpendMoney;
-    static inline platform::Event<int> OnBuyBuilding;
-    static inline platform::Event<int> OnBuildBuilding;
-    static inline platform::Event<int> OnDestoryBuilding;
-    static inline platform::Event<> OnClearAllBuilding;
-    static inline platform::Event<int> OnNewBuildingIDsCountChange;
-    static inline platform::Event<int> OnLevelChange;
-    static inline platform::Event<int> OnClothChange;
-    static inline platform::Event<> OnAddNewBeliever;
-    static inline platform::Event<int> OnNewBelieverCountChange;
-    static inline platform::Event<bool> OnIsCanReduceSpawnTimeChange;
+    static inline const platform::EventView<int> OnMoneyChange{onMoneyChange};
+    static inline const platform::EventView<int> OnMakeMoney{onMakeMoney};
+    static inline const platform::EventView<int> OnSpendMoney{onSpendMoney};
+    static inline const platform::EventView<int> OnBuyBuilding{onBuyBuilding};
+    static inline const platform::EventView<int> OnBuildBuilding{onBuildBuilding};
+    static inline const platform::EventView<int> OnDestoryBuilding{onDestoryBuilding};
+    static inline const platform::EventView<> OnClearAllBuilding{onClearAllBuilding};
+    static inline const platform::EventView<int> OnNewBuildingIDsCountChange{onNewBuildingIDsCountChange};
+    static inline const platform::EventView<int> OnLevelChange{onLevelChange};
+    static inline const platform::EventView<int> OnClothChange{onClothChange};
+    static inline const platform::EventView<> OnAddNewBeliever{onAddNewBeliever};
+    static inline const platform::EventView<int> OnNewBelieverCountChange{onNewBelieverCountChange};
+    static inline const platform::EventView<bool> OnIsCanReduceSpawnTimeChange{onIsCanReduceSpawnTimeChange};
 
     // Creation: becomes the instance, loads the main save, survives scene loads, and hears its own
     // level changes (the level-up hint, then the shop's new marks).

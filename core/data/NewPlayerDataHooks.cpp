@@ -9,7 +9,6 @@
 
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
 std::function<void()> NewPlayerDataHooks::FirstInGameMaxBeliever;
-std::function<bool()> NewPlayerDataHooks::IsEditor = [] { return false; };
 
 namespace {
 platform::StaticReset reset("NewPlayerDataHooks", [] { NewPlayerDataHooks::Reset(); });
@@ -22,5 +21,4 @@ void NewPlayerDataHooks::WriteFirstBubbleCount() {
 void NewPlayerDataHooks::Reset() {
     FirstInGameMaxBubble = &NewPlayerDataHooks::WriteFirstBubbleCount;
     FirstInGameMaxBeliever = {};
-    IsEditor = [] { return false; };
 }

@@ -1,22 +1,20 @@
 #pragma once
-// NewPlayerDataHooks: the calls the progress record makes into classes that are not written yet.
+// NewPlayerDataHooks: the new game's calls from the progress record into the home scene's managers, which
+// sit in a higher layer: the home layer assigns its own functions here.
 //
-// Stand-in: each hook does what its owner will do, so a new game is complete today.
-// - FirstInGameMaxBubble: CoinBubbleManager::FirstInGameMaxBubble takes it over (6 bubbles afloat).
+// - FirstInGameMaxBubble: by default writes what CoinBubbleManager::FirstInGameMaxBubble writes (6 bubbles
+//   afloat).
 // - FirstInGameMaxBeliever: the home area's content sets it to BelieverManager::FirstInGameMaxBeliever
 //   (eight "ghost"); empty in a world without it.
-// - IsEditor: Game::IsEditor takes it over (false: the game counts advert views).
-// The owners assign their own function here until the record calls them directly.
 
-#include <functional> // the hooks
+#include <functional>
 
 class NewPlayerDataHooks {
 public:
     static std::function<void()> FirstInGameMaxBubble;
     static std::function<void()> FirstInGameMaxBeliever;
-    static std::function<bool()> IsEditor;
 
-    // The stand-in behaviour (also what every new world starts with).
+    // The default hooks, which every new world starts with.
     static void WriteFirstBubbleCount();
 
     static constexpr int FirstBubbleCount = 6;

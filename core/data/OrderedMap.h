@@ -5,16 +5,16 @@
 // Keys are unique; assigning to an existing key keeps its place; erasing closes the gap. Lookups go
 // through an index, so finds stay logarithmic; erase is linear (the record's dictionaries are small).
 
-#include "platform/core/Errors.h"      // KeyNotFoundError
-#include "platform/store/JsonFields.h" // the JSON map form
+#include "platform/core/Errors.h"
+#include "platform/store/JsonFields.h"
 
-#include <cstddef>          // std::size_t
-#include <initializer_list> // literal maps
-#include <map>              // the key index
-#include <string>           // messages
-#include <type_traits>      // key text
-#include <utility>          // std::pair
-#include <vector>           // the entries in order
+#include <cstddef>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 template <class K, class V> class OrderedMap {
 public:

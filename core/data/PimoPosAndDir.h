@@ -2,9 +2,9 @@
 // PimoPosAndDir: the bunny's stand position and facing, kept in the progress record.
 // A zero position means the bunny was never placed.
 
-#include "core/data/EditableObjData.h" // the Vector3 save form
-#include "platform/core/Math.h"        // Vector3
-#include "platform/store/JsonFields.h" // saved member by member
+#include "core/data/EditableObjData.h"
+#include "platform/core/Math.h"
+#include "platform/store/JsonFields.h"
 
 // Facing of the believers and the bunny: the sign of the horizontal scale of a figure drawn facing left.
 // Saved as its number, so the values are fixed.

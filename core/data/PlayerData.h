@@ -6,13 +6,13 @@
 // A missing file or key gives the key's default. A file that does not parse gives every default (an
 // error is logged once); a value of the wrong type gives that key's default with a warning naming it.
 
-#include "core/data/EditableObjData.h" // placements
-#include "core/data/OrderedMap.h"      // the older dictionaries
-#include "core/data/PimoPosAndDir.h"   // the bunny's stand, from the older main file
-#include "platform/scene/Component.h"  // PlayerData is a component
+#include "core/data/EditableObjData.h"
+#include "core/data/OrderedMap.h"
+#include "core/data/PimoPosAndDir.h"
+#include "platform/scene/Component.h"
 
-#include <string> // names and keys
-#include <vector> // lists
+#include <string>
+#include <vector>
 
 class PlayerData final : public platform::Component {
 public:

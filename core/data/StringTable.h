@@ -3,15 +3,15 @@
 // the string-table document {"stringTable": [{"key": 1001, "strings": [tw, cn, en]}, ...]}.
 // GetString answers with the text of the current language; there is no fallback text.
 
-#include "core/data/Language.h"        // per-language texts
-#include "platform/scene/Component.h"  // StringTable is a component
-#include "platform/scene/Resources.h"  // the text asset
-#include "platform/store/JsonFields.h" // rows read by field name
+#include "core/data/Language.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Resources.h"
+#include "platform/store/JsonFields.h"
 
-#include <map>    // key to texts
-#include <memory> // the text asset
-#include <string> // texts
-#include <vector> // rows
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 // One row of the document.
 class StringData {

@@ -54,8 +54,8 @@ void TableManager::OnDestroy() {
 StateDump::Json TableManager::Summary() const {
     StateDump::Json rows = WriteJson(tables);
     StateDump::Json summary = StateDump::Json::object();
-    for (const auto& [name, table] : rows.items()) {
-        summary[name] = table.size();
+    for (const auto& [table, rowsOfTable] : rows.items()) {
+        summary[table] = rowsOfTable.size();
     }
     summary["questPages"] = questDic.size();
     return summary;

@@ -6,16 +6,16 @@
 //
 // Index: the documents and their tables, start-up, accessors, lookups, the shop order.
 
-#include "core/data/OrderedMap.h"      // the quest pages in page order
-#include "core/data/TableRows.h"       // the rows
-#include "platform/host/StateDump.h"   // the summary
-#include "platform/scene/Component.h"  // TableManager is a component
-#include "platform/scene/Resources.h"  // text assets
-#include "platform/store/JsonFields.h" // the documents fill the tables
+#include "core/data/OrderedMap.h"
+#include "core/data/TableRows.h"
+#include "platform/host/StateDump.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Resources.h"
+#include "platform/store/JsonFields.h"
 
-#include <memory> // text assets
-#include <string> // keys
-#include <vector> // tables
+#include <memory>
+#include <string>
+#include <vector>
 
 class TableManager final : public platform::Component {
 public:

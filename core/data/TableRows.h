@@ -5,12 +5,12 @@
 // Index: BelieverData, BuildingData, BuildingStringData, SpecialBuildingData, ClothData (CatClothData,
 // PimoClothData), BelieverIllusData, QuestData, PimoTalkData, CharacterNameData, ChapterNameData.
 
-#include "core/data/Language.h"        // per-language texts
-#include "platform/scene/Resources.h"  // believer templates
-#include "platform/store/JsonFields.h" // rows read by field name
+#include "core/data/Language.h"
+#include "platform/scene/Resources.h"
+#include "platform/store/JsonFields.h"
 
-#include <memory> // templates
-#include <string> // keys and ids
+#include <memory>
+#include <string>
 
 class TableManager;
 

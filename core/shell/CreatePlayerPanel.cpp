@@ -63,10 +63,10 @@ void CreatePlayerPanel::CheckName(UISensorClick&) {
     if (isAccepted) {
         return;
     }
-    const std::string name = input->text();
-    Log::Info(std::to_string(PlayerNameRules::Length(name)));
-    Log::Info(std::to_string(PlayerNameRules::Width(name)));
-    if (const std::optional<int> refused = PlayerNameRules::Check(name)) {
+    const std::string entered = input->text();
+    Log::Info(std::to_string(PlayerNameRules::Length(entered)));
+    Log::Info(std::to_string(PlayerNameRules::Width(entered)));
+    if (const std::optional<int> refused = PlayerNameRules::Check(entered)) {
         ShowErrorMessage(*refused);
         audioForAnimation->PlayClips(ErrorClip);
         return;
@@ -75,7 +75,7 @@ void CreatePlayerPanel::CheckName(UISensorClick&) {
     okBtn->raycastTarget = false;
     input->interactable = false;
     audioForAnimation->PlayClips(AcceptedClip);
-    NewPlayerData::SetPlayerData(name, sex);
+    NewPlayerData::SetPlayerData(entered, sex);
     ani->Play(ExitState);
     NewPlayerData::FirstInGame();
     Tweens::DelayedCall(NextSceneDelay, [this] { LoadNextScene(); }).SetLink(&gameObject());

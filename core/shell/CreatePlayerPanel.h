@@ -6,12 +6,12 @@
 // Once a name is accepted the panel takes no more input, so a second confirm cannot create the
 // character or switch the scene twice.
 
-#include "platform/scene/Component.h" // CreatePlayerPanel is a component
-#include "platform/scene/Ref.h"       // widgets
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the music
-#include <string> // names
-#include <vector> // selection groups
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Animator;

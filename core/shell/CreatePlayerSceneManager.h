@@ -2,10 +2,10 @@
 // CreatePlayerSceneManager: the "CreatePlayer" scene. Starts the music, clears the curtain and only then
 // opens the panel, so nothing is taken during the fade.
 
-#include "platform/scene/Component.h" // CreatePlayerSceneManager is a component
-#include "platform/scene/Ref.h"       // the panel
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the music
+#include <memory>
 
 namespace platform {
 class AudioClip;

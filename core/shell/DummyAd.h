@@ -2,7 +2,7 @@
 // DummyAd: an advert service without adverts: every show succeeds at once and every rewarded video
 // counts as watched, so each advert routine grants its reward on the frame after it starts.
 
-#include "core/shell/IAdBase.h" // IAdBase
+#include "core/shell/IAdBase.h"
 
 class DummyAd : public IAdBase {
 public:

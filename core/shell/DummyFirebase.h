@@ -2,7 +2,7 @@
 // DummyFirebase: the analytics sink the game installs; nothing leaves the device, so it drops every
 // event.
 
-#include "core/shell/IFirebase.h" // IFirebase
+#include "core/shell/IFirebase.h"
 
 class DummyFirebase : public IFirebase {
 public:

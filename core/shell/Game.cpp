@@ -19,12 +19,7 @@ using Zentrok::StoryMachine::RoleNameSet;
 
 namespace {
 Ref<Game> current;
-StaticReset reset("Game", [] {
-    current.Reset();
-    Game::OnAppFocus.Clear();
-    Game::OnAppPause.Clear();
-    Game::OnAppQuit.Clear();
-});
+StaticReset reset("Game", [] { current.Reset(); });
 
 // The role-name document: {"roleNameSet": [{"id": ..., "roleName": [...]}]}.
 struct RoleNameDocument {
@@ -32,6 +27,12 @@ struct RoleNameDocument {
     JSON_FIELDS(roleNameSet)
 };
 } // namespace
+
+const StaticReset Game::eventsReset("Game events", [] {
+    onAppFocus.Clear();
+    onAppPause.Clear();
+    onAppQuit.Clear();
+});
 
 Game* Game::instance() {
     return current.Get();
@@ -106,7 +107,7 @@ void Game::SetLanguage(SystemLanguage) {
 void Game::OnApplicationFocus(bool focus) {
     Log::Info(Format("[Game] OnApplicationFocus : {0}", focus));
     if (OnAppFocus.HasSubscribers()) {
-        OnAppFocus.Raise(focus);
+        onAppFocus.Raise(focus);
     }
     if (!focus) {
         GodsCallTime::SaveAutoSuicideCountTime();
@@ -115,7 +116,7 @@ void Game::OnApplicationFocus(bool focus) {
 
 void Game::OnApplicationPause(bool pause) {
     Log::Info(Format("[Game] OnApplicationPause : {0}", pause));
-    OnAppPause.Raise(pause);
+    onAppPause.Raise(pause);
     if (pause) {
         GodsCallTime::SaveAutoSuicideCountTime();
     }
@@ -123,6 +124,6 @@ void Game::OnApplicationPause(bool pause) {
 
 void Game::OnApplicationQuit() {
     Log::Info("[Game] OnApplicationQuit");
-    OnAppQuit.Raise();
+    onAppQuit.Raise();
     GodsCallTime::SaveAutoSuicideCountTime();
 }

@@ -3,17 +3,24 @@
 // fonts, restores the god's call time, sets the device up on its first frame, and turns the engine's
 // focus, pause and quit notifications into static events (then saves the god's call time).
 
-#include "framework/storymachine/RoleNameSet.h" // role names
-#include "platform/core/Event.h"                // static events
-#include "platform/device/Application.h"        // system language
-#include "platform/scene/Component.h"           // Game is a component
-#include "platform/scene/Resources.h"           // text and font assets
+#include "framework/storymachine/RoleNameSet.h"
+#include "platform/core/Event.h"
+#include "platform/core/Statics.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Resources.h"
 
-#include <memory>   // assets
-#include <optional> // the role list, dropped after the hand-over
-#include <vector>   // fonts
+#include <memory>
+#include <optional>
+#include <vector>
 
 class Game : public platform::Component {
+    // Raised and cleared by this class only; others listen through the views of the same names.
+    static inline platform::Event<bool> onAppFocus;
+    static inline platform::Event<bool> onAppPause;
+    static inline platform::Event<> onAppQuit;
+    static const platform::StaticReset eventsReset;
+
 public:
     static constexpr const char* ClassName = "Game";
 
@@ -26,9 +33,9 @@ public:
     bool isAndroid = false;
     bool isChina = false;
 
-    static inline platform::Event<bool> OnAppFocus;
-    static inline platform::Event<bool> OnAppPause;
-    static inline platform::Event<> OnAppQuit;
+    static inline const platform::EventView<bool> OnAppFocus{onAppFocus};
+    static inline const platform::EventView<bool> OnAppPause{onAppPause};
+    static inline const platform::EventView<> OnAppQuit{onAppQuit};
 
     static Game* instance();
     static bool IsEditor();

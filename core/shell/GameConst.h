@@ -2,7 +2,7 @@
 // GameConst: game-wide constants: scene names, save files and keys, preference keys, analytics names.
 // Save file names are given without the save store's extension; SaveFile() adds it.
 
-#include <string> // paths
+#include <string>
 
 class GameConst {
 public:

@@ -95,8 +95,8 @@ void GameUtility::Start() {
     }
     if (!missing.empty()) {
         std::string names;
-        for (const auto& name : missing) {
-            names += (names.empty() ? "" : ", ") + name;
+        for (const auto& service : missing) {
+            names += (names.empty() ? "" : ", ") + service;
         }
         // Every later call would otherwise meet a null service far from the cause.
         throw InvalidOperationError("GameUtility start-up failed: no service registered for " + names +

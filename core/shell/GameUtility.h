@@ -11,17 +11,17 @@
 // throw the same kind of error instead of handing out null. Save paths are GameConst paths without the
 // save store's extension (it is added). The older save ("PlayerData", "PlayerData_Backup") is read only.
 
-#include "framework/UIAudioPack.h"    // the interface sounds
-#include "framework/UISoundEffect.h"  // sound keys
-#include "platform/routine/Routine.h" // the save routine's handle
-#include "platform/scene/Component.h" // GameUtility is a component
-#include "platform/scene/Ref.h"       // cached services
-#include "platform/scene/Resources.h" // the log console's template
-#include "platform/store/SaveStore.h" // typed save access
+#include "framework/UIAudioPack.h"
+#include "framework/UISoundEffect.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
+#include "platform/store/SaveStore.h"
 
-#include <functional> // callbacks
-#include <memory>     // shared assets, the owned advert service and sink
-#include <string>     // keys and paths
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace platform {
 class AudioClip;

@@ -1,7 +1,7 @@
 #pragma once
 // IFirebase: the analytics sink: named events with no parameter or one number or text parameter.
 
-#include <string> // names and values
+#include <string>
 
 class IFirebase {
 public:

@@ -5,12 +5,12 @@
 // "CreatePlayer", level 0 to "Story", any other level to "Home". The curtain stays black: the next
 // scene clears it.
 
-#include "platform/scene/Component.h" // LoadSceneManager is a component
-#include "platform/scene/Resources.h" // templates
+#include "platform/scene/Component.h"
+#include "platform/scene/Resources.h"
 
-#include <memory> // templates
-#include <string> // scene names
-#include <vector> // the preload list
+#include <memory>
+#include <string>
+#include <vector>
 
 class LoadSceneManager final : public platform::Component {
 public:

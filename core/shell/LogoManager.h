@@ -3,11 +3,11 @@
 // five times its size while it fades in, its sound plays as it lands, it shakes while the version types
 // itself out, a pause; 1.5 s later the title screen. The switch starts 5.35 s after the curtain clears.
 
-#include "platform/scene/Component.h" // LogoManager is a component
-#include "platform/scene/Ref.h"       // widgets
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the sound
-#include <string> // the version
+#include <memory>
+#include <string>
 
 namespace platform {
 class AudioClip;

@@ -7,12 +7,12 @@
 // A video that fails (never prepared) does not hang the screen: the failure is logged, a failed opening
 // counts as done, and a failed title video still enables the enter button.
 
-#include "platform/core/Event.h"      // video errors
-#include "platform/routine/Routine.h" // the two routines
-#include "platform/scene/Component.h" // MainMenuSceneManager is a component
-#include "platform/scene/Ref.h"       // widgets and players
+#include "platform/core/Event.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // video errors
+#include <string>
 
 namespace platform {
 class Animator;

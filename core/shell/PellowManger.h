@@ -2,8 +2,8 @@
 // PellowManger: the partner splash, the build's first scene. Shows the partner's logo for the platform,
 // clears the curtain and, 2 s later in real time (whatever the time scale), switches to "Logo".
 
-#include "platform/scene/Component.h" // PellowManger is a component
-#include "platform/scene/Ref.h"       // the logos
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class GameObject;

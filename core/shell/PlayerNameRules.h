@@ -4,8 +4,8 @@
 //   width above 24 -> 6, "" or " " -> 2, "兔兔" -> 3, "貓貓" -> 4, holding a story character's name -> 5.
 // The name is never trimmed.
 
-#include <optional> // accepted names have no key
-#include <string>   // names
+#include <optional>
+#include <string>
 
 class PlayerNameRules {
 public:

@@ -7,13 +7,13 @@
 // Placements are the network's settings ("ads.placements.rewarded" and ".interstitial" in
 // settings.json); the key is the network's and never passes through here.
 
-#include "core/shell/IAdBase.h"  // IAdBase
-#include "platform/core/Event.h" // the network's callbacks
+#include "core/shell/IAdBase.h"
+#include "platform/core/Event.h"
 
-#include <memory>   // callback objects
-#include <optional> // loaded adverts
-#include <string>   // placements, messages
-#include <vector>   // loaded lists
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class UnionAdCenter : public IAdBase {
 public:

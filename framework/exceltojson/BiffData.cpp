@@ -1,15 +1,22 @@
 #include "framework/exceltojson/BiffData.h"
 
-#include "framework/exceltojson/BiffRecordReader.h" // BiffError
-#include "framework/exceltojson/Utf8Text.h"         // UTF-16 to UTF-8
+#include "framework/exceltojson/BiffRecordReader.h"
+#include "framework/exceltojson/Utf8Text.h"
 
-#include <algorithm> // std::min
-#include <cstring>   // std::memcpy
+#include <algorithm>
+#include <cstring>
 
 namespace Zentrok::ExcelToJson {
 
-BiffData::BiffData(std::vector<std::string_view> segments, std::string what)
-    : segments(std::move(segments)), what(std::move(what)) {}
+BiffData::BiffData(std::vector<std::string_view> parts, const BiffRecord& record)
+    : segments(std::move(parts)), recordType(record.type), recordOffset(record.offset) {}
+
+std::string BiffData::What() const {
+    BiffRecord record;
+    record.type = recordType;
+    record.offset = recordOffset;
+    return BiffRecordReader::Describe(record);
+}
 
 std::size_t BiffData::Remaining() const {
     std::size_t total = 0;
@@ -21,7 +28,7 @@ std::size_t BiffData::Remaining() const {
 
 void BiffData::Need(std::size_t count) const {
     if (Remaining() < count) {
-        throw BiffError(what + " is shorter than its fields (needs " + std::to_string(count) + " more bytes, has " +
+        throw BiffError(What() + " is shorter than its fields (needs " + std::to_string(count) + " more bytes, has " +
                         std::to_string(Remaining()) + ")");
     }
 }
@@ -34,6 +41,10 @@ void BiffData::NextSegmentIfDone() {
 }
 
 std::uint8_t BiffData::U8() {
+    // The common case: the byte is in the current segment.
+    if (segment < segments.size() && offset < segments[segment].size()) {
+        return static_cast<std::uint8_t>(segments[segment][offset++]);
+    }
     Need(1);
     NextSegmentIfDone();
     return static_cast<std::uint8_t>(segments[segment][offset++]);
@@ -82,7 +93,7 @@ std::string BiffData::UnicodeString(bool sixteenBitCount) {
         if (segment < segments.size() && offset >= segments[segment].size()) {
             // The characters go on in the next CONTINUE record, which starts with its own option byte.
             if (segment + 1 >= segments.size()) {
-                throw BiffError(what + ": a string of " + std::to_string(count) + " characters ends after " +
+                throw BiffError(What() + ": a string of " + std::to_string(count) + " characters ends after " +
                                 std::to_string(units.size()));
             }
             ++segment;
@@ -91,13 +102,13 @@ std::string BiffData::UnicodeString(bool sixteenBitCount) {
             continue;
         }
         if (segment >= segments.size()) {
-            throw BiffError(what + ": a string of " + std::to_string(count) + " characters ends after " +
+            throw BiffError(What() + ": a string of " + std::to_string(count) + " characters ends after " +
                             std::to_string(units.size()));
         }
         std::string_view here = segments[segment].substr(offset);
         std::size_t size = wide ? 2 : 1;
         if (here.size() < size) {
-            throw BiffError(what + ": a string's character is split across records");
+            throw BiffError(What() + ": a string's character is split across records");
         }
         std::size_t take = std::min(count - units.size(), here.size() / size);
         for (std::size_t i = 0; i < take; ++i) {

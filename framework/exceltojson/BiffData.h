@@ -4,18 +4,19 @@
 // A string's characters that run into a CONTINUE record start there with a fresh option byte saying
 // whether they are 8-bit or 16-bit; every other field simply goes on. Reading past the data is a BiffError.
 
-#include <cstddef>     // sizes
-#include <cstdint>     // fields
-#include <string>      // texts
-#include <string_view> // record data
-#include <vector>      // segments
+#include "framework/exceltojson/BiffRecordReader.h"
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
 class BiffData {
 public:
-    // `what` names the record in errors ("record 0x00FC at offset 1234").
-    BiffData(std::vector<std::string_view> segments, std::string what);
+    // `record` is named in errors ("record 0x00FC at offset 1234").
+    BiffData(std::vector<std::string_view> segments, const BiffRecord& record);
 
     std::uint8_t U8();
     std::uint16_t U16();
@@ -32,8 +33,12 @@ private:
     void Need(std::size_t count) const;
     void NextSegmentIfDone();
 
+    // The record's name, made only for a message.
+    std::string What() const;
+
     std::vector<std::string_view> segments;
-    std::string what;
+    std::uint16_t recordType;
+    std::size_t recordOffset;
     std::size_t segment = 0;
     std::size_t offset = 0;
 };

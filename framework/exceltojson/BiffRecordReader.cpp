@@ -1,6 +1,6 @@
 #include "framework/exceltojson/BiffRecordReader.h"
 
-#include <cstdio> // std::snprintf
+#include <cstdio>
 
 namespace Zentrok::ExcelToJson {
 
@@ -13,7 +13,7 @@ std::uint16_t U16At(std::string_view data, std::size_t at) {
 
 } // namespace
 
-BiffRecordReader::BiffRecordReader(std::string_view stream, std::size_t offset) : stream(stream), position(offset) {}
+BiffRecordReader::BiffRecordReader(std::string_view records, std::size_t offset) : stream(records), position(offset) {}
 
 BiffRecord BiffRecordReader::Next() {
     if (stream.size() - position < 4 || position > stream.size()) {
@@ -23,11 +23,17 @@ BiffRecord BiffRecordReader::Next() {
     record.type = U16At(stream, position);
     record.offset = position;
     std::size_t length = U16At(stream, position + 2);
-    if (stream.size() - position - 4 < length) {
+    auto claims = [&] {
         char type[8];
         std::snprintf(type, sizeof type, "0x%04X", record.type);
-        throw BiffError("record " + std::string(type) + " at offset " + std::to_string(position) + " claims " +
-                        std::to_string(length) + " bytes but only " + std::to_string(stream.size() - position - 4) +
+        return "record " + std::string(type) + " at offset " + std::to_string(position) + " claims " +
+               std::to_string(length) + " bytes";
+    };
+    if (length > MaxData) {
+        throw BiffError(claims() + ", more than the " + std::to_string(MaxData) + " a record can hold");
+    }
+    if (stream.size() - position - 4 < length) {
+        throw BiffError(claims() + " but only " + std::to_string(stream.size() - position - 4) +
                         " are left in the stream");
     }
     record.data = stream.substr(position + 4, length);

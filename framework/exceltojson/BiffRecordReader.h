@@ -1,14 +1,15 @@
 #pragma once
 // BiffRecordReader: walks the records of a BIFF8 workbook stream (2-byte type, 2-byte length, data).
 //
-// A record whose header or data would run past the end of the stream is an error, never a read past it.
+// A record whose header or data would run past the end of the stream, or that claims more than a record
+// can hold, is an error, never a read past it.
 
-#include <cstddef>     // offsets
-#include <cstdint>     // record types
-#include <stdexcept>   // BiffError
-#include <string>      // messages
-#include <string_view> // the stream
-#include <vector>      // continued data
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -27,6 +28,8 @@ struct BiffRecord {
 class BiffRecordReader {
 public:
     static constexpr std::uint16_t Continue = 0x003C;
+    // The most data one record holds; longer data goes on in CONTINUE records.
+    static constexpr std::size_t MaxData = 8224;
 
     BiffRecordReader(std::string_view stream, std::size_t offset);
 

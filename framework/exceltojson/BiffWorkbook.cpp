@@ -1,15 +1,15 @@
 #include "framework/exceltojson/BiffWorkbook.h"
 
-#include "framework/exceltojson/BiffData.h"         // fields and strings
-#include "framework/exceltojson/BiffRecordReader.h" // records
-#include "framework/exceltojson/BuiltinFormats.h"   // ids without a FORMAT record
-#include "framework/exceltojson/CompoundFile.h"     // the container
-#include "framework/exceltojson/WorkbookError.h"    // failures
+#include "framework/exceltojson/BiffData.h"
+#include "framework/exceltojson/BiffRecordReader.h"
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/CompoundFile.h"
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <cmath>    // std::isfinite
-#include <cstring>  // std::memcpy
-#include <map>      // custom formats
-#include <optional> // pending formula strings
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
 
 namespace Zentrok::ExcelToJson {
 
@@ -52,7 +52,7 @@ constexpr std::uint8_t VisualBasicModule = 6;
 BiffData DataOf(const BiffRecord& record, std::vector<std::string_view> continuations = {}) {
     std::vector<std::string_view> segments{record.data};
     segments.insert(segments.end(), continuations.begin(), continuations.end());
-    return BiffData(std::move(segments), BiffRecordReader::Describe(record));
+    return BiffData(std::move(segments), record);
 }
 
 // An RK value: a 30-bit integer or the top 30 bits of a double, possibly divided by 100.
@@ -110,10 +110,10 @@ void SetNumber(Cell& cell, double value, const BiffRecord& record) {
 // pending until the STRING record that follows it.
 class CellRecords {
 public:
-    CellRecords(CellSink& sink, const std::vector<std::string>& sharedStrings)
-        : sink(sink), sharedStrings(sharedStrings) {}
+    CellRecords(CellSink& cells, const std::vector<std::string>& strings) : sink(cells), sharedStrings(strings) {}
 
     void Read(const BiffRecord& record, BiffRecordReader& reader) {
+        CheckFixedSize(record);
         if (pending && record.type != Record::String && record.type != Record::SharedFormula &&
             record.type != Record::Array && record.type != Record::Table) {
             pending.reset(); // a string result without its STRING record shows nothing
@@ -245,6 +245,27 @@ public:
     }
 
 private:
+    // Cell records of one size: a different length means the record, and every record after it, is misread.
+    static void CheckFixedSize(const BiffRecord& record) {
+        struct Fixed {
+            std::uint16_t type;
+            const char* name;
+            std::size_t size;
+        };
+        static constexpr Fixed fixed[] = {{Record::Number, "NUMBER", 14},
+                                          {Record::Rk, "RK", 10},
+                                          {Record::LabelSst, "LABELSST", 10},
+                                          {Record::BoolErr, "BOOLERR", 8},
+                                          {Record::Blank, "BLANK", 6}};
+        for (const Fixed& entry : fixed) {
+            if (entry.type == record.type && record.data.size() != entry.size) {
+                throw BiffError(BiffRecordReader::Describe(record) + " (" + entry.name + ") holds " +
+                                std::to_string(record.data.size()) + " bytes, but that record always holds " +
+                                std::to_string(entry.size));
+            }
+        }
+    }
+
     struct PendingString {
         int row;
         Cell cell;

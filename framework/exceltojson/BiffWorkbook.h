@@ -7,13 +7,13 @@
 // LABEL, RSTRING, LABELSST, FORMULA with its cached result (and STRING), BOOLERR; BLANK and MULBLANK
 // hold no value.
 
-#include "framework/exceltojson/ReadLimits.h" // stream bound
-#include "framework/exceltojson/Workbook.h"   // the interface
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include <cstdint>    // offsets, code page
-#include <filesystem> // paths
-#include <string>     // the stream
-#include <vector>     // sheets, strings, formats
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,7 +1,7 @@
 #include "framework/exceltojson/BuiltinFormats.h"
 
-#include <array>   // the table
-#include <utility> // std::pair
+#include <array>
+#include <utility>
 
 namespace Zentrok::ExcelToJson {
 

@@ -6,8 +6,8 @@
 // reader's regional style by spreadsheet programs; here they are the fixed "yyyy-mm-dd" and
 // "yyyy-mm-dd hh:mm:ss", so output never depends on where it was made.
 
-#include <optional> // unknown ids
-#include <string>   // format codes
+#include <optional>
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 

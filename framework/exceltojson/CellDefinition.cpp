@@ -1,12 +1,12 @@
 #include "framework/exceltojson/CellDefinition.h"
 
-#include "platform/core/Errors.h" // platform::ArgumentError
+#include "platform/core/Errors.h"
 
 namespace Zentrok::ExcelToJson {
 
-CellDefinition::CellDefinition(std::vector<std::string> fieldLevels, int startPos, int endPos, bool isArray)
-    : fieldLevels(std::move(fieldLevels)), startPos(startPos), endPos(endPos), isArray(isArray) {
-    if (this->fieldLevels.empty()) {
+CellDefinition::CellDefinition(std::vector<std::string> levels, int start, int end, bool array)
+    : fieldLevels(std::move(levels)), startPos(start), endPos(end), isArray(array) {
+    if (fieldLevels.empty()) {
         throw platform::ArgumentError("a cell definition needs at least one field name");
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // CellDefinition: where one field of a model takes its cells: a single column or a run of columns (an array).
 
-#include <string> // names
-#include <vector> // the dotted path
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,17 +1,18 @@
 #include "framework/exceltojson/CompoundFile.h"
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <gsf/gsf-infile-msole.h> // the compound-file reader
-#include <gsf/gsf-infile.h>       // children by name
-#include <gsf/gsf-input-stdio.h>  // file input
-#include <gsf/gsf-input.h>        // reads
-#include <gsf/gsf-utils.h>        // gsf_init
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-utils.h>
 
-#include <algorithm> // std::equal
-#include <fstream>   // signature sniffing
-#include <memory>    // GObject ownership
-#include <mutex>     // one-time initialisation
+#include "platform/core/Log.h"
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <mutex>
 
 namespace Zentrok::ExcelToJson {
 
@@ -45,9 +46,24 @@ bool StartsWithCompoundSignature(const std::filesystem::path& path) {
     return file.gcount() == 8 && std::equal(head, head + 8, signature);
 }
 
+// The compound-file library reports damage it trips over (failed assertions, bad blocks) on stderr, ahead
+// of the error it then returns. Our own message says what is wrong; its lines go to our log instead.
+void LibraryLog(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+    std::string text = std::string("compound-file reader: ") + (domain != nullptr ? domain : "GLib") + ": " +
+                       (message != nullptr ? message : "");
+    if ((level & G_LOG_LEVEL_ERROR) != 0) {
+        platform::Log::Error(text);
+    } else {
+        platform::Log::Info(text);
+    }
+}
+
 GsfPtr<GsfInfile> OpenContainer(const std::filesystem::path& path) {
     static std::once_flag initialised;
-    std::call_once(initialised, [] { gsf_init(); });
+    std::call_once(initialised, [] {
+        g_log_set_default_handler(LibraryLog, nullptr);
+        gsf_init();
+    });
 
     const std::string pathText = path.string();
     std::error_code status;

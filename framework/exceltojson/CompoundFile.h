@@ -1,11 +1,11 @@
 #pragma once
 // CompoundFile: reads one stream out of an OLE compound file (the container of legacy workbooks).
 
-#include <cstdint>    // size limits
-#include <filesystem> // paths
-#include <optional>   // absent streams
-#include <string>     // stream bytes
-#include <vector>     // candidate names
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -2,11 +2,11 @@
 // Errors that end a conversion: ExcelReadError when the workbook cannot be read, ConversionError when its
 // content does not fit the definitions. Both name the file and, where there is one, the sheet and cell.
 
-#include "framework/exceltojson/WorkbookError.h" // read failure reasons
+#include "framework/exceltojson/WorkbookError.h"
 
-#include "platform/core/Errors.h" // platform::DataError
+#include "platform/core/Errors.h"
 
-#include <string> // messages
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 

@@ -9,8 +9,8 @@
 // field fails at once instead of trying every split of it. (*SKIP) resumes the search after a failed path,
 // since every later start inside it would end at the same place and fail the same way.
 
-#include <string> // paths
-#include <vector> // path pieces
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,6 +1,6 @@
 #include "framework/exceltojson/DateSerial.h"
 
-#include <cmath> // std::llround
+#include <cmath>
 
 namespace Zentrok::ExcelToJson {
 

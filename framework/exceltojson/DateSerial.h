@@ -4,8 +4,8 @@
 // The 1900 date system counts 1900-01-01 as day 1 and, like the spreadsheet it copies, has a 29 February 1900
 // (day 60); day 0 shows as 1900-01-00. The 1904 system counts 1904-01-01 as day 0.
 
-#include <cstdint>  // tick counts
-#include <optional> // out-of-range serials
+#include <cstdint>
+#include <optional>
 
 namespace Zentrok::ExcelToJson {
 

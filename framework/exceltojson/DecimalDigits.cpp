@@ -1,9 +1,11 @@
 #include "framework/exceltojson/DecimalDigits.h"
 
-#include <algorithm> // std::min
-#include <cmath>     // std::fabs, std::isfinite
-#include <cstdio>    // std::snprintf
-#include <cstdlib>   // std::atoi
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace Zentrok::ExcelToJson {
 
@@ -13,12 +15,14 @@ DecimalDigits DecimalDigits::Of(double value) {
     if (magnitude == 0 || !std::isfinite(magnitude)) {
         return result;
     }
-    // "d.dddddddddddddde+XX": 15 significant digits, rounded by the C library from the exact binary value.
+    // "d.dddddddddddddde+XX": 15 significant digits, rounded from the exact binary value as printf's
+    // "%.14e" rounds them.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    std::string text(buffer);
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     std::size_t e = text.find('e');
-    result.exponent = std::atoi(text.c_str() + e + 1);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, result.exponent);
+    result.digits.reserve(15);
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.') {
             result.digits += text[i];

@@ -4,7 +4,7 @@
 // Spreadsheets show at most 15 significant digits and round halves away from zero on that decimal form,
 // so 2.675 shown with two decimals is 2.68 although the double just below it is what the file holds.
 
-#include <string> // digit strings
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 

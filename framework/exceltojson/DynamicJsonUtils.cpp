@@ -1,6 +1,6 @@
 #include "framework/exceltojson/DynamicJsonUtils.h"
 
-#include "platform/core/Errors.h" // platform::InvalidOperationError
+#include "platform/core/Errors.h"
 
 namespace Zentrok::Utils {
 

@@ -1,10 +1,10 @@
 #pragma once
 // DynamicJsonUtils: dotted-path helpers over a JSON document model.
 
-#include <nlohmann/json.hpp> // the document model
+#include <nlohmann/json.hpp>
 
-#include <string> // names
-#include <vector> // paths
+#include <string>
+#include <vector>
 
 namespace Zentrok::Utils {
 

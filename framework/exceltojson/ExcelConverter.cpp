@@ -1,19 +1,36 @@
 #include "framework/exceltojson/ExcelConverter.h"
 
-#include "framework/exceltojson/ConversionError.h"   // failures
-#include "framework/exceltojson/ConverterPatterns.h" // header patterns, path splitting
-#include "framework/exceltojson/DynamicJsonUtils.h"  // the chain walk
-#include "framework/exceltojson/TextTrim.h"          // Unicode trimming
-#include "framework/exceltojson/WorkbookError.h"     // read failures
-#include "framework/exceltojson/WorkbookReader.h"    // opening
+#include "framework/exceltojson/ConversionError.h"
+#include "framework/exceltojson/ConverterPatterns.h"
+#include "framework/exceltojson/DynamicJsonUtils.h"
+#include "framework/exceltojson/JsonText.h"
+#include "framework/exceltojson/TextTrim.h"
+#include "framework/exceltojson/Utf8Text.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/WorkbookReader.h"
 
-#include <map>      // definitions
-#include <optional> // header matches
+#include <map>
+#include <optional>
 
 namespace Zentrok::ExcelToJson {
 
 using nlohmann::ordered_json;
 using Utils::DynamicJsonUtils;
+
+namespace {
+
+// The pattern engine refuses texts that are not UTF-8 without saying where they came from; they are
+// refused here first, naming the cell.
+void RequireUtf8(std::string_view text, const std::string& sheetName, const std::string& cell,
+                 const std::string& what) {
+    std::size_t invalid = Utf8Text::InvalidAt(text);
+    if (invalid != std::string_view::npos) {
+        throw ConversionError("sheet \"" + sheetName + "\", cell " + cell + ": " + what +
+                              " is not valid UTF-8 (at byte " + std::to_string(invalid) + ")");
+    }
+}
+
+} // namespace
 
 ExcelConverter::ExcelConverter(const std::filesystem::path& filePath, const ReadLimits& limits)
     : pathText(filePath.string()), sheetMapper(ConverterPatterns::SheetHeader),
@@ -25,86 +42,79 @@ ExcelConverter::ExcelConverter(const std::filesystem::path& filePath, const Read
     }
     formatter = std::make_unique<CellFormatter>(*workbook);
 
-    std::map<std::string, std::string> definitions;
-    Sheet definitionSheet = ReadSheet(0);
-    for (const Row& row : definitionSheet.rows) {
-        if (row.index < 1) {
-            continue;
-        }
-        std::string key = TextTrim::Trim(formatter->FormatCellValue(row, 0));
-        if (key.empty()) {
-            continue; // a blank row between models
-        }
-        definitions[key] = TextTrim::Trim(formatter->FormatCellValue(row, 1));
-    }
     try {
+        SheetCellTexts definitionSheet(workbook->SheetName(0), *formatter);
+        ReadCells(0, definitionSheet);
+        definitionSheet.Finish();
+        std::map<std::string, std::string> definitions;
+        std::map<std::string, int> definitionRows;
+        for (const SheetCellTexts::RowSpan& row : definitionSheet.Rows()) {
+            if (row.index < 1) {
+                continue;
+            }
+            std::string key(definitionSheet.TextAt(row.index, 0));
+            if (key.empty()) {
+                continue; // a blank row between models
+            }
+            definitions[key] = std::string(definitionSheet.TextAt(row.index, 1));
+            definitionRows[key] = row.index;
+        }
+        for (const auto& [key, text] : definitions) {
+            RequireUtf8(text, definitionSheet.Name(), SheetCellTexts::CellName(definitionRows[key], 1),
+                        "the definition of " + key);
+        }
         sheetBuilder = std::make_unique<SheetBuilder>(definitions, *formatter);
         for (std::size_t i = 1; i < workbook->SheetCount(); ++i) {
             const std::string& name = workbook->SheetName(i);
             if (name.rfind('#', 0) == 0 || name.rfind('~', 0) == 0) {
                 continue;
             }
-            BuildWorkSheetDataWith(ReadSheet(i));
+            BuildWorkSheetDataWith(i);
         }
     } catch (const ConversionError& error) {
         throw ConversionError("cannot convert " + pathText + ": " + error.what());
     }
 }
 
-Sheet ExcelConverter::ReadSheet(std::size_t index) const {
+void ExcelConverter::ReadCells(std::size_t index, CellSink& sink) const {
     try {
-        return workbook->ReadSheet(index);
+        workbook->ReadCells(index, sink);
     } catch (const WorkbookError& error) {
         throw ExcelReadError(pathText, error);
     }
 }
 
-void ExcelConverter::BuildWorkSheetDataWith(const Sheet& sheet) {
-    bool hasText = false;
-    for (const Row& row : sheet.rows) {
-        for (const Cell& cell : row.cells) {
-            hasText = hasText || !TextTrim::Trim(formatter->FormatCellValue(cell)).empty();
-        }
-    }
+void ExcelConverter::BuildWorkSheetDataWith(std::size_t index) {
+    auto texts = std::make_unique<SheetCellTexts>(workbook->SheetName(index), *formatter);
+    ReadCells(index, *texts);
+    texts->Finish();
     // A sheet without any text (a spare "Sheet3") carries no data and no header to obey.
-    if (!hasText) {
+    if (!texts->HasText()) {
         return;
     }
-    const Row* first = sheet.RowAt(0);
-    std::string header = TextTrim::Trim(first == nullptr ? std::string() : formatter->FormatCellValue(*first, 0));
+    const std::string& sheetName = texts->Name();
+    std::string header(texts->TextAt(0, 0));
+    RequireUtf8(header, sheetName, "A1", "the sheet header");
     std::optional<platform::Regex::Match> match = sheetMapper.Search(header);
     if (!match) {
         std::optional<platform::Regex::Match> model = modelCapture.Search(header);
         std::string detail = model ? "cell A1 \"" + header + "\" names model " + model->Group("id") +
                                          " but no destination; write it as \"" + model->Group("id") + " = path\""
                                    : "cell A1 \"" + header + "\" is not a sheet header such as \"#Model = path\"";
-        throw ConversionError("sheet \"" + sheet.name + "\": " + detail +
+        throw ConversionError("sheet \"" + sheetName + "\": " + detail +
                               " (or start the sheet's name with ~ to skip it)");
     }
     std::vector<std::string> path = ConverterPatterns::SplitPath(match->Group("path"));
     bool keyed = match->Has("star") && !match->Group("star").empty();
 
-    std::vector<ordered_json> rows = sheetBuilder->BuildSheetDataWith(sheet, match->Group("id"));
-    if (keyed) {
-        std::vector<ordered_json> keyedResult;
-        keyedResult.push_back(GetKeyPairedDataWith(sheet.name, std::move(rows)));
-        rows = std::move(keyedResult);
-    }
-    CombineRootDataWith(sheet.name, path, std::move(rows));
-}
-
-ordered_json ExcelConverter::GetKeyPairedDataWith(const std::string& sheetName, std::vector<ordered_json> rows) {
-    ordered_json pair = ordered_json::object();
-    pair["key"] = sheetName;
-    pair["entity"] = ordered_json::array();
-    for (ordered_json& row : rows) {
-        pair["entity"].push_back(std::move(row));
-    }
-    return pair;
+    SheetRows rows = sheetBuilder->BuildSheetRowsWith(*texts, match->Group("id"));
+    std::string name = sheetName;
+    convertedSheets.push_back({std::move(texts), std::move(rows), keyed});
+    CombineRootDataWith(name, path, convertedSheets.size() - 1);
 }
 
 void ExcelConverter::CombineRootDataWith(const std::string& sheetName, const std::vector<std::string>& path,
-                                         std::vector<ordered_json> result) {
+                                         std::size_t converted) {
     std::string dotted;
     for (const std::string& piece : path) {
         dotted += (dotted.empty() ? "" : ".") + piece;
@@ -127,17 +137,172 @@ void ExcelConverter::CombineRootDataWith(const std::string& sheetName, const std
     } else if (!slot.is_array()) {
         throw fail("it already holds " + DynamicJsonUtils::KindOf(slot) + ", not an array");
     }
-    for (ordered_json& item : result) {
-        slot.push_back(std::move(item));
-    }
+    // The array holds the sheet's number; its rows (or its keyed object) are written in its place.
+    slot.push_back(converted);
 }
 
 std::string ExcelConverter::LoadJson() const {
+    RowPieces pieces(convertedSheets.size());
+    std::string out;
+    out.reserve(PlanNode(rootData, 0, pieces) + 1);
     try {
-        return rootData.dump(2);
-    } catch (const nlohmann::json::type_error& error) {
-        throw ConversionError("cannot convert " + pathText + ": a cell's text is not valid UTF-8 (" + error.what() +
-                              ")");
+        WriteNode(out, rootData, 0, pieces);
+    } catch (const ConversionError& error) {
+        throw ConversionError("cannot convert " + pathText + ": " + error.what());
+    }
+    // Room for the line end a caller adds, so adding it never copies the whole document.
+    out.reserve(out.size() + 1);
+    return out;
+}
+
+std::size_t ExcelConverter::PlanNode(const ordered_json& node, int depth, RowPieces& pieces) const {
+    std::size_t size = 16 + static_cast<std::size_t>(depth * JsonText::IndentWidth);
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            size += key.size() + 8 + PlanNode(value, depth + 1, pieces);
+        }
+        return size;
+    }
+    for (const ordered_json& item : node) {
+        std::size_t index = item.get<std::size_t>();
+        const ConvertedSheet& sheet = convertedSheets[index];
+        int rowDepth = sheet.keyed ? depth + 3 : depth + 1;
+        std::string literal;
+        CompileRow(sheet.rows.rowTemplate, rowDepth, pieces[index], literal);
+        pieces[index].push_back({literal, -1});
+        std::size_t literalSize = static_cast<std::size_t>(rowDepth * JsonText::IndentWidth) + 2;
+        for (const RowPiece& piece : pieces[index]) {
+            literalSize += piece.literal.size() + (piece.column >= 0 ? 2 : 0);
+        }
+        size += sheet.rows.rows.size() * literalSize + sheet.texts->TextBytes() + 64 + sheet.texts->Name().size();
+    }
+    return size;
+}
+
+void ExcelConverter::CompileRow(const ordered_json& node, int depth, std::vector<RowPiece>& pieces,
+                                std::string& literal) {
+    if (node.is_string()) {
+        pieces.push_back({literal, std::stoi(node.get_ref<const std::string&>())});
+        literal.clear();
+        return;
+    }
+    const bool object = node.is_object();
+    if (node.empty()) {
+        literal += object ? "{}" : "[]";
+        return;
+    }
+    literal += object ? "{\n" : "[\n";
+    std::size_t i = 0;
+    for (const auto& [key, value] : node.items()) {
+        JsonText::AppendIndent(literal, depth + 1);
+        if (object) {
+            JsonText::AppendString(literal, key);
+            literal += ": ";
+        }
+        CompileRow(value, depth + 1, pieces, literal);
+        literal += ++i < node.size() ? ",\n" : "\n";
+    }
+    JsonText::AppendIndent(literal, depth);
+    literal += object ? '}' : ']';
+}
+
+void ExcelConverter::WriteNode(std::string& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
+    if (node.is_object()) {
+        if (node.empty()) {
+            out += "{}";
+            return;
+        }
+        out += "{\n";
+        std::size_t i = 0;
+        for (const auto& [key, value] : node.items()) {
+            JsonText::AppendIndent(out, depth + 1);
+            JsonText::AppendString(out, key);
+            out += ": ";
+            WriteNode(out, value, depth + 1, pieces);
+            out += ++i < node.size() ? ",\n" : "\n";
+        }
+        JsonText::AppendIndent(out, depth);
+        out += '}';
+        return;
+    }
+    std::size_t items = 0;
+    for (const ordered_json& item : node) {
+        const ConvertedSheet& sheet = convertedSheets[item.get<std::size_t>()];
+        items += sheet.keyed ? 1 : sheet.rows.rows.size();
+    }
+    if (items == 0) {
+        out += "[]";
+        return;
+    }
+    out += "[\n";
+    bool first = true;
+    for (const ordered_json& item : node) {
+        std::size_t index = item.get<std::size_t>();
+        if (convertedSheets[index].keyed) {
+            out += first ? "" : ",\n";
+            first = false;
+            JsonText::AppendIndent(out, depth + 1);
+            WriteKeyPairedData(out, index, depth + 1, pieces);
+        } else {
+            WriteRows(out, index, depth + 1, pieces, first);
+        }
+    }
+    out += '\n';
+    JsonText::AppendIndent(out, depth);
+    out += ']';
+}
+
+void ExcelConverter::WriteKeyPairedData(std::string& out, std::size_t index, int depth, const RowPieces& pieces) const {
+    const ConvertedSheet& sheet = convertedSheets[index];
+    out += "{\n";
+    JsonText::AppendIndent(out, depth + 1);
+    out += "\"key\": ";
+    WriteText(out, sheet.texts->Name(), sheet.texts->Name(), -1, -1);
+    out += ",\n";
+    JsonText::AppendIndent(out, depth + 1);
+    out += "\"entity\": ";
+    if (sheet.rows.rows.empty()) {
+        out += "[]";
+    } else {
+        out += "[\n";
+        bool first = true;
+        WriteRows(out, index, depth + 2, pieces, first);
+        out += '\n';
+        JsonText::AppendIndent(out, depth + 1);
+        out += ']';
+    }
+    out += '\n';
+    JsonText::AppendIndent(out, depth);
+    out += '}';
+}
+
+void ExcelConverter::WriteRows(std::string& out, std::size_t index, int depth, const RowPieces& pieces,
+                               bool& first) const {
+    const ConvertedSheet& sheet = convertedSheets[index];
+    const SheetCellTexts& texts = *sheet.texts;
+    std::vector<std::string_view> columns;
+    for (std::size_t row : sheet.rows.rows) {
+        const SheetCellTexts::RowSpan& span = texts.Rows()[row];
+        texts.RowTexts(span, sheet.rows.columnAmount, columns);
+        out += first ? "" : ",\n";
+        first = false;
+        JsonText::AppendIndent(out, depth);
+        for (const RowPiece& piece : pieces[index]) {
+            out += piece.literal;
+            if (piece.column >= 0) {
+                WriteText(out, columns[static_cast<std::size_t>(piece.column)], texts.Name(), span.index, piece.column);
+            }
+        }
+    }
+}
+
+void ExcelConverter::WriteText(std::string& out, std::string_view text, const std::string& sheetName, int row,
+                               int column) const {
+    std::size_t invalid = JsonText::AppendString(out, text);
+    if (invalid != std::string_view::npos) {
+        std::string where = row < 0 ? "its name" : "cell " + SheetCellTexts::CellName(row, column) + ": the text";
+        throw ConversionError("sheet \"" + sheetName + "\", " + where + " is not valid UTF-8 (at byte " +
+                              std::to_string(invalid) + ")");
     }
 }
 

@@ -5,20 +5,25 @@
 // definition text ("name = 0, stats.hp : 3, skill = 4-6"). Every other sheet whose name starts with neither
 // "#" nor "~" is a data sheet: A1 is its header ("#Character = data.characters", a trailing "*" for the
 // keyed form), row 1 its column header, rows from 2 on its data.
+//
+// Sheets are kept as compact texts, never as JSON values: `rootData` holds the document's objects and
+// arrays, each array the numbers of the converted sheets that go into it, and LoadJson writes the rows
+// straight from the texts.
 
-#include "framework/exceltojson/CellFormatter.h" // cell texts
-#include "framework/exceltojson/ReadLimits.h"    // inflation bounds
-#include "framework/exceltojson/SheetBuilder.h"  // rows to objects
-#include "framework/exceltojson/Workbook.h"      // the workbook
+#include "framework/exceltojson/CellFormatter.h"
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/SheetBuilder.h"
+#include "framework/exceltojson/SheetCellTexts.h"
+#include "framework/exceltojson/SheetRows.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include "platform/text/Regex.h" // the sheet-header pattern
+#include "platform/text/Regex.h"
 
-#include <nlohmann/json.hpp> // the document
-
-#include <filesystem> // paths
-#include <memory>     // owned parts
-#include <string>     // texts
-#include <vector>     // paths, rows
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -28,17 +33,35 @@ public:
     // when its content does not fit its definitions; both name the file.
     explicit ExcelConverter(const std::filesystem::path& filePath, const ReadLimits& limits = {});
 
-    // The document as indented JSON text (two spaces), every value a string.
+    // The document as indented JSON text (two spaces), every value a string. Throws ConversionError naming
+    // the file, the sheet and the cell of a text that is not valid UTF-8.
     std::string LoadJson() const;
-    const nlohmann::ordered_json& RootData() const { return rootData; }
 
 private:
-    Sheet ReadSheet(std::size_t index) const;
-    void BuildWorkSheetDataWith(const Sheet& sheet);
-    void CombineRootDataWith(const std::string& sheetName, const std::vector<std::string>& path,
-                             std::vector<nlohmann::ordered_json> result);
-    static nlohmann::ordered_json GetKeyPairedDataWith(const std::string& sheetName,
-                                                       std::vector<nlohmann::ordered_json> rows);
+    struct ConvertedSheet {
+        std::unique_ptr<SheetCellTexts> texts;
+        SheetRows rows;
+        bool keyed = false;
+    };
+    // A row written out: literal text, then the text of a column (none when column < 0), and so on.
+    struct RowPiece {
+        std::string literal;
+        int column = -1;
+    };
+    using RowPieces = std::vector<std::vector<RowPiece>>; // by converted sheet
+
+    void ReadCells(std::size_t index, CellSink& sink) const;
+    void BuildWorkSheetDataWith(std::size_t index);
+    void CombineRootDataWith(const std::string& sheetName, const std::vector<std::string>& path, std::size_t converted);
+    // Compiles every sheet's rows at the depth they are written at; returns the document's size, nearly.
+    std::size_t PlanNode(const nlohmann::ordered_json& node, int depth, RowPieces& pieces) const;
+    static void CompileRow(const nlohmann::ordered_json& node, int depth, std::vector<RowPiece>& pieces,
+                           std::string& literal);
+    void WriteNode(std::string& out, const nlohmann::ordered_json& node, int depth, const RowPieces& pieces) const;
+    void WriteRows(std::string& out, std::size_t sheet, int depth, const RowPieces& pieces, bool& first) const;
+    void WriteKeyPairedData(std::string& out, std::size_t sheet, int depth, const RowPieces& pieces) const;
+    // A text of the sheet: its name (row < 0) or a cell's.
+    void WriteText(std::string& out, std::string_view text, const std::string& sheetName, int row, int column) const;
 
     std::string pathText;
     platform::Regex sheetMapper;
@@ -47,6 +70,7 @@ private:
     std::unique_ptr<CellFormatter> formatter;
     std::unique_ptr<SheetBuilder> sheetBuilder;
     nlohmann::ordered_json rootData = nlohmann::ordered_json::object();
+    std::vector<ConvertedSheet> convertedSheets;
 };
 
 } // namespace Zentrok::ExcelToJson

@@ -1,6 +1,6 @@
 #include "framework/exceltojson/ExcelToJsonUtils.h"
 
-#include "framework/exceltojson/ExcelConverter.h" // the conversion
+#include "framework/exceltojson/ExcelConverter.h"
 
 namespace Zentrok::ExcelToJson {
 

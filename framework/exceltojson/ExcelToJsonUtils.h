@@ -1,10 +1,10 @@
 #pragma once
 // ExcelToJsonUtils: the tool's entry: a workbook path in, indented JSON text out.
 
-#include "framework/exceltojson/ReadLimits.h" // inflation bounds
+#include "framework/exceltojson/ReadLimits.h"
 
-#include <filesystem> // paths
-#include <string>     // the document
+#include <filesystem>
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,7 +1,7 @@
 #pragma once
 // IJsonReceiveHandler: anything that takes the produced JSON text.
 
-#include <string> // the document
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 

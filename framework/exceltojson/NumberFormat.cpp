@@ -1,14 +1,14 @@
 #include "framework/exceltojson/NumberFormat.h"
 
-#include "framework/exceltojson/BuiltinFormats.h" // fixed date and time of the system tags
-#include "framework/exceltojson/DateSerial.h"     // serial -> calendar
-#include "framework/exceltojson/DecimalDigits.h"  // rounding as the spreadsheet shows
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/DateSerial.h"
+#include "framework/exceltojson/DecimalDigits.h"
 
-#include <algorithm> // std::max, std::min
-#include <charconv>  // std::from_chars
-#include <cmath>     // std::floor, std::fabs, std::llround
-#include <cstdint>   // std::int64_t
-#include <cstdio>    // std::snprintf
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 namespace Zentrok::ExcelToJson {
 
@@ -101,10 +101,10 @@ Token Make(TokenKind kind, std::string text = {}, int count = 0) {
 // Digits beyond the placeholders go before the first one; thousands separators follow every third digit.
 class PartWriter {
 public:
-    PartWriter(std::string& out, std::string integerDigits, std::string fractionDigits, int integerPlaces,
-               bool grouping)
-        : out(out), integer(std::move(integerDigits)), fraction(std::move(fractionDigits)),
-          integerPlaces(integerPlaces), grouping(grouping) {
+    PartWriter(std::string& target, std::string integerDigits, std::string fractionDigits, int placeholders,
+               bool groupThousands)
+        : out(target), integer(std::move(integerDigits)), fraction(std::move(fractionDigits)),
+          integerPlaces(placeholders), grouping(groupThousands) {
         std::size_t last = fraction.find_last_not_of('0');
         lastSignificant = last == std::string::npos ? -1 : static_cast<int>(last);
     }
@@ -658,6 +658,60 @@ std::string NumberFormat::RenderScientific(const Section& section, double magnit
     return out;
 }
 
+namespace {
+
+// The fraction round(value * d) / d closest to `value` over the denominators d = 1 .. `largest`, the
+// smaller d on a tie: what trying every denominator finds. The closest fraction with a bounded denominator
+// is a convergent of value's continued fraction or the last semiconvergent before the bound, so only those
+// few denominators are tried, with the same measure of closeness.
+void BestFraction(double value, std::int64_t largest, std::int64_t& numerator, std::int64_t& denominator) {
+    double bestError = 2;
+    auto consider = [&](std::int64_t candidate) {
+        std::int64_t top = std::llround(value * static_cast<double>(candidate));
+        double error = std::fabs(value - static_cast<double>(top) / static_cast<double>(candidate));
+        if (error < bestError || (error == bestError && candidate < denominator)) {
+            bestError = error;
+            numerator = top;
+            denominator = candidate;
+        }
+    };
+    // Where value * d loses its integer precision, the rounding of the measure itself decides: try them all.
+    if (value * static_cast<double>(largest + 1) >= 0x1p52) {
+        for (std::int64_t candidate = 1; candidate <= largest; ++candidate) {
+            consider(candidate);
+        }
+        return;
+    }
+    // Denominators of the convergents: k(i) = a(i) * k(i-1) + k(i-2).
+    std::int64_t before = 1; // k(i-2)
+    std::int64_t last = 0;   // k(i-1)
+    double rest = value;
+    for (int step = 0; step < 64; ++step) {
+        double whole = std::floor(rest);
+        if (last > 0 && whole > static_cast<double>((largest - before) / last)) {
+            std::int64_t steps = (largest - before) / last;
+            if (steps >= 1) {
+                consider(before + steps * last); // the last semiconvergent within the bound
+            }
+            return;
+        }
+        std::int64_t next = static_cast<std::int64_t>(whole) * last + before;
+        consider(next);
+        before = last;
+        last = next;
+        double fraction = rest - whole;
+        if (fraction <= 0) {
+            return;
+        }
+        rest = 1 / fraction;
+        if (!std::isfinite(rest)) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
 std::string NumberFormat::RenderFraction(const Section& section, double magnitude, bool negative) const {
     const auto& tokens = section.tokens;
     std::size_t slashAt = 0;
@@ -698,16 +752,7 @@ std::string NumberFormat::RenderFraction(const Section& section, double magnitud
         for (int i = 0; i < places; ++i) {
             largest *= 10;
         }
-        double bestError = 2;
-        for (std::int64_t candidate = 1; candidate < largest; ++candidate) {
-            std::int64_t top = std::llround(part * static_cast<double>(candidate));
-            double error = std::fabs(part - static_cast<double>(top) / static_cast<double>(candidate));
-            if (error < bestError) {
-                bestError = error;
-                numerator = top;
-                denominator = candidate;
-            }
-        }
+        BestFraction(part, largest - 1, numerator, denominator);
     }
     if (hasWhole && numerator == denominator) {
         whole += 1;
@@ -855,8 +900,8 @@ std::string NumberFormat::General(double value) {
     double magnitude = std::fabs(value);
     if (magnitude < 1e15 && std::floor(magnitude) == magnitude) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
-        return sign + buffer;
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0).ptr;
+        return sign + std::string(buffer, end);
     }
     DecimalDigits digits = DecimalDigits::Of(magnitude).RoundedToSignificant(11);
     int exponent = digits.Exponent();

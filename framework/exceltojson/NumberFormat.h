@@ -9,10 +9,10 @@
 // Month and day names are English. A date outside 1900-01-00 .. 9999-12-31 shows as its General number.
 // The system date and time tags [$-F800] and [$-F400] show the fixed date and time of BuiltinFormats.
 
-#include <optional>    // section conditions
-#include <string>      // codes and texts
-#include <string_view> // codes
-#include <vector>      // sections and tokens
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

@@ -2,7 +2,7 @@
 // ReadLimits: how much a workbook may inflate to before it is refused. A few kilobytes of zip can expand
 // to gigabytes; real workbooks for game tables are far below these bounds.
 
-#include <cstdint> // byte counts
+#include <cstdint>
 
 namespace Zentrok::ExcelToJson {
 

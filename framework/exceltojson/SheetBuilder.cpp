@@ -1,12 +1,12 @@
 #include "framework/exceltojson/SheetBuilder.h"
 
-#include "framework/exceltojson/ConversionError.h"   // failures
-#include "framework/exceltojson/ConverterPatterns.h" // the definition pattern, path splitting
-#include "framework/exceltojson/DynamicJsonUtils.h"  // the chain walk
-#include "framework/exceltojson/TextTrim.h"          // Unicode trimming
+#include "framework/exceltojson/ConversionError.h"
+#include "framework/exceltojson/ConverterPatterns.h"
+#include "framework/exceltojson/DynamicJsonUtils.h"
+#include "framework/exceltojson/TextTrim.h"
 
-#include <algorithm> // std::stable_sort
-#include <charconv>  // std::from_chars
+#include <algorithm>
+#include <charconv>
 
 namespace Zentrok::ExcelToJson {
 
@@ -14,18 +14,6 @@ using nlohmann::ordered_json;
 using Utils::DynamicJsonUtils;
 
 namespace {
-
-std::string ColumnName(int column) {
-    std::string name;
-    for (int n = column + 1; n > 0; n = (n - 1) / 26) {
-        name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
-    }
-    return name;
-}
-
-std::string CellName(int row, int column) {
-    return ColumnName(column) + std::to_string(row + 1);
-}
 
 std::string Path(const std::vector<std::string>& levels) {
     std::string path;
@@ -41,7 +29,8 @@ const char* SheetBuilder::DefinitionPattern() {
     return ConverterPatterns::Definition;
 }
 
-SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& df) : df(df) {
+SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& formatter)
+    : df(formatter) {
     const platform::Regex definitionPattern(ConverterPatterns::Definition);
     for (const auto& [modelId, text] : definitions) {
         try {
@@ -85,25 +74,47 @@ const std::vector<CellDefinition>* SheetBuilder::DefinitionsOf(const std::string
     return found == definitionPrototypes.end() ? nullptr : &found->second;
 }
 
-int SheetBuilder::UsableColumns(const Row* header) {
-    if (header == nullptr) {
+int SheetBuilder::UsableColumns(const SheetCellTexts& sheet) {
+    const auto& rows = sheet.Rows();
+    auto header = std::lower_bound(rows.begin(), rows.end(), 1,
+                                   [](const SheetCellTexts::RowSpan& span, int value) { return span.index < value; });
+    if (header == rows.end() || header->index != 1) {
         return 0;
     }
     int end = 0;
-    for (const Cell& cell : header->cells) {
-        std::string text = TextTrim::Trim(df.FormatCellValue(cell));
-        if (text.rfind('~', 0) == 0) {
-            return cell.column;
+    for (std::size_t i = header->begin; i < header->end; ++i) {
+        const SheetCellTexts::Entry& entry = sheet.Entries()[i];
+        std::string_view text = sheet.TextOf(entry);
+        if (!text.empty() && text.front() == '~') {
+            return entry.column;
         }
         if (!text.empty()) {
-            end = cell.column + 1;
+            end = entry.column + 1;
         }
     }
     return end;
 }
 
 std::vector<ordered_json> SheetBuilder::BuildSheetDataWith(const Sheet& sheet, const std::string& modelId) {
-    sheetName = sheet.name;
+    SheetCellTexts texts(sheet.name, df);
+    for (const Row& row : sheet.rows) {
+        for (const Cell& cell : row.cells) {
+            texts.Add(row.index, cell);
+        }
+    }
+    texts.Finish();
+    SheetRows converted = BuildSheetRowsWith(texts, modelId);
+    std::vector<ordered_json> rows;
+    std::vector<std::string_view> columns;
+    for (std::size_t index : converted.rows) {
+        texts.RowTexts(texts.Rows()[index], converted.columnAmount, columns);
+        rows.push_back(FillRow(converted.rowTemplate, columns));
+    }
+    return rows;
+}
+
+SheetRows SheetBuilder::BuildSheetRowsWith(const SheetCellTexts& sheet, const std::string& modelId) {
+    sheetName = sheet.Name();
     modelName = modelId;
     auto sheetError = [&](const std::string& detail) {
         return ConversionError("sheet \"" + sheetName + "\": " + detail);
@@ -117,33 +128,58 @@ std::vector<ordered_json> SheetBuilder::BuildSheetDataWith(const Sheet& sheet, c
     }
     definition = &definitionGroup->front();
 
-    const int columnAmount = UsableColumns(sheet.RowAt(1));
-    std::vector<ordered_json> rows;
-    for (const Row& row : sheet.rows) {
+    SheetRows result;
+    result.columnAmount = UsableColumns(sheet);
+    const auto& rows = sheet.Rows();
+    std::vector<std::string_view> texts;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SheetCellTexts::RowSpan& row = rows[r];
         if (row.index < 2) {
             continue;
         }
-        std::vector<std::string> texts;
-        bool blank = true;
-        for (int col = 0; col < columnAmount; ++col) {
-            texts.push_back(TextTrim::Trim(df.FormatCellValue(row, col)));
-            blank = blank && texts.back().empty();
-        }
-        if (columnAmount == 0) {
-            for (const Cell& cell : row.cells) {
-                if (!TextTrim::Trim(df.FormatCellValue(cell)).empty()) {
+        if (result.columnAmount == 0) {
+            for (std::size_t i = row.begin; i < row.end; ++i) {
+                if (sheet.Entries()[i].length > 0) {
                     throw sheetError("row 2, the column header, has no column names, so row " +
                                      std::to_string(row.index + 1) + " cannot be read");
                 }
             }
         }
+        sheet.RowTexts(row, result.columnAmount, texts);
         // A blank row is a gap, not the end: later rows are still read.
-        if (blank) {
+        if (std::all_of(texts.begin(), texts.end(), [](std::string_view text) { return text.empty(); })) {
             continue;
         }
-        rows.push_back(BuildRow(row.index, texts));
+        if (result.rows.empty()) {
+            // Whether a row fits the definitions depends on its columns, not on its texts: the first row
+            // settles it for all, with its own texts in the message, and gives the shape of every row.
+            BuildRow(row.index, texts);
+            std::vector<std::string> numbers;
+            for (int col = 0; col < result.columnAmount; ++col) {
+                numbers.push_back(std::to_string(col));
+            }
+            result.rowTemplate = BuildRow(row.index, std::vector<std::string_view>(numbers.begin(), numbers.end()));
+        }
+        result.rows.push_back(r);
     }
-    return rows;
+    return result;
+}
+
+ordered_json SheetBuilder::FillRow(const ordered_json& rowTemplate, const std::vector<std::string_view>& texts) {
+    if (rowTemplate.is_string()) {
+        return std::string(texts.at(std::stoul(rowTemplate.get_ref<const std::string&>())));
+    }
+    ordered_json filled = rowTemplate.is_array() ? ordered_json::array() : ordered_json::object();
+    if (rowTemplate.is_array()) {
+        for (const ordered_json& item : rowTemplate) {
+            filled.push_back(FillRow(item, texts));
+        }
+    } else {
+        for (const auto& [key, value] : rowTemplate.items()) {
+            filled[key] = FillRow(value, texts);
+        }
+    }
+    return filled;
 }
 
 ordered_json SheetBuilder::GetRowDataWith(const Row& row, int columnAmount) {
@@ -154,10 +190,10 @@ ordered_json SheetBuilder::GetRowDataWith(const Row& row, int columnAmount) {
     for (int col = 0; col < columnAmount; ++col) {
         texts.push_back(TextTrim::Trim(df.FormatCellValue(row, col)));
     }
-    return BuildRow(row.index, texts);
+    return BuildRow(row.index, std::vector<std::string_view>(texts.begin(), texts.end()));
 }
 
-ordered_json SheetBuilder::BuildRow(int index, const std::vector<std::string>& texts) {
+ordered_json SheetBuilder::BuildRow(int index, const std::vector<std::string_view>& texts) {
     rowIndex = index;
     rowData = ordered_json::object();
     definition = &definitionGroup->front();
@@ -165,7 +201,7 @@ ordered_json SheetBuilder::BuildRow(int index, const std::vector<std::string>& t
     counter = 0;
     for (std::size_t col = 0; col < texts.size(); ++col) {
         columnIndex = static_cast<int>(col);
-        ConvertCell(texts[col]);
+        ConvertCell(std::string(texts[col]));
     }
     return std::move(rowData);
 }
@@ -218,13 +254,14 @@ void SheetBuilder::InsertGroupCellData(ordered_json& data, const std::string& te
     auto found = parent.find(definition->FieldName());
     if (found == parent.end() || !found->is_array()) {
         Fail("array field " + Path(definition->FieldLevels()) + " starts at column " +
-             ColumnName(definition->StartPos()) + ", but its cells begin here");
+             SheetCellTexts::ColumnName(definition->StartPos()) + ", but its cells begin here");
     }
     found->push_back(text);
 }
 
 void SheetBuilder::Fail(const std::string& detail) const {
-    throw ConversionError("sheet \"" + sheetName + "\", cell " + CellName(rowIndex, columnIndex) + ": " + detail);
+    throw ConversionError("sheet \"" + sheetName + "\", cell " + SheetCellTexts::CellName(rowIndex, columnIndex) +
+                          ": " + detail);
 }
 
 } // namespace Zentrok::ExcelToJson

@@ -1,17 +1,20 @@
 #pragma once
 // SheetBuilder: turns the rows of a data sheet into JSON row objects by its model's cell definitions.
 
-#include "framework/exceltojson/CellDefinition.h" // field definitions
-#include "framework/exceltojson/CellFormatter.h"  // cell texts
-#include "framework/exceltojson/Workbook.h"       // sheets and rows
+#include "framework/exceltojson/CellDefinition.h"
+#include "framework/exceltojson/CellFormatter.h"
+#include "framework/exceltojson/SheetCellTexts.h"
+#include "framework/exceltojson/SheetRows.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include "platform/text/Regex.h" // the definition pattern
+#include "platform/text/Regex.h"
 
-#include <nlohmann/json.hpp> // row objects
+#include <nlohmann/json.hpp>
 
-#include <map>    // models
-#include <string> // texts
-#include <vector> // rows, definitions
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -25,14 +28,20 @@ public:
     std::vector<nlohmann::ordered_json> BuildSheetDataWith(const Sheet& sheet, const std::string& modelId);
     // One row object from the texts of columns 0 .. columnAmount - 1.
     nlohmann::ordered_json GetRowDataWith(const Row& row, int columnAmount);
+    // What BuildSheetDataWith gives, kept compact: the rows' shape and which rows, for writing them out
+    // straight from `sheet`. Throws ConversionError as BuildSheetDataWith does.
+    SheetRows BuildSheetRowsWith(const SheetCellTexts& sheet, const std::string& modelId);
+    // A row object of `rowTemplate`'s shape holding `texts` (by column).
+    static nlohmann::ordered_json FillRow(const nlohmann::ordered_json& rowTemplate,
+                                          const std::vector<std::string_view>& texts);
 
     // Definitions from matches of the definition pattern, sorted by EndPos (stable).
     static std::vector<CellDefinition> ColumnDefinitionGroupWith(const std::vector<platform::Regex::Match>& matches);
     static const char* DefinitionPattern();
 
-    // The usable columns of a header row: up to the first cell starting with "~", else up to the last cell
-    // with text. Columns count by their position, so a gap in the header shifts nothing.
-    int UsableColumns(const Row* header);
+    // The usable columns of the sheet's header row (row 1): up to the first cell starting with "~", else up
+    // to the last cell with text. Columns count by their position, so a gap in the header shifts nothing.
+    static int UsableColumns(const SheetCellTexts& sheet);
 
     const std::vector<CellDefinition>* DefinitionsOf(const std::string& modelId) const;
 
@@ -41,7 +50,7 @@ public:
     void AddSingleCellData(nlohmann::ordered_json& rowData, const std::string& text);
 
 private:
-    nlohmann::ordered_json BuildRow(int index, const std::vector<std::string>& texts);
+    nlohmann::ordered_json BuildRow(int index, const std::vector<std::string_view>& texts);
     void ConvertCell(const std::string& text);
     nlohmann::ordered_json& ParentOf(nlohmann::ordered_json& rowData);
     [[noreturn]] void Fail(const std::string& detail) const;

@@ -1,8 +1,8 @@
 #include "framework/exceltojson/TextTrim.h"
 
-#include "framework/exceltojson/Utf8Text.h" // code points
+#include "framework/exceltojson/Utf8Text.h"
 
-#include <cstddef> // std::size_t
+#include <cstddef>
 
 namespace Zentrok::ExcelToJson {
 
@@ -12,6 +12,15 @@ bool TextTrim::IsWhiteSpace(char32_t c) {
 }
 
 std::string TextTrim::Trim(std::string_view text) {
+    return std::string(TrimView(text));
+}
+
+std::string_view TextTrim::TrimView(std::string_view text) {
+    // Most cells have nothing to trim: an ASCII letter or digit at both ends settles it.
+    auto plain = [](char c) { return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x7F; };
+    if (text.empty() || (plain(text.front()) && plain(text.back()))) {
+        return text;
+    }
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t length = 0;
@@ -34,7 +43,7 @@ std::string TextTrim::Trim(std::string_view text) {
         }
         end = start;
     }
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
 
 } // namespace Zentrok::ExcelToJson

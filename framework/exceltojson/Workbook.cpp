@@ -1,6 +1,6 @@
 #include "framework/exceltojson/Workbook.h"
 
-#include <algorithm> // std::lower_bound, std::sort
+#include <algorithm>
 
 namespace Zentrok::ExcelToJson {
 

@@ -4,13 +4,13 @@
 // A reader fills sheets with the cells the file stores: their kind, their value and the number
 // format of their style. Turning a cell into the text the spreadsheet shows is CellFormatter's job.
 
-#include <cstddef>  // std::size_t
-#include <cstdint>  // style indices
-#include <memory>   // std::unique_ptr
-#include <optional> // absent cells
-#include <string>   // texts
-#include <utility>  // std::move
-#include <vector>   // rows and cells
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -54,13 +54,15 @@ public:
     virtual ~CellSink() = default;
     // `cell` is valid only during the call.
     virtual void Add(int row, const Cell& cell) = 0;
+    // About how many cells are coming, when the reader can tell before reading them.
+    virtual void Expect(std::size_t cells) { (void)cells; }
 };
 
 // Collects cells in any order and hands them out as a sheet: rows and cells sorted, a cell stored twice
 // keeping its last value, so readers need not trust the file's order.
 class SheetAssembler : public CellSink {
 public:
-    explicit SheetAssembler(std::string name) : name(std::move(name)) {}
+    explicit SheetAssembler(std::string sheetName) : name(std::move(sheetName)) {}
     void Add(int row, const Cell& cell) override;
     Sheet Finish();
 

@@ -1,9 +1,9 @@
 #pragma once
 // WorkbookError: why a workbook could not be read. Every message names the file.
 
-#include "platform/core/Errors.h" // platform::DataError
+#include "platform/core/Errors.h"
 
-#include <string> // messages
+#include <string>
 
 namespace Zentrok::ExcelToJson {
 
@@ -19,7 +19,7 @@ public:
         UnreadableSheet, // one sheet's data is broken
     };
 
-    WorkbookError(Reason reason, const std::string& message) : platform::DataError(message), reason(reason) {}
+    WorkbookError(Reason why, const std::string& message) : platform::DataError(message), reason(why) {}
 
     Reason GetReason() const { return reason; }
 

@@ -1,11 +1,11 @@
 #include "framework/exceltojson/WorkbookReader.h"
 
-#include "framework/exceltojson/BiffWorkbook.h"  // .xls
-#include "framework/exceltojson/WorkbookError.h" // failures
-#include "framework/exceltojson/XlsxWorkbook.h"  // .xlsx
+#include "framework/exceltojson/BiffWorkbook.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/XlsxWorkbook.h"
 
-#include <cctype>  // std::tolower
-#include <fstream> // readability check
+#include <cctype>
+#include <fstream>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,11 +1,11 @@
 #pragma once
 // WorkbookReader: opens a workbook file with the reader its extension calls for.
 
-#include "framework/exceltojson/ReadLimits.h" // inflation bounds
-#include "framework/exceltojson/Workbook.h"   // the workbook interface
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include <filesystem> // paths
-#include <memory>     // std::unique_ptr
+#include <filesystem>
+#include <memory>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,18 +1,18 @@
 #include "framework/exceltojson/XlsxWorkbook.h"
 
-#include "framework/exceltojson/BuiltinFormats.h" // ids without a numFmt
-#include "framework/exceltojson/DateSerial.h"     // ISO dates of t="d" cells
-#include "framework/exceltojson/Utf8Text.h"       // escaped characters
-#include "framework/exceltojson/WorkbookError.h"  // failures
-#include "framework/exceltojson/XmlPart.h"        // safe XML
+#include "framework/exceltojson/BuiltinFormats.h"
+#include "framework/exceltojson/DateSerial.h"
+#include "framework/exceltojson/Utf8Text.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/XmlPart.h"
 
-#include <algorithm>  // std::min
-#include <cctype>     // reference letters and digits
-#include <charconv>   // std::from_chars
-#include <cmath>      // std::isfinite
-#include <functional> // shared strings for the sheet reader
-#include <limits>     // clamped attributes
-#include <map>        // relationships, custom formats
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
 
 namespace Zentrok::ExcelToJson {
 
@@ -328,7 +328,8 @@ std::optional<double> ParseIsoDate(std::string_view text, bool date1904) {
 
 } // namespace
 
-XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& path, const ReadLimits& limits) : pathText(path.string()) {
+XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& path, const ReadLimits& readLimits)
+    : pathText(path.string()), limits(readLimits) {
     archive = std::make_unique<ZipArchive>(path, limits);
 
     auto relationshipsOf = [&](const std::string& part) {
@@ -426,8 +427,8 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
     // <sst><si>...</si>...</sst>: every <si> under the root, whatever the root is called.
     class Handler : public XmlScanner::Handler {
     public:
-        Handler(std::string& text, std::vector<std::size_t>& starts) : text(text), starts(starts) {}
-        void StartElement(std::string_view name, const std::vector<XmlScanner::Attribute>&) override {
+        Handler(std::string& allText, std::vector<std::size_t>& itemStarts) : text(allText), starts(itemStarts) {}
+        void StartElement(std::string_view name, std::span<const XmlScanner::Attribute>) override {
             ++depth;
             if (depth == 2 && XmlScanner::LocalName(name) == "si") {
                 item.Begin();
@@ -459,6 +460,10 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
         int depth = 0;
         bool inItem = false;
     };
+    // Room for what the part says it holds ("<si><t>x</t></si>" is 17 bytes), so the strings are never copied.
+    std::uint64_t claimed = std::min(archive->ClaimedSize(part), limits.entryBytes);
+    sharedText.reserve(static_cast<std::size_t>(claimed / 2));
+    sharedStarts.reserve(static_cast<std::size_t>(claimed / 16));
     Handler handler(sharedText, sharedStarts);
     if (!ScanPart(part, handler, Reason::Damaged, "damaged workbook " + pathText + ": part " + part)) {
         throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + part + " is missing");
@@ -492,11 +497,11 @@ namespace {
 // The cells of one sheet part, handed to a sink as each <c> ends.
 class SheetCells : public XmlScanner::Handler {
 public:
-    SheetCells(const XlsxWorkbook& workbook, CellSink& sink, const std::string& context,
-               const std::function<std::string_view(std::size_t)>& sharedString, std::size_t sharedCount)
-        : workbook(workbook), sink(sink), context(context), sharedString(sharedString), sharedCount(sharedCount) {}
+    SheetCells(const XlsxWorkbook& book, CellSink& cells, const std::string& where,
+               const std::function<std::string_view(std::size_t)>& strings, std::size_t stringCount)
+        : workbook(book), sink(cells), context(where), sharedString(strings), sharedCount(stringCount) {}
 
-    void StartElement(std::string_view name, const std::vector<XmlScanner::Attribute>& attributes) override {
+    void StartElement(std::string_view name, std::span<const XmlScanner::Attribute> attributes) override {
         ++depth;
         std::string_view local = XmlScanner::LocalName(name);
         if (depth == 1) {
@@ -534,6 +539,8 @@ public:
         --depth;
     }
 
+    bool TextWanted() const override { return inCell && (inValue || inInline); }
+
     void Text(std::string_view text, bool whitespaceOnly) override {
         if (!inCell) {
         } else if (inValue && depth == 5) {
@@ -548,7 +555,7 @@ private:
         return WorkbookError(Reason::UnreadableSheet, context + ": " + where + ": " + detail);
     }
 
-    void StartRow(const std::vector<XmlScanner::Attribute>& attributes) {
+    void StartRow(std::span<const XmlScanner::Attribute> attributes) {
         const XmlScanner::Attribute* number = Find(attributes, "r");
         if (number != nullptr) {
             bool negative = false;
@@ -563,7 +570,7 @@ private:
         column = -1;
     }
 
-    void StartCell(const std::vector<XmlScanner::Attribute>& attributes) {
+    void StartCell(std::span<const XmlScanner::Attribute> attributes) {
         const XmlScanner::Attribute* referenceAttribute = Find(attributes, "r");
         cellRow = rowIndex;
         hasReference = referenceAttribute != nullptr;
@@ -614,8 +621,7 @@ private:
         }
     }
 
-    static const XmlScanner::Attribute* Find(const std::vector<XmlScanner::Attribute>& attributes,
-                                             std::string_view name) {
+    static const XmlScanner::Attribute* Find(std::span<const XmlScanner::Attribute> attributes, std::string_view name) {
         for (const XmlScanner::Attribute& attribute : attributes) {
             if (attribute.name == name) {
                 return &attribute;
@@ -642,6 +648,15 @@ private:
         } else if (!hasValue || (hasFormula && text.empty())) {
             return; // styled but empty, or a formula without a cached value
         } else if (type == "s") {
+            // Plain digits, as every writer puts them; anything else goes the long way.
+            std::size_t index = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+            if (!text.empty() && error == std::errc() && end == text.data() + text.size() && index < sharedCount) {
+                cell.kind = CellKind::Text;
+                cell.text.assign(sharedString(index));
+                sink.Add(cellRow, cell);
+                return;
+            }
             auto position = ParseNumber(text);
             if (!position || *position < 0 || *position >= static_cast<double>(sharedCount) ||
                 *position != static_cast<double>(static_cast<std::size_t>(*position))) {
@@ -726,6 +741,9 @@ void XlsxWorkbook::ReadCells(std::size_t index, CellSink& sink) const {
                                                          " is missing");
     }
     const std::function<std::string_view(std::size_t)> sharedString = [this](std::size_t i) { return SharedString(i); };
+    // A stored cell takes some 30 bytes of XML or more ("<c r="A1"><v>1</v></c>").
+    constexpr std::uint64_t SmallestCell = 30;
+    sink.Expect(static_cast<std::size_t>(std::min(archive->ClaimedSize(entry.part), limits.entryBytes) / SmallestCell));
     SheetCells cells(*this, sink, context, sharedString, sharedStarts.size() - 1);
     if (!ScanPart(entry.part, cells, Reason::UnreadableSheet, context + ": part " + entry.part)) {
         throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + entry.part + " is missing");

@@ -5,17 +5,17 @@
 // phonetic runs left out) and the cell styles' number formats; each sheet's part is read when asked for.
 // The shared strings and the sheets are scanned as they inflate, never held as XML trees.
 
-#include "framework/exceltojson/ReadLimits.h"    // inflation bounds
-#include "framework/exceltojson/Workbook.h"      // the interface
-#include "framework/exceltojson/WorkbookError.h" // failures
-#include "framework/exceltojson/XmlScanner.h"    // streamed parts
-#include "framework/exceltojson/ZipArchive.h"    // the container
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/Workbook.h"
+#include "framework/exceltojson/WorkbookError.h"
+#include "framework/exceltojson/XmlScanner.h"
+#include "framework/exceltojson/ZipArchive.h"
 
-#include <filesystem>  // paths
-#include <memory>      // the archive
-#include <string>      // names
-#include <string_view> // shared strings
-#include <vector>      // sheets, strings, formats
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -45,6 +45,7 @@ private:
     void ReadStyles(const std::string& part);
 
     std::string pathText;
+    ReadLimits limits;
     std::unique_ptr<ZipArchive> archive;
     std::vector<SheetEntry> sheets;
     // The shared strings end to end; string i runs from sharedStarts[i] to sharedStarts[i + 1].

@@ -1,7 +1,7 @@
 #include "framework/exceltojson/XmlPart.h"
 
-#include <cstring> // std::strchr
-#include <sstream> // writing out again
+#include <cstring>
+#include <sstream>
 
 namespace Zentrok::ExcelToJson {
 

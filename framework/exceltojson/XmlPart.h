@@ -5,12 +5,12 @@
 // internal entity or external entity is ever read. pugixml itself expands only the predefined and
 // numeric character references.
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <pugixml.hpp> // the XML reader
+#include <pugixml.hpp>
 
-#include <string>      // contents
-#include <string_view> // names
+#include <string>
+#include <string_view>
 
 namespace Zentrok::ExcelToJson {
 

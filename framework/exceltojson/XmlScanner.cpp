@@ -1,11 +1,11 @@
 #include "framework/exceltojson/XmlScanner.h"
 
-#include "framework/exceltojson/Utf8Text.h" // numeric references
-#include "framework/exceltojson/XmlPart.h"  // parts in other encodings
+#include "framework/exceltojson/Utf8Text.h"
+#include "framework/exceltojson/XmlPart.h"
 
-#include <algorithm> // std::transform
-#include <cctype>    // std::tolower
-#include <charconv>  // std::from_chars
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 
 namespace Zentrok::ExcelToJson {
 
@@ -48,8 +48,8 @@ std::string DeclaredEncoding(std::string_view head) {
 
 } // namespace
 
-XmlScanner::XmlScanner(Handler& handler, WorkbookError::Reason reason, std::string context)
-    : handler(handler), reason(reason), context(std::move(context)) {}
+XmlScanner::XmlScanner(Handler& receiver, WorkbookError::Reason failure, std::string where)
+    : handler(receiver), reason(failure), context(std::move(where)) {}
 
 std::string_view XmlScanner::LocalName(std::string_view name) {
     std::size_t colon = name.find(':');
@@ -153,8 +153,7 @@ std::size_t XmlScanner::ScanTag(std::size_t at) {
     if (name.empty()) {
         Fail(discarded + at, "Error parsing start element tag");
     }
-    std::vector<Attribute>& raws = rawAttributes;
-    raws.clear();
+    std::size_t count = 0;
     bool empty = false;
     for (;;) {
         while (i < size && IsSpace(buffer[i])) {
@@ -209,23 +208,31 @@ std::size_t XmlScanner::ScanTag(std::size_t at) {
         if (quote != '"' && quote != '\'') {
             Fail(discarded + i, "Error parsing attribute");
         }
-        std::size_t close = buffer.find(quote, i + 1);
-        if (close == npos) {
+        std::size_t close = i + 1;
+        while (close < size && buffer[close] != quote) {
+            ++close;
+        }
+        if (close == size) {
             return npos;
         }
-        raws.push_back({attributeName, view.substr(i + 1, close - i - 1)});
+        Attribute raw{attributeName, view.substr(i + 1, close - i - 1)};
+        if (count == attributes.size()) {
+            attributes.push_back(raw);
+        } else {
+            attributes[count] = raw;
+        }
+        ++count;
         i = close + 1;
     }
 
-    if (attributeScratch.size() < raws.size()) {
-        attributeScratch.resize(raws.size());
+    if (attributeScratch.size() < count) {
+        attributeScratch.resize(count);
     }
-    attributes.clear();
-    for (std::size_t k = 0; k < raws.size(); ++k) {
-        attributes.push_back({raws[k].name, Decode(raws[k].value, true, attributeScratch[k])});
+    for (std::size_t k = 0; k < count; ++k) {
+        attributes[k].value = Decode(attributes[k].value, true, attributeScratch[k]);
     }
     rootSeen = true;
-    handler.StartElement(name, attributes);
+    handler.StartElement(name, std::span<const Attribute>(attributes.data(), count));
     if (empty) {
         handler.EndElement(name);
     } else {
@@ -299,8 +306,8 @@ std::size_t XmlScanner::ScanSpecial(std::size_t at) {
 }
 
 void XmlScanner::EmitText(std::string_view raw, bool cdata) {
-    if (open.empty()) {
-        return; // white space around the root element
+    if (open.empty() || !handler.TextWanted()) {
+        return; // white space around the root element, or a text nobody reads
     }
     bool whitespaceOnly = !cdata;
     for (std::size_t i = 0; whitespaceOnly && i < raw.size(); ++i) {
@@ -328,8 +335,11 @@ void XmlScanner::EmitText(std::string_view raw, bool cdata) {
 }
 
 std::string_view XmlScanner::Decode(std::string_view raw, bool attribute, std::string& scratch) {
-    bool plain = raw.find('&') == npos && raw.find('\r') == npos &&
-                 (!attribute || (raw.find('\t') == npos && raw.find('\n') == npos));
+    bool plain = true;
+    for (std::size_t i = 0; plain && i < raw.size(); ++i) {
+        char c = raw[i];
+        plain = c != '&' && c != '\r' && (!attribute || (c != '\t' && c != '\n'));
+    }
     if (plain) {
         return raw;
     }

@@ -7,12 +7,13 @@
 // processing instructions skipped, a document type declaration refused. A part that is not UTF-8 (a byte
 // order mark or a declared encoding says so) is read whole by XmlPart, which converts it, and then scanned.
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <cstddef>     // offsets
-#include <string>      // the unscanned rest
-#include <string_view> // names, values, texts
-#include <vector>      // attributes, open elements
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -28,12 +29,14 @@ public:
     public:
         virtual ~Handler() = default;
         // `name` as written, with its prefix; an empty element gives a start and an end.
-        virtual void StartElement(std::string_view name, const std::vector<Attribute>& attributes) = 0;
+        virtual void StartElement(std::string_view name, std::span<const Attribute> attributes) = 0;
         virtual void EndElement(std::string_view name) = 0;
         // One text node: a run of character data between markup, or one CDATA section. `whitespaceOnly` is
         // set for character data of nothing but spaces, tabs and line breaks, which a tree keeps only as the
         // sole child of its element.
         virtual void Text(std::string_view text, bool whitespaceOnly) = 0;
+        // Whether the text at this point is wanted at all; an unwanted one is not even decoded.
+        virtual bool TextWanted() const { return true; }
     };
 
     // Failures throw WorkbookError(reason, context + ": " + what is wrong).
@@ -70,8 +73,7 @@ private:
     bool rootSeen = false;
     bool rootClosed = false;
     std::vector<std::string> open;
-    std::vector<Attribute> attributes;
-    std::vector<Attribute> rawAttributes;
+    std::vector<Attribute> attributes; // the first ones are the current tag's; never shrinks
     std::vector<std::string> attributeScratch;
     std::string textScratch;
 };

@@ -1,12 +1,12 @@
 #include "framework/exceltojson/ZipArchive.h"
 
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <zip.h> // libzip
+#include <zip.h>
 
-#include <fstream> // signature sniffing
-#include <memory>  // the open entry
-#include <vector>  // the read buffer
+#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 
@@ -36,8 +36,8 @@ std::string MiB(std::uint64_t bytes) {
 
 } // namespace
 
-ZipArchive::ZipArchive(const std::filesystem::path& path, const ReadLimits& limits)
-    : pathText(path.string()), limits(limits) {
+ZipArchive::ZipArchive(const std::filesystem::path& path, const ReadLimits& readLimits)
+    : pathText(path.string()), limits(readLimits) {
     int code = 0;
     archive = zip_open(pathText.c_str(), ZIP_RDONLY, &code);
     if (archive != nullptr) {
@@ -79,6 +79,15 @@ std::optional<std::string> ZipArchive::Read(const std::string& name) {
         return std::nullopt;
     }
     return content;
+}
+
+std::uint64_t ZipArchive::ClaimedSize(const std::string& name) const {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, name.c_str(), ZIP_FL_NOCASE, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        return 0;
+    }
+    return stat.size;
 }
 
 bool ZipArchive::ReadChunks(const std::string& name, const std::function<void(std::string_view)>& consume) {

@@ -1,14 +1,14 @@
 #pragma once
 // ZipArchive: read-only access to the parts of a zip container, with bounded inflation.
 
-#include "framework/exceltojson/ReadLimits.h" // inflation bounds
+#include "framework/exceltojson/ReadLimits.h"
 
-#include <cstdint>     // byte counts
-#include <filesystem>  // paths
-#include <functional>  // chunk consumers
-#include <optional>    // absent entries
-#include <string>      // names and contents
-#include <string_view> // chunks
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 struct zip;
 
@@ -27,6 +27,8 @@ public:
     // The inflated bytes of an entry; empty when there is no such entry. Throws WorkbookError (Damaged,
     // TooLarge or Unsupported) naming the archive and the entry.
     std::optional<std::string> Read(const std::string& name);
+    // The size an entry says it inflates to (it can lie: only a hint); 0 when there is no such entry.
+    std::uint64_t ClaimedSize(const std::string& name) const;
     // The same bytes handed to `consume` piece by piece as they inflate; false when there is no such entry.
     bool ReadChunks(const std::string& name, const std::function<void(std::string_view)>& consume);
 

@@ -2,11 +2,11 @@
 // ChapterScript: reads a chapter script, {"commands": [{"key": "1-1", "entity": [command, ...]}, ...]}.
 // Every error names the file, the story (its id and position) and the command index.
 
-#include "framework/storymachine/StoryCommandSet.h" // the stories
+#include "framework/storymachine/StoryCommandSet.h"
 
-#include <string>      // messages
-#include <string_view> // file names and texts
-#include <vector>      // the stories
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

@@ -2,8 +2,8 @@
 // CommandSet: one "key=value" pair of a command argument, with an optional duration after "," or ":"
 // ("x = 0.5 : 1.2"). Key and value come out lower-cased.
 
-#include <string>      // key and value
-#include <string_view> // the input
+#include <string>
+#include <string_view>
 
 namespace Zentrok::StoryMachine {
 

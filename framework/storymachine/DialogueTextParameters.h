@@ -2,8 +2,8 @@
 // DialogueTextParameters: what the dialogue text events carry: the line's target (a role id, "player" or
 // empty), the speaker name shown and the line after its placeholders are put in.
 
-#include <string>  // texts
-#include <utility> // moves
+#include <string>
+#include <utility>
 
 namespace Zentrok::StoryMachine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // IStoryCommandExecutor: plays the story commands of one key prefix ("Panel", "Role", ...).
 
-#include <string> // the prefix
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

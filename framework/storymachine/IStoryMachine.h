@@ -1,12 +1,12 @@
 #pragma once
 // IStoryMachine: the story service, registered under this type. Utils() is its second face.
 
-#include "framework/IService.h"                        // IService, ICleanable
-#include "framework/storymachine/IStoryMachineUtils.h" // the second face
-#include "platform/core/Event.h"                       // events
+#include "framework/IService.h"
+#include "framework/storymachine/IStoryMachineUtils.h"
+#include "platform/core/Event.h"
 
-#include <functional> // the story end callback
-#include <string>     // story ids
+#include <functional>
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

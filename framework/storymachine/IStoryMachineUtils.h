@@ -2,13 +2,13 @@
 // IStoryMachineUtils: the story service's second face: chapter loading, role names, executor registration
 // and the dialogue text events.
 
-#include "framework/storymachine/DialogueTextParameters.h" // the dialogue events
-#include "framework/storymachine/RoleNameSet.h"            // role names
-#include "platform/core/Event.h"                           // events
+#include "framework/storymachine/DialogueTextParameters.h"
+#include "framework/storymachine/RoleNameSet.h"
+#include "platform/core/Event.h"
 
-#include <memory> // shared assets
-#include <string> // ids
-#include <vector> // assets, names
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class TextAsset;

@@ -1,10 +1,10 @@
 #pragma once
 // RoleNameSet: a story role's id and its display name per language (Language order).
 
-#include "platform/store/JsonFields.h" // read from the role-name asset
+#include "platform/store/JsonFields.h"
 
-#include <string> // ids and names
-#include <vector> // names per language
+#include <string>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

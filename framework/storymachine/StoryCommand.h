@@ -6,12 +6,12 @@
 // argument or one that is not a number (parsed the same under every locale), so an executor that reads its
 // arguments before it starts anything lets the machine log the command and go on with the next one.
 
-#include "platform/store/JsonFields.h" // read from the chapter script
+#include "platform/store/JsonFields.h"
 
-#include <cstddef>     // argument positions
-#include <string>      // fields
-#include <string_view> // prefixes to strip
-#include <vector>      // arguments
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

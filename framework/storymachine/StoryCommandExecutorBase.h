@@ -3,8 +3,8 @@
 // its object is enabled. One enabled while no machine exists stays unregistered (the machine must come first
 // in the preload list).
 
-#include "framework/storymachine/IStoryCommandExecutor.h" // the executor face
-#include "platform/scene/Component.h"                     // a scene component
+#include "framework/storymachine/IStoryCommandExecutor.h"
+#include "platform/scene/Component.h"
 
 namespace Zentrok::StoryMachine {
 

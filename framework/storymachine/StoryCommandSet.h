@@ -1,11 +1,11 @@
 #pragma once
 // StoryCommandSet: one story of a chapter script, its id ("8-5") and its commands in playing order.
 
-#include "framework/storymachine/StoryCommand.h" // the commands
-#include "platform/store/JsonFields.h"           // read from the chapter script
+#include "framework/storymachine/StoryCommand.h"
+#include "platform/store/JsonFields.h"
 
-#include <string> // the id
-#include <vector> // the commands
+#include <string>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

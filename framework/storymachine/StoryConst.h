@@ -1,8 +1,8 @@
 #pragma once
 // StoryConst: the placeholders of story lines and quest texts.
 
-#include <string>      // results
-#include <string_view> // inputs
+#include <string>
+#include <string_view>
 
 namespace Zentrok::StoryMachine {
 

@@ -1,10 +1,10 @@
 #pragma once
 // StoryJsonGroup: the chapter scripts of one language, chapter c at index c - 1.
 
-#include "platform/scene/Resources.h" // text assets
+#include "platform/scene/Resources.h"
 
-#include <memory> // shared assets
-#include <vector> // one per chapter
+#include <memory>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

@@ -8,20 +8,20 @@
 // run: a pending launch or advance of an older run does nothing, so a story ends exactly once and nothing of it
 // fires after it was stopped.
 
-#include "framework/ProcessorBase.h"                      // the command processor
-#include "framework/storymachine/IStoryCommandExecutor.h" // executors
-#include "framework/storymachine/IStoryMachine.h"         // the service faces
-#include "framework/storymachine/StoryCommand.h"          // commands
-#include "framework/storymachine/StoryCommandSet.h"       // the loaded stories
-#include "platform/core/Event.h"                          // events
-#include "platform/scene/Component.h"                     // a scene component
+#include "framework/ProcessorBase.h"
+#include "framework/storymachine/IStoryCommandExecutor.h"
+#include "framework/storymachine/IStoryMachine.h"
+#include "framework/storymachine/StoryCommand.h"
+#include "framework/storymachine/StoryCommandSet.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
 
-#include <cstdint>           // run numbers
-#include <functional>        // callbacks
-#include <map>               // role names
-#include <nlohmann/json.hpp> // the dump section
-#include <string>            // ids
-#include <vector>            // stories
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

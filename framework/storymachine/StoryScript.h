@@ -2,11 +2,11 @@
 // StoryScript: an id and the commands of a JSON text's "commands" array. Kept for tools; the machine
 // reads chapter scripts through ChapterScript.
 
-#include "framework/storymachine/StoryCommand.h" // the commands
+#include "framework/storymachine/StoryCommand.h"
 
-#include <string>      // the id
-#include <string_view> // the JSON text
-#include <vector>      // the commands
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

@@ -6,12 +6,12 @@
 // the routine ends one delay after the last letter. Letters therefore land on whole frames without drift: a
 // line of n letters at 0.05 s takes n × 0.05 s rounded up to a frame.
 
-#include "framework/storymachine/TextSection.h" // the sections
-#include "platform/routine/Routine.h"           // the reveal
+#include "framework/storymachine/TextSection.h"
+#include "platform/routine/Routine.h"
 
-#include <functional> // the reveal's callback
-#include <string>     // texts
-#include <vector>     // the sections
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TextDecorator: the formatting in force while a story line is parsed: size, colour, seconds per letter.
 
-#include <string> // tag values
+#include <string>
 
 namespace Zentrok::StoryMachine {
 

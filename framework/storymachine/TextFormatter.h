@@ -7,13 +7,13 @@
 // tag with nothing open is ignored, so the base formatting always stays. Ordinary spaces become no-break spaces
 // so that the text component does not break lines at them.
 
-#include "framework/storymachine/StoryText.h"     // the result
-#include "framework/storymachine/TextDecorator.h" // the open formatting
-#include "framework/storymachine/TextSection.h"   // the sections being built
+#include "framework/storymachine/StoryText.h"
+#include "framework/storymachine/TextDecorator.h"
+#include "framework/storymachine/TextSection.h"
 
-#include <stack>       // open formatting
-#include <string_view> // the line
-#include <vector>      // sections
+#include <stack>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::StoryMachine {
 

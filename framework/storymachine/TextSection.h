@@ -2,8 +2,8 @@
 // TextSection: a run of a story line with one formatting. The text is plain; the decorated form wraps it
 // in the rich-text tags of its size and colour, colour outermost.
 
-#include <string>      // texts
-#include <string_view> // inputs
+#include <string>
+#include <string_view>
 
 namespace Zentrok::StoryMachine {
 

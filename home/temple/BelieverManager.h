@@ -8,12 +8,12 @@
 // Index: the calls' statics and events · scene values · set-up and lifecycle · the register · points ·
 // the calls · save files.
 
-#include "core/shell/GodsCallTime.h"  // the god's call time
-#include "platform/core/Event.h"      // static events
-#include "platform/core/Math.h"       // points
-#include "platform/scene/Component.h" // BelieverManager is a component
-#include "platform/scene/Ref.h"       // scene references
-#include "platform/tween/Tween.h"     // the calls' countdowns
+#include "core/shell/GodsCallTime.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 
 #include <functional> // counter listeners
 #include <string>     // keys

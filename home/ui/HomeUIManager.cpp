@@ -58,6 +58,9 @@ void HomeUIManager::SetUp(HomeManager& hub) {
 void HomeUIManager::OnDestroy() {
     moneyChange.Disconnect();
     openTodoListTween.Kill(false);
+    if (StateDump::HasSection(DumpSection)) {
+        StateDump::RemoveSection(DumpSection);
+    }
 }
 
 void HomeUIManager::SetUpMainBtns() {
@@ -274,6 +277,7 @@ Graphic* HomeUIManager::MainBtn(int btnId) const {
 }
 
 StateDump::Json HomeUIManager::DumpState() const {
+    const ::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr;
     StateDump::Json marks = StateDump::Json::array();
     for (const auto& mark : exclamationMarks) {
         marks.push_back(mark && mark->activeSelf());
@@ -282,5 +286,7 @@ StateDump::Json HomeUIManager::DumpState() const {
                            {"bottomBarOpen", isBottomBarOpen},
                            {"todoList", isOpenTargetTodoList},
                            {"marks", marks},
-                           {"moneyOnTop", moneyCanvas && moneyCanvas->sortingOrder == MoneyOnTopOrder}};
+                           {"moneyOnTop", moneyCanvas && moneyCanvas->sortingOrder == MoneyOnTopOrder},
+                           {"shown", moneyGroup && moneyGroup->alpha > 0 && bottomBarUI && bottomBarUI->activeSelf()},
+                           {"buildMode", buildMode != nullptr && buildMode->IsBuildMode()}};
 }

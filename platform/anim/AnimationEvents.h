@@ -8,10 +8,10 @@
 // An event calls every receiver of that name on the object, in registration order, enabled or not
 // (as a message to the object would). A receiver dies with its component.
 
-#include "platform/anim/AnimatorController.h" // AnimationEvent
+#include "platform/anim/AnimatorController.h"
 
-#include <functional> // handlers
-#include <string>     // method names
+#include <functional>
+#include <string>
 
 namespace platform {
 

@@ -311,74 +311,75 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     }
 }
 
-const Animator::Value* Animator::Parameter(const std::string& name,
+const Animator::Value* Animator::Parameter(const std::string& parameterName,
                                            std::initializer_list<AnimatorParameterType> accepted,
                                            const char* call) const {
     if (!controller_) {
         Log::Warning(std::string(call) + ": Animator on " + Quote(gameObject().name) + " has no controller");
         return nullptr;
     }
-    int index = controller_->ParameterIndex(name);
+    int index = controller_->ParameterIndex(parameterName);
     if (index < 0) {
-        Log::Warning(std::string(call) + ": parameter " + Quote(name) + " does not exist on " +
+        Log::Warning(std::string(call) + ": parameter " + Quote(parameterName) + " does not exist on " +
                      Quote(gameObject().name));
         return nullptr;
     }
     auto type = controller_->parameters[static_cast<std::size_t>(index)].type;
     if (std::find(accepted.begin(), accepted.end(), type) == accepted.end()) {
-        Log::Warning(std::string(call) + ": parameter " + Quote(name) + " is a " + AnimatorParameterTypeName(type));
+        Log::Warning(std::string(call) + ": parameter " + Quote(parameterName) + " is a " +
+                     AnimatorParameterTypeName(type));
         return nullptr;
     }
     return &values_[static_cast<std::size_t>(index)];
 }
 
-Animator::Value* Animator::Parameter(const std::string& name, std::initializer_list<AnimatorParameterType> accepted,
-                                     const char* call) {
-    return const_cast<Value*>(std::as_const(*this).Parameter(name, accepted, call));
+Animator::Value* Animator::Parameter(const std::string& parameterName,
+                                     std::initializer_list<AnimatorParameterType> accepted, const char* call) {
+    return const_cast<Value*>(std::as_const(*this).Parameter(parameterName, accepted, call));
 }
 
-void Animator::SetTrigger(const std::string& name) {
-    if (auto* v = Parameter(name, {AnimatorParameterType::Trigger}, "SetTrigger")) {
+void Animator::SetTrigger(const std::string& parameterName) {
+    if (auto* v = Parameter(parameterName, {AnimatorParameterType::Trigger}, "SetTrigger")) {
         v->b = true;
     }
 }
 
-void Animator::ResetTrigger(const std::string& name) {
-    if (auto* v = Parameter(name, {AnimatorParameterType::Trigger}, "ResetTrigger")) {
+void Animator::ResetTrigger(const std::string& parameterName) {
+    if (auto* v = Parameter(parameterName, {AnimatorParameterType::Trigger}, "ResetTrigger")) {
         v->b = false;
     }
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-    if (auto* v = Parameter(name, {AnimatorParameterType::Bool}, "SetBool")) {
+void Animator::SetBool(const std::string& parameterName, bool value) {
+    if (auto* v = Parameter(parameterName, {AnimatorParameterType::Bool}, "SetBool")) {
         v->b = value;
     }
 }
 
-void Animator::SetInteger(const std::string& name, int value) {
-    if (auto* v = Parameter(name, {AnimatorParameterType::Int}, "SetInteger")) {
+void Animator::SetInteger(const std::string& parameterName, int value) {
+    if (auto* v = Parameter(parameterName, {AnimatorParameterType::Int}, "SetInteger")) {
         v->i = value;
     }
 }
 
-void Animator::SetFloat(const std::string& name, float value) {
-    if (auto* v = Parameter(name, {AnimatorParameterType::Float}, "SetFloat")) {
+void Animator::SetFloat(const std::string& parameterName, float value) {
+    if (auto* v = Parameter(parameterName, {AnimatorParameterType::Float}, "SetFloat")) {
         v->f = value;
     }
 }
 
-bool Animator::GetBool(const std::string& name) const {
-    const auto* v = Parameter(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger}, "GetBool");
+bool Animator::GetBool(const std::string& parameterName) const {
+    const auto* v = Parameter(parameterName, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger}, "GetBool");
     return v != nullptr && v->b;
 }
 
-int Animator::GetInteger(const std::string& name) const {
-    const auto* v = Parameter(name, {AnimatorParameterType::Int}, "GetInteger");
+int Animator::GetInteger(const std::string& parameterName) const {
+    const auto* v = Parameter(parameterName, {AnimatorParameterType::Int}, "GetInteger");
     return v != nullptr ? v->i : 0;
 }
 
-float Animator::GetFloat(const std::string& name) const {
-    const auto* v = Parameter(name, {AnimatorParameterType::Float}, "GetFloat");
+float Animator::GetFloat(const std::string& parameterName) const {
+    const auto* v = Parameter(parameterName, {AnimatorParameterType::Float}, "GetFloat");
     return v != nullptr ? v->f : 0.0f;
 }
 

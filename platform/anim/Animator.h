@@ -8,14 +8,14 @@
 // when several fall in one frame (in time order). Entering a state includes its start, so events
 // at 0 fire; jumping with Play(state, layer, t) skips the events before t.
 
-#include "platform/anim/AnimatorController.h" // controller data
-#include "platform/scene/Component.h"         // Component
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/Component.h"
 
-#include <initializer_list> // accepted parameter types
-#include <limits>           // the "no time" default of Play
-#include <memory>           // shared controllers
-#include <string>           // names
-#include <vector>           // layers and parameters
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -9,14 +9,14 @@
 //   base.AddState("Hurt", 0.5).SetNext("Idle").AddEvent(0.5, "OnHurtEnd");
 //   base.AddAnyStateTransition("Hurt").When("Hit", AnimatorConditionMode::If);
 
-#include "platform/scene/Resources.h" // controllers are assets
+#include "platform/scene/Resources.h"
 
-#include <memory>   // shared controllers
-#include <optional> // next states, exit times
-#include <string>   // names
-#include <vector>   // states, events
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp> // FromJson
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -7,16 +7,16 @@
 //
 // Nothing in a bundle runs: it holds data only, and every entry is read with a size limit.
 
-#include "platform/scene/Resources.h" // Asset
+#include "platform/scene/Resources.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstddef> // sizes
-#include <cstdint> // bytes
-#include <map>     // entries by name
-#include <memory>  // shared bundles
-#include <string>  // names
-#include <vector>  // bytes
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 struct zip;
 

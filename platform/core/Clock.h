@@ -1,9 +1,9 @@
 #pragma once
 // DateTime and the injectable wall clock. File write times and "time away" all come from here.
 
-#include <cstdint>  // std::int64_t
-#include <optional> // sums out of range
-#include <string>   // text forms
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The small set of exception types that misuse throws. Messages are the game's own texts.
 
-#include <stdexcept> // std::runtime_error
-#include <string>    // std::string
+#include <stdexcept>
+#include <string>
 
 namespace platform {
 

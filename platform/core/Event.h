@@ -2,12 +2,13 @@
 // Event<Args...>: a multicast event. Handlers run in subscription order over a snapshot; a handler
 // removed during a raise is skipped; a handler added during a raise waits for the next one.
 // Raise does not catch: an exception in a handler ends the raise and reaches the raiser.
+// EventView<Args...>: the listening side of an event, for a class to expose while it keeps Raise and Clear.
 
-#include <cstdint>    // connection ids
-#include <functional> // handlers
-#include <memory>     // shared state
-#include <utility>    // std::move
-#include <vector>     // handler lists
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -90,7 +91,8 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    Connection Subscribe(Handler handler) {
+    // Keep the connection (a ScopedConnection in the listener) to end the subscription.
+    [[nodiscard]] Connection Subscribe(Handler handler) {
         auto slot = std::make_shared<Slot>();
         slot->id = ++state_->nextId;
         slot->handler = std::move(handler);
@@ -153,6 +155,25 @@ private:
         }
     };
     std::shared_ptr<State> state_;
+};
+
+// Subscribes to an event it cannot raise or clear. A class holds its event privately and exposes the view:
+//   static inline platform::Event<int> onMoneyChange;                                 (private)
+//   static inline const platform::EventView<int> OnMoneyChange{onMoneyChange};        (public)
+template <typename... Args> class EventView {
+public:
+    using Handler = typename Event<Args...>::Handler;
+
+    constexpr EventView(Event<Args...>& event) : event_(&event) {}
+
+    [[nodiscard]] Connection Subscribe(Handler handler) const { return event_->Subscribe(std::move(handler)); }
+    void Unsubscribe(Connection& connection) const { connection.Disconnect(); }
+    void Unsubscribe(Connection&& connection) const { connection.Disconnect(); }
+    bool HasSubscribers() const { return event_->HasSubscribers(); }
+    std::size_t SubscriberCount() const { return event_->SubscriberCount(); }
+
+private:
+    Event<Args...>* event_;
 };
 
 } // namespace platform

@@ -1,14 +1,14 @@
 #include "platform/core/Format.h"
 
-#include <algorithm>    // std::min, std::max, std::all_of
-#include <charconv>     // std::to_chars, std::from_chars
-#include <climits>      // INT_MAX
-#include <cmath>        // std::isnan, std::isinf
-#include <optional>     // standard format or custom
-#include <system_error> // std::errc
-#include <type_traits>  // float or double
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <system_error>
+#include <type_traits>
 
-#include "platform/core/Utf.h" // alignment counts UTF-16 units
+#include "platform/core/Utf.h"
 
 namespace platform {
 namespace {

@@ -19,15 +19,15 @@
 // - NaN, "Infinity" and "-Infinity" whatever the format. Strings, chars and bools ignore the format.
 // Alignment counts UTF-16 units, as C# string lengths do.
 
-#include <array>       // the argument list of Format
-#include <concepts>    // the argument type concepts
-#include <cstdint>     // the integer forms
-#include <span>        // FormatWith's argument list
-#include <string>      // results
-#include <string_view> // format strings and string arguments
-#include <variant>     // FormatArg's value
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
 
-#include "platform/core/Errors.h" // ArgumentError
+#include "platform/core/Errors.h"
 
 namespace platform {
 

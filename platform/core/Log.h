@@ -1,11 +1,11 @@
 #pragma once
 // Log: info, warning and error lines, kept in a ring for tests and state dumps, echoed to stderr.
 
-#include <cstddef>    // std::size_t
-#include <deque>      // recent lines
-#include <functional> // sinks
-#include <string>     // std::string
-#include <vector>     // snapshots
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 

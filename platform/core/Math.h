@@ -1,8 +1,8 @@
 #pragma once
 // Small value types: vectors, quaternions, colours, rectangles, and Mathf helpers.
 
-#include <algorithm> // std::clamp
-#include <cmath>     // trig and sqrt
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 

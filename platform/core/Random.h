@@ -1,7 +1,7 @@
 #pragma once
 // Seedable randomness with our own uniform functions, so every machine draws the same numbers.
 
-#include <cstdint> // seeds and state
+#include <cstdint>
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Statics: every class with static state registers how to reset it, so each world starts fresh.
 
-#include <functional> // reset callbacks
-#include <string>     // names
+#include <functional>
+#include <string>
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/core/Strings.h"
 
-#include <algorithm>    // std::all_of
-#include <charconv>     // std::from_chars
-#include <climits>      // INT_MIN, INT_MAX
-#include <cmath>        // infinity and NaN
-#include <limits>       // std::numeric_limits
-#include <system_error> // std::errc
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <system_error>
 
 #include "platform/core/Errors.h"
 

@@ -11,11 +11,11 @@
 // an exponent ("1e5"), thousands separators in the integer part ("1,234.5"), "Infinity", "-Infinity" and "NaN" in any
 // letter case; like the modern runtime, a value too large for the type becomes infinity and a tiny one zero.
 
-#include <cstdint>     // std::int64_t
-#include <ranges>      // Join takes any range of strings
-#include <string>      // std::string
-#include <string_view> // views of the input
-#include <vector>      // Split results
+#include <cstdint>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "platform/core/Utf.h"
 
-#include <iterator> // std::back_inserter
-#include <optional> // an open-ended substring
-#include <utf8.h>   // utfcpp: validation, repair and the unchecked walkers
+#include <iterator>
+#include <optional>
+#include <utf8.h>
 
 #include "platform/core/Errors.h"
 

@@ -11,9 +11,9 @@
 // overlong sequence, an encoded surrogate) as one U+FFFD, and writes U+FFFD for it. Lone UTF-16 surrogates and UTF-32
 // values that are not code points become U+FFFD too. Only out-of-range positions throw ArgumentError, as C# does.
 
-#include <cstddef>     // std::size_t
-#include <string>      // std::string, std::u16string, std::u32string
-#include <string_view> // views of the input
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // Gyroscope: the device's attitude and motion. Reads give neutral values unless the device has
 // one and it is enabled; tests set the readings.
 
-#include "platform/core/Math.h" // Quaternion, Vector3
+#include "platform/core/Math.h"
 
 namespace platform {
 

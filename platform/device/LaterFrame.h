@@ -4,8 +4,8 @@
 // the frame they are due, in due order then posting order, each guarded so one that throws is
 // logged and the rest still run.
 
-#include <cstddef>    // counts
-#include <functional> // answers
+#include <cstddef>
+#include <functional>
 
 namespace platform {
 

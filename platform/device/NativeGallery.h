@@ -4,10 +4,10 @@
 // Album and file names must be plain names (no separators, no ".."); a "{0}" in the file name
 // becomes the first number that does not overwrite an existing picture. Failures are scriptable.
 
-#include <cstdint>    // image bytes
-#include <functional> // callbacks
-#include <string>     // names and paths
-#include <vector>     // image bytes, the record of saved files
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 //
 //   NativeShare().AddFile(path).SetSubject("My cat").SetText(text).SetCallback(onShared).Share();
 
-#include <functional> // callbacks
-#include <string>     // texts and paths
-#include <vector>     // files, the record
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 

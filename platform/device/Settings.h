@@ -4,9 +4,9 @@
 // dotted key ("ads.appKey", "ads.list.0"). A missing file reads as empty, so every getter gives
 // its default; a malformed file, or a value of the wrong type, is a DataError naming the file.
 
-#include <string> // paths and text values
+#include <string>
 
-#include <nlohmann/json.hpp> // the document
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

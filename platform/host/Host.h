@@ -2,14 +2,14 @@
 // Host: owns one world. Boots it, steps frames in the fixed order, queues application events, moves
 // the wall clock, and tears everything down (scenes, then every static reset).
 
-#include "platform/core/Clock.h" // the wall clock's start
+#include "platform/core/Clock.h"
 
-#include <cstdint>    // seeds
-#include <functional> // set-up and predicates
-#include <string>     // folders and scene names
-#include <vector>     // queued events
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp> // state dumps
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

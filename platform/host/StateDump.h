@@ -5,11 +5,11 @@
 // Sections belong to a world: register them while the world boots (the host's setup, a start hook or an
 // Awake). A Statics reset clears them, so nothing from one world shows in the next.
 
-#include <cstddef>    // std::size_t
-#include <functional> // section callbacks
-#include <string>     // names and paths
+#include <cstddef>
+#include <functional>
+#include <string>
 
-#include <nlohmann/json.hpp> // ordered_json
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 // AudioClip: a sound from the media manifest (kind "audio"); only its length matters here.
 
-#include "platform/scene/Resources.h" // Asset
+#include "platform/scene/Resources.h"
 
 namespace platform {
 

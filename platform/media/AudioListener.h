@@ -2,7 +2,7 @@
 // AudioListener: the ears of the scene. Its static volume and pause apply to every audio source:
 // while paused, playback time stands still.
 
-#include "platform/scene/Component.h" // Component
+#include "platform/scene/Component.h"
 
 namespace platform {
 

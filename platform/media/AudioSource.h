@@ -3,12 +3,12 @@
 // unscaled frame step times the pitch, as sound ignores the time scale; a non-looping clip stops at
 // its length. One-shots play over the clip and count as playing. Everything heard goes to MediaLog.
 
-#include "platform/media/AudioClip.h" // clips
-#include "platform/media/MediaLog.h"  // records
-#include "platform/scene/Component.h" // Component
+#include "platform/media/AudioClip.h"
+#include "platform/media/MediaLog.h"
+#include "platform/scene/Component.h"
 
-#include <memory> // shared clips
-#include <vector> // one-shot voices
+#include <memory>
+#include <vector>
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 // Where looping playback lands after passing its end: frame steps that sum to just under the
 // length (within the wait rule's tolerance) count as reaching it, so a loop never ends twice.
 
-#include "platform/core/Time.h" // the tolerance
+#include "platform/core/Time.h"
 
-#include <algorithm> // std::max
-#include <cmath>     // std::floor
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 

@@ -2,11 +2,11 @@
 // MediaLog: what was heard and seen, for tests and state dumps: one-shots (clip, volume, frame),
 // playback starts, stops and ends of audio sources, and what video players did.
 
-#include <cstddef> // counts
-#include <string>  // names
-#include <vector>  // records
+#include <cstddef>
+#include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp> // state dumps
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // VideoClip: a video from the media manifest (kind "video"): length, picture size, and the flat
 // colour its frames are painted with.
 
-#include "platform/core/Math.h"       // Color
-#include "platform/scene/Resources.h" // Asset
+#include "platform/core/Math.h"
+#include "platform/scene/Resources.h"
 
 namespace platform {
 

@@ -6,14 +6,14 @@
 // would have finished. While prepared, each frame paints the target texture with the clip's flat
 // colour (brighter as playback goes on), so a raw image showing it has something to show.
 
-#include "platform/core/Event.h"      // player events
-#include "platform/media/MediaLog.h"  // records
-#include "platform/media/VideoClip.h" // clips
-#include "platform/render/Texture.h"  // the target texture
-#include "platform/scene/Component.h" // Component
+#include "platform/core/Event.h"
+#include "platform/media/MediaLog.h"
+#include "platform/media/VideoClip.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
 
-#include <memory> // shared clips and textures
-#include <string> // paths and messages
+#include <memory>
+#include <string>
 
 namespace platform {
 

@@ -7,13 +7,13 @@
 // size limit) is a network error with curl's text; an answer with an error status is content.
 // Redirects are followed between http and https only, at most 5; TLS peers are always verified.
 
-#include "platform/scene/AsyncOperation.h" // WebRequest is an operation
+#include "platform/scene/AsyncOperation.h"
 
-#include <cstddef> // sizes
-#include <cstdint> // bytes
-#include <memory>  // shared transfers
-#include <string>  // addresses, errors
-#include <vector>  // bodies
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Bounds: an axis-aligned box in world space (renderer and collider extents).
 
-#include "platform/core/Math.h" // Vector3
+#include "platform/core/Math.h"
 
-#include <algorithm> // min / max
+#include <algorithm>
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // BoxCollider2D: a rectangle of `size` around `offset`, in the object's local space (so it turns and
 // scales with the object).
 
-#include "platform/render/Collider2D.h" // Collider2D
+#include "platform/render/Collider2D.h"
 
 namespace platform {
 

@@ -2,11 +2,11 @@
 // Camera: an orthographic 2D camera at its transform, looking along +z. It converts between screen
 // pixels, viewport (0..1) and world units, and rasterises what it sees into a render texture.
 
-#include "platform/core/Math.h"        // vectors, colours
-#include "platform/render/LayerMask.h" // masks
-#include "platform/scene/Component.h"  // Component
+#include "platform/core/Math.h"
+#include "platform/render/LayerMask.h"
+#include "platform/scene/Component.h"
 
-#include <vector> // camera lists
+#include <vector>
 
 namespace platform {
 

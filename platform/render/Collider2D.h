@@ -1,11 +1,11 @@
 #pragma once
 // Collider2D: a 2D shape on an object that point queries and the pointer raycast can hit.
 
-#include "platform/core/Math.h"       // Vector2
-#include "platform/render/Bounds.h"   // world extents
-#include "platform/scene/Component.h" // Component
+#include "platform/core/Math.h"
+#include "platform/render/Bounds.h"
+#include "platform/scene/Component.h"
 
-#include <vector> // registry snapshots
+#include <vector>
 
 namespace platform {
 

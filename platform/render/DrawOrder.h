@@ -3,8 +3,8 @@
 // then the object itself; at each level by sorting layer, order, depth (farther first), creation.
 // The same order picks the topmost collider under the pointer.
 
-#include <compare> // ordering
-#include <vector>  // levels
+#include <compare>
+#include <vector>
 
 namespace platform {
 

@@ -36,11 +36,11 @@ bool Material::HasProperty(const std::string& property) const {
 
 std::vector<std::string> Material::PropertyNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, value] : floats_) {
-        out.push_back(name);
+    for (const auto& [property, value] : floats_) {
+        out.push_back(property);
     }
-    for (const auto& [name, value] : colors_) {
-        out.push_back(name);
+    for (const auto& [property, value] : colors_) {
+        out.push_back(property);
     }
     return out;
 }

@@ -2,19 +2,19 @@
 // Material: a bag of named float and colour properties. Renderers share one until something asks
 // for its own copy through Renderer::material().
 
-#include "platform/core/Math.h"       // Color
-#include "platform/scene/Resources.h" // Asset
+#include "platform/core/Math.h"
+#include "platform/scene/Resources.h"
 
-#include <map>    // properties by name
-#include <memory> // shared materials
-#include <string> // names
-#include <vector> // name lists
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
 class Material : public Asset {
 public:
-    explicit Material(std::string name = "Material") : Asset(std::move(name)) {}
+    explicit Material(std::string materialName = "Material") : Asset(std::move(materialName)) {}
 
     void SetFloat(const std::string& property, float value);
     // 0 when the property was never set.

@@ -1,9 +1,9 @@
 #pragma once
 // Physics2D: point queries over the enabled 2D colliders.
 
-#include "platform/core/Math.h" // Vector2
+#include "platform/core/Math.h"
 
-#include <vector> // hit lists
+#include <vector>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #pragma once
 // PngReader: decodes PNG bytes into an RGBA render texture (row 0 at the bottom, as textures keep it).
 
-#include <cstdint> // bytes
-#include <memory>  // the texture
-#include <string>  // reasons
-#include <vector>  // bytes
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

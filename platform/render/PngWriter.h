@@ -1,11 +1,11 @@
 #pragma once
 // PngWriter: encodes a render texture as an 8-bit RGBA PNG (top row first, as image files expect).
 
-#include "platform/core/Errors.h" // Error
+#include "platform/core/Errors.h"
 
-#include <cstdint> // bytes
-#include <string>  // paths
-#include <vector>  // encoded bytes
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // PolygonCollider2D: one closed outline of points in the object's local space (plus the offset).
 // Inside is decided by the even-odd rule, so concave outlines work.
 
-#include "platform/render/Collider2D.h" // Collider2D
+#include "platform/render/Collider2D.h"
 
-#include <vector> // outline
+#include <vector>
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // Rasteriser: flat, alpha-blended rectangles into a render texture. A pixel is painted when its
 // centre lies inside the rectangle, so rectangles that share an edge never overlap or leave a gap.
 
-#include "platform/core/Math.h" // Rect, Color
+#include "platform/core/Math.h"
 
-#include <initializer_list> // point lists
+#include <initializer_list>
 
 namespace platform {
 

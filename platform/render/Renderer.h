@@ -1,13 +1,13 @@
 #pragma once
 // Renderer: what every drawn component shares: sorting layer and order, and materials.
 
-#include "platform/render/Bounds.h"   // world extents
-#include "platform/render/Material.h" // property bags
-#include "platform/scene/Component.h" // Component
+#include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
 
-#include <memory> // shared materials
-#include <string> // layer names
-#include <vector> // registry snapshots
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

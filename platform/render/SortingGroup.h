@@ -2,9 +2,9 @@
 // SortingGroup: the renderers under it sort as one unit at the group's layer and order, and by
 // their own layer and order inside the group.
 
-#include "platform/scene/Component.h" // Component
+#include "platform/scene/Component.h"
 
-#include <string> // layer names
+#include <string>
 
 namespace platform {
 

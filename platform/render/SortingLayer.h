@@ -2,9 +2,9 @@
 // SortingLayer: the project's table of sorting layers, back to front. Each layer has a stable id
 // (Default is 0) and a value (its place in the table) that decides draw order.
 
-#include <optional> // lookups
-#include <string>   // names
-#include <vector>   // the table
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // Sprite: a picture from the media manifest: pixel size, pivot (0..1 of the size), pixels per unit,
 // and a flat colour the rasteriser paints it with.
 
-#include "platform/core/Math.h"       // Vector2, Color
-#include "platform/render/Texture.h"  // run-time sprites
-#include "platform/scene/Resources.h" // Asset
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #pragma once
 // SpriteRenderer: draws a sprite at its transform: colour, flip, draw mode and size, sorting.
 
-#include "platform/core/Math.h"       // Color, Vector2
-#include "platform/render/Renderer.h" // Renderer
-#include "platform/render/Sprite.h"   // Sprite
+#include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 
-#include <memory> // shared sprites
+#include <memory>
 
 namespace platform {
 

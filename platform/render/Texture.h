@@ -1,12 +1,12 @@
 #pragma once
 // Texture assets: a size and, for render targets and decoded frames, RGBA pixels.
 
-#include "platform/core/Math.h"       // Color
-#include "platform/scene/Resources.h" // Asset
+#include "platform/core/Math.h"
+#include "platform/scene/Resources.h"
 
-#include <cstdint> // pixels
-#include <memory>  // read-back copies
-#include <vector>  // pixel buffer
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace platform {
 

@@ -4,11 +4,11 @@
 // its next suspension and destroys its frame, so RAII guards inside it are released on every path.
 // Write routines as member functions or free functions taking parameters by value (never capturing lambdas).
 
-#include <coroutine>  // coroutine handles
-#include <cstdint>    // ids
-#include <exception>  // stored exceptions
-#include <functional> // predicates
-#include <memory>     // shared state
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
 
 namespace platform {
 

@@ -40,6 +40,14 @@ void Finish(RoutineState& r) {
     }
 }
 
+// "routine of Mover on 'Canvas/Panel'": where an exception that ended a routine came from.
+std::string Where(const RoutineState& r) {
+    const auto object = r.ownerObject.lock();
+    const std::string place =
+        object && object->alive && r.owner != nullptr ? " on '" + r.owner->transform().Path() + "'" : " (destroyed)";
+    return std::string("routine of ") + r.ownerType + place;
+}
+
 // Runs one step; returns when the routine suspends or ends.
 void Resume(RoutineState& r) {
     RoutineState* previous = S().current;
@@ -56,9 +64,9 @@ void Resume(RoutineState& r) {
             } catch (const std::bad_alloc&) {
                 throw;
             } catch (const std::exception& e) {
-                Log::Error(e.what());
+                Log::Error(Where(r) + ": " + e.what());
             } catch (...) {
-                Log::Error("unknown exception in routine " + r.name);
+                Log::Error(Where(r) + ": unknown exception");
             }
         }
         Finish(r);
@@ -91,13 +99,14 @@ bool Ready(const RoutineState& r) {
 }
 
 std::shared_ptr<RoutineState> Launch(Routine routine, std::weak_ptr<LifeToken> object, std::weak_ptr<LifeToken> comp,
-                                     GameObject* owner, std::string name) {
+                                     GameObject* owner, const char* ownerType, std::string name) {
     auto state = std::make_shared<RoutineState>();
     state->id = ++S().nextId;
     state->handle = routine.Release();
     state->ownerObject = std::move(object);
     state->ownerComponent = std::move(comp);
     state->owner = owner;
+    state->ownerType = ownerType;
     state->name = std::move(name);
     state->handle.promise().state = state.get();
     S().entries.push_back(state);
@@ -115,12 +124,13 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
         Log::Error("Coroutine couldn't be started because the the game object '" + go.name + "' is inactive!");
         return {};
     }
-    auto state = Launch(std::move(routine), go.Token(), owner.Token(), &go, go.name);
+    auto state = Launch(std::move(routine), go.Token(), owner.Token(), &go, owner.TypeName(), go.name);
     return RoutineHandle(state);
 }
 
 std::shared_ptr<RoutineState> Scheduler::StartChild(RoutineState& parent, Routine routine) {
-    return Launch(std::move(routine), parent.ownerObject, parent.ownerComponent, parent.owner, parent.name);
+    return Launch(std::move(routine), parent.ownerObject, parent.ownerComponent, parent.owner, parent.ownerType,
+                  parent.name);
 }
 
 void Scheduler::Stop(const RoutineHandle& handle) {
@@ -181,7 +191,7 @@ void Scheduler::Tick() {
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception& e) {
-            Log::Error(e.what());
+            Log::Error(Where(*entry) + ": " + e.what());
             Finish(*entry);
             continue;
         }

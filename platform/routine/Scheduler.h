@@ -3,8 +3,8 @@
 
 #include "platform/routine/Routine.h"
 
-#include <string> // owner names
-#include <vector> // entries
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +18,7 @@ struct RoutineState {
     std::weak_ptr<LifeToken> ownerObject;    // the game object whose life bounds the routine
     std::weak_ptr<LifeToken> ownerComponent; // the component that started it
     GameObject* owner = nullptr;
+    const char* ownerType = ""; // the starting component's type, for the log
     std::string name;
     bool done = false;
     bool running = false;

@@ -1,12 +1,12 @@
 #pragma once
 // AsyncOperation: progress of a scene or asset load that finishes on a later frame.
 
-#include "platform/core/Event.h"      // completion event
-#include "platform/routine/Routine.h" // awaiting an operation
+#include "platform/core/Event.h"
+#include "platform/routine/Routine.h"
 
-#include <functional>  // callbacks
-#include <memory>      // shared operations
-#include <type_traits> // awaitable check
+#include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace platform {
 

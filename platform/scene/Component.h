@@ -1,10 +1,10 @@
 #pragma once
 // Component: behaviour attached to a game object, with the engine's lifecycle hooks.
 
-#include "platform/routine/Routine.h" // routines started by components
-#include "platform/scene/Object.h"    // Object
+#include "platform/routine/Routine.h"
+#include "platform/scene/Object.h"
 
-#include <vector> // component lists
+#include <vector>
 
 namespace platform {
 
@@ -64,4 +64,4 @@ private:
 
 } // namespace platform
 
-#include "platform/scene/GameObject.h" // template bodies live there
+#include "platform/scene/GameObject.h"

@@ -2,12 +2,12 @@
 // ComponentRegistry<T>: the enabled components of one kind (cameras, canvases, renderers, colliders, the
 // members of a frame pass), kept in creation order as weak handles so a destroyed one can never be reached.
 
-#include "platform/scene/Component.h" // creation order
-#include "platform/scene/Ref.h"       // weak handles
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <algorithm>  // ordered insert
-#include <functional> // per-member steps
-#include <vector>     // entries
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 // per-frame pass here; the host runs the phases in the fixed frame order. Passes stay across worlds
 // (a system registers once, at static initialisation or first use); their state resets via Statics.
 
-#include <functional> // passes
-#include <string>     // keys
+#include <functional>
+#include <string>
 
 namespace platform {
 

@@ -1,14 +1,14 @@
 #pragma once
 // GameObject: a named, activatable node with a Transform and components it owns.
 
-#include "platform/core/Errors.h"     // errors
-#include "platform/scene/Component.h" // Component
+#include "platform/core/Errors.h"
+#include "platform/scene/Component.h"
 
-#include <cstdint>     // hierarchy counts
-#include <memory>      // owned components
-#include <string>      // names
-#include <type_traits> // component checks
-#include <vector>      // component lists
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace platform {
 

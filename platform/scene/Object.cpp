@@ -25,19 +25,23 @@ Object::~Object() {
 }
 
 const char* Object::TypeName() const {
+    return TypeNameOf(typeid(*this));
+}
+
+const char* Object::TypeNameOf(const std::type_info& info) {
     static std::map<std::type_index, std::string> names;
-    std::type_index type(typeid(*this));
+    std::type_index type(info);
     auto it = names.find(type);
     if (it == names.end()) {
         int status = 0;
         char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+        std::string simple = status == 0 && demangled != nullptr ? demangled : type.name();
         std::free(demangled);
-        auto cut = name.rfind("::");
+        auto cut = simple.rfind("::");
         if (cut != std::string::npos) {
-            name = name.substr(cut + 2);
+            simple = simple.substr(cut + 2);
         }
-        it = names.emplace(type, name).first;
+        it = names.emplace(type, simple).first;
     }
     return it->second.c_str();
 }

@@ -2,8 +2,9 @@
 // Object: the base of everything that can be destroyed (game objects, components, assets).
 // A life token outlives the object so weak references can tell it is gone.
 
-#include <memory> // life tokens
-#include <string> // names
+#include <memory>
+#include <string>
+#include <typeinfo>
 
 namespace platform {
 
@@ -32,6 +33,8 @@ public:
     // Readable type name for messages and state dumps: the class name without namespaces (a demangled
     // name, cached per type), unless a class overrides it.
     virtual const char* TypeName() const;
+    // The simple name of a C++ type ("Mover" for game::Mover), as TypeName gives it by default.
+    static const char* TypeNameOf(const std::type_info& type);
 
     // Deferred to the end of the frame, or `delay` seconds of game time later.
     static void Destroy(Object* object, double delay = 0);

@@ -2,12 +2,12 @@
 // Ref<T>: a weak handle to an object or component that turns null when its target is destroyed.
 // Dereferencing a dead Ref throws MissingReferenceError naming the target.
 
-#include "platform/core/Errors.h"  // MissingReferenceError
-#include "platform/scene/Object.h" // LifeToken
+#include "platform/core/Errors.h"
+#include "platform/scene/Object.h"
 
-#include <cstddef>     // std::nullptr_t
-#include <memory>      // std::shared_ptr
-#include <type_traits> // conversions
+#include <cstddef>
+#include <memory>
+#include <type_traits>
 
 namespace platform {
 

@@ -2,15 +2,15 @@
 // Resources: assets by path. Templates are C++ builders registered by content; text assets are read
 // from the assets folder; media (sprites, clips, videos, fonts) come from the media manifest.
 
-#include "platform/scene/AsyncOperation.h" // asynchronous loads
-#include "platform/scene/Object.h"         // assets are objects
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Object.h"
 
-#include <functional> // builders and kind factories
-#include <memory>     // shared assets
-#include <string>     // paths
-#include <vector>     // folder loads
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp> // manifest entries
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

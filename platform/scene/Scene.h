@@ -1,9 +1,9 @@
 #pragma once
 // Scene: a named set of root objects it owns. The persistent scene holds what survives loads.
 
-#include <memory> // owned roots
-#include <string> // names
-#include <vector> // roots
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

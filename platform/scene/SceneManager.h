@@ -1,12 +1,12 @@
 #pragma once
 // SceneManager: scenes registered by name with builder functions; single-mode asynchronous loads.
 
-#include "platform/scene/AsyncOperation.h" // load progress
+#include "platform/scene/AsyncOperation.h"
 
-#include <functional> // builders
-#include <memory>     // operations
-#include <string>     // names
-#include <vector>     // names
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

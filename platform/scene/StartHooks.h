@@ -1,7 +1,7 @@
 #pragma once
 // Hooks that run once at boot, before the first scene loads (the engine's "before scene load" start).
 
-#include <functional> // hooks
+#include <functional>
 
 namespace platform {
 

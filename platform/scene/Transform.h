@@ -2,12 +2,12 @@
 // Transform: parent, ordered children, local position / rotation / scale and world conversions.
 // A parent owns its children.
 
-#include "platform/core/Math.h"       // vectors and quaternions
-#include "platform/scene/Component.h" // Component
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
-#include <memory> // owned children
-#include <string> // names and paths
-#include <vector> // children
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -79,6 +79,30 @@ void World::Guard(const char* what, const std::function<void()>& call) {
     }
 }
 
+void World::Guard(const char* hook, const Component& component, const std::function<void()>& call) {
+    // Taken before the call, and cheap (this runs for every hook of every frame): the hook may destroy
+    // its own component, and then only the type is left to name it by.
+    const std::type_info& type = typeid(component);
+    const std::weak_ptr<LifeToken> life = component.Token();
+    auto where = [&] {
+        const auto token = life.lock();
+        if (token && token->alive) {
+            return std::string(hook) + " of " + component.TypeName() + " on '" +
+                   component.gameObject().transform().Path() + "'";
+        }
+        return std::string(hook) + " of " + Object::TypeNameOf(type) + " (destroyed)";
+    };
+    try {
+        call();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(where() + ": " + e.what());
+    } catch (...) {
+        Log::Error(where() + ": unknown exception");
+    }
+}
+
 Scene& World::Persistent() {
     if (!persistent_) {
         persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
@@ -159,15 +183,17 @@ void World::Unregister(Component& component) {
 }
 
 void World::WakeComponent(Component& c) {
+    // Whatever wakes or comes back may owe its Start: the next starts pass looks.
+    startsPending_ = true;
     auto token = c.Token();
     if (!c.Life().awoken) {
         c.Life().awoken = true;
-        Guard("Awake", [&] { c.Awake(); });
+        Guard("Awake", c, [&] { c.Awake(); });
     }
     if (token->alive && c.enabled() && !c.Life().enabledRunning && c.gameObject().activeInHierarchy() &&
         !c.Life().destroying) {
         c.Life().enabledRunning = true;
-        Guard("OnEnable", [&] { c.OnEnable(); });
+        Guard("OnEnable", c, [&] { c.OnEnable(); });
     }
 }
 
@@ -199,7 +225,7 @@ void World::Sleep(GameObject& object) {
         Component& c = *object.components_[i];
         if (c.Life().enabledRunning) {
             c.Life().enabledRunning = false;
-            Guard("OnDisable", [&] { c.OnDisable(); });
+            Guard("OnDisable", c, [&] { c.OnDisable(); });
         }
     }
     const auto& children = object.transform().Children();
@@ -216,7 +242,7 @@ void World::SetComponentEnabled(Component& c, bool value) {
         WakeComponent(c);
     } else if (c.Life().enabledRunning) {
         c.Life().enabledRunning = false;
-        Guard("OnDisable", [&] { c.OnDisable(); });
+        Guard("OnDisable", c, [&] { c.OnDisable(); });
     }
 }
 
@@ -243,7 +269,7 @@ void World::DestroyCallbacks(GameObject& object) {
         Component& c = *object.components_[i];
         if (c.Life().enabledRunning) {
             c.Life().enabledRunning = false;
-            Guard("OnDisable", [&] { c.OnDisable(); });
+            Guard("OnDisable", c, [&] { c.OnDisable(); });
         }
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -251,7 +277,7 @@ void World::DestroyCallbacks(GameObject& object) {
         if (!c.Life().destroying) {
             c.Life().destroying = true;
             if (c.Life().awoken) {
-                Guard("OnDestroy", [&] { c.OnDestroy(); });
+                Guard("OnDestroy", c, [&] { c.OnDestroy(); });
             }
         }
     }
@@ -278,11 +304,11 @@ void World::DestroyComponent(Component& c) {
     }
     if (c.Life().enabledRunning) {
         c.Life().enabledRunning = false;
-        Guard("OnDisable", [&] { c.OnDisable(); });
+        Guard("OnDisable", c, [&] { c.OnDisable(); });
     }
     c.Life().destroying = true;
     if (c.Life().awoken) {
-        Guard("OnDestroy", [&] { c.OnDestroy(); });
+        Guard("OnDestroy", c, [&] { c.OnDestroy(); });
     }
     Unregister(c);
     c.Invalidate();
@@ -413,10 +439,15 @@ void World::ForEachLive(const std::function<void(Component&)>& fn) {
 }
 
 void World::RunStarts() {
+    // Most frames wake nothing: no pass over every component then.
+    if (!startsPending_) {
+        return;
+    }
+    startsPending_ = false;
     ForEachLive([](Component& c) {
         if (!c.Life().started && c.Life().awoken) {
             c.Life().started = true;
-            Guard("Start", [&] { c.Start(); });
+            Guard("Start", c, [&] { c.Start(); });
         }
     });
 }
@@ -424,7 +455,7 @@ void World::RunStarts() {
 void World::RunUpdates() {
     ForEachLive([](Component& c) {
         if (c.Life().started) {
-            Guard("Update", [&] { c.Update(); });
+            Guard("Update", c, [&] { c.Update(); });
         }
     });
 }
@@ -432,21 +463,21 @@ void World::RunUpdates() {
 void World::RunLateUpdates() {
     ForEachLive([](Component& c) {
         if (c.Life().started) {
-            Guard("LateUpdate", [&] { c.LateUpdate(); });
+            Guard("LateUpdate", c, [&] { c.LateUpdate(); });
         }
     });
 }
 
 void World::BroadcastFocus(bool focus) {
-    ForEachLive([focus](Component& c) { Guard("OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
+    ForEachLive([focus](Component& c) { Guard("OnApplicationFocus", c, [&] { c.OnApplicationFocus(focus); }); });
 }
 
 void World::BroadcastPause(bool pause) {
-    ForEachLive([pause](Component& c) { Guard("OnApplicationPause", [&] { c.OnApplicationPause(pause); }); });
+    ForEachLive([pause](Component& c) { Guard("OnApplicationPause", c, [&] { c.OnApplicationPause(pause); }); });
 }
 
 void World::BroadcastQuit() {
-    ForEachLive([](Component& c) { Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLive([](Component& c) { Guard("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
@@ -493,6 +524,7 @@ void World::Reset() {
     pendingObjects_.clear();
     pendingComponents_.clear();
     needsCompact_ = false;
+    startsPending_ = false;
     nextOrder_ = 0;
     building_ = nullptr;
 }

@@ -4,14 +4,15 @@
 
 #include "platform/scene/Component.h"
 
-#include <cstdint>    // change counts
-#include <functional> // guarded calls
-#include <memory>     // scenes
-#include <string>     // names
-#include <vector>     // lists
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
+class Component;
 class GameObject;
 class Scene;
 class Transform;
@@ -30,8 +31,11 @@ public:
     };
     bool InConstruction() const { return constructionDepth_ > 0; }
 
-    // Runs a hook and logs what escapes it, so the frame goes on.
+    // Runs a callback and logs what escapes it, so the frame goes on.
     static void Guard(const char* what, const std::function<void()>& call);
+    // Runs a component's hook; the log line names the hook, the component's type and its object's path:
+    // "Update of Mover on 'Canvas/Panel': <message>".
+    static void Guard(const char* hook, const Component& component, const std::function<void()>& call);
 
     Scene& Persistent();
     Scene& Active();
@@ -85,6 +89,8 @@ private:
     bool needsCompact_ = false;
     int iterating_ = 0;
     std::uint64_t hierarchyChanges_ = 0;
+    // A component woke or came back since the last starts pass.
+    bool startsPending_ = false;
     long nextOrder_ = 0;
     int constructionDepth_ = 0;
     std::vector<std::shared_ptr<LifeToken>> pendingObjects_;

@@ -15,10 +15,10 @@
 //                          "loadFrames": 2, "showFrames": 1, "watchFrames": 30}}
 // Each Load takes the next outcome scripted for its placement, else the defaults.
 
-#include "platform/core/Event.h" // callbacks
+#include "platform/core/Event.h"
 
-#include <string> // placement ids
-#include <vector> // placements, the journal
+#include <string>
+#include <vector>
 
 namespace platform {
 

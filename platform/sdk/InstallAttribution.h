@@ -5,9 +5,9 @@
 // id for the install before it starts (made from the wall clock on first use, kept for the world).
 // Settings: "attribution": {"devKey": "...", "appId": "..."}.
 
-#include <map>    // event values
-#include <string> // ids
-#include <vector> // the record
+#include <map>
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -6,12 +6,12 @@
 // link). A folder is refused, naming it. An existing FIFO, device or socket cannot be replaced without
 // destroying it: output writers (specialFilesInPlace) write such a file in place, everyone else is refused.
 
-#include "platform/core/Clock.h" // write times
+#include "platform/core/Clock.h"
 
-#include <filesystem>  // paths
-#include <optional>    // an optional write time
-#include <string>      // suffixes
-#include <string_view> // contents
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // FolderLock: an exclusive advisory lock (flock) on a folder, held while the object lives, so two processes
 // never play on one data folder. The kernel drops it when the process ends, however it ends.
 
-#include <filesystem> // folders
-#include <memory>     // the held lock
+#include <filesystem>
+#include <memory>
 
 namespace platform {
 

@@ -17,20 +17,20 @@
 // std::optional (null when empty), other JSON_FIELDS records, nlohmann::json and nlohmann::ordered_json.
 // Numeric fields also accept numbers written as strings ("12", "3.5"): table rows are exported that way.
 
-#include "platform/core/Errors.h" // DataError
+#include "platform/core/Errors.h"
 
-#include <cstddef>           // std::size_t
-#include <cstdint>           // std::int64_t, std::uint64_t
-#include <limits>            // integer ranges
-#include <list>              // std::list fields
-#include <map>               // std::map fields
-#include <nlohmann/json.hpp> // ordered_json, json
-#include <optional>          // std::optional fields
-#include <string>            // std::string
-#include <string_view>       // path keys, string scalars
-#include <type_traits>       // field type dispatch
-#include <utility>           // std::forward, std::move
-#include <vector>            // std::vector fields
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // Every change is written at once, the same safe way as save files. A damaged file is moved aside as
 // "prefs.json.damaged" with a warning, and preferences start empty.
 
-#include <string> // keys and values
+#include <string>
 
 namespace platform {
 

@@ -9,15 +9,15 @@
 // the data folder. A write never loses the previous file: it goes to a temporary file beside the target,
 // is flushed to disk and renamed over it. The file's modification time is set from Clock::UtcNow.
 
-#include "platform/core/Clock.h"       // DateTime, file times
-#include "platform/core/Errors.h"      // DataError
-#include "platform/store/JsonFields.h" // WriteJson, ReadJsonInto, OrderedJson
+#include "platform/core/Clock.h"
+#include "platform/core/Errors.h"
+#include "platform/store/JsonFields.h"
 
-#include <filesystem> // data folder
-#include <optional>   // absent files
-#include <string>     // keys and paths
-#include <utility>    // std::move
-#include <vector>     // key lists
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // UniqueFd: a file descriptor closed on every path; a failed close of a written file is reported by
 // the writer itself (after Release).
 
-#include <unistd.h> // close
+#include <unistd.h>
 
 namespace platform {
 

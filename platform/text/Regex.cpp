@@ -1,10 +1,10 @@
 #include "platform/text/Regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h> // the pattern engine
+#include <pcre2.h>
 
-#include <algorithm> // std::all_of
-#include <cstdint>   // uint32_t options
+#include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -35,7 +35,7 @@ std::size_t NextCodePoint(std::string_view text, std::size_t position) {
 
 } // namespace
 
-RegexError::RegexError(const std::string& message, std::size_t offset) : ArgumentError(message), offset(offset) {}
+RegexError::RegexError(const std::string& message, std::size_t at) : ArgumentError(message), offset(at) {}
 
 struct Regex::Compiled {
     pcre2_code* code = nullptr;
@@ -111,8 +111,8 @@ std::size_t Regex::GroupNumber(std::string_view name) const {
 // checked only by the first search, so a walk over many matches stays linear.
 class Regex::Walk {
 public:
-    Walk(const Compiled& compiled, std::string_view subject)
-        : compiled(compiled), subject(subject), data(pcre2_match_data_create_from_pattern(compiled.code, nullptr)) {
+    Walk(const Compiled& pattern, std::string_view text)
+        : compiled(pattern), subject(text), data(pcre2_match_data_create_from_pattern(pattern.code, nullptr)) {
         if (data == nullptr) {
             throw std::bad_alloc();
         }

@@ -10,16 +10,16 @@
 // Positions and lengths are byte offsets into the UTF-8 subject. PCRE2 keeps only the last
 // capture of a repeated group; capture a repeated part whole and split it when every piece matters.
 
-#include "platform/core/Errors.h" // platform::ArgumentError
+#include "platform/core/Errors.h"
 
-#include <cstddef>     // std::size_t
-#include <functional>  // replacement callbacks
-#include <map>         // group names
-#include <memory>      // shared compiled code
-#include <optional>    // Search's no-match
-#include <string>      // std::string
-#include <string_view> // subjects and patterns
-#include <vector>      // groups, matches, pieces
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 // AnimationCurve: keyframes with tangents, evaluated with cubic Hermite segments and clamped at both ends.
 
-#include <initializer_list> // literal key lists
-#include <vector>           // keys
+#include <initializer_list>
+#include <vector>
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 // JumpTweener: moves to an end point with the tween's ease while hopping `jumps` parabolic arcs of
 // height `power` on the y axis, spread evenly over the (unwarped) time. Internal to platform/tween.
 
-#include "platform/core/Math.h"       // Vector3
-#include "platform/tween/TweenCore.h" // TweenCore
+#include "platform/core/Math.h"
+#include "platform/tween/TweenCore.h"
 
-#include <functional> // getter and setter
+#include <functional>
 
 namespace platform::detail {
 

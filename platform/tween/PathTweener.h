@@ -2,11 +2,11 @@
 // PathTweener: moves along a TweenPath from the value the tween starts at; with SetRelative the
 // points are offsets from that start. Internal to platform/tween.
 
-#include "platform/tween/TweenCore.h" // TweenCore
-#include "platform/tween/TweenPath.h" // TweenPath
+#include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenPath.h"
 
-#include <functional> // getter and setter
-#include <vector>     // points
+#include <functional>
+#include <vector>
 
 namespace platform::detail {
 

@@ -5,9 +5,9 @@
 //   auto s = Tweens::Sequence();
 //   s.Append(Tweens::Move(a, {1, 0, 0}, 0.5)).Join(Tweens::Scale(a, 2, 0.5)).AppendInterval(0.2).AppendCallback(done);
 
-#include "platform/tween/Tween.h" // TweenHandle
+#include "platform/tween/Tween.h"
 
-#include <functional> // callbacks
+#include <functional>
 
 namespace platform {
 

@@ -4,11 +4,11 @@
 // steps. Moving forward visits items by start time (ties in insertion order), moving back in reverse,
 // so of two children on one property the right one shows last. Internal to platform/tween.
 
-#include "platform/tween/TweenCore.h" // TweenCore
+#include "platform/tween/TweenCore.h"
 
-#include <functional> // callbacks
-#include <memory>     // owned children
-#include <vector>     // items
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform::detail {
 

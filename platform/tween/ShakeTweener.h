@@ -3,11 +3,11 @@
 // of offsets (first and last zero) from a generator, then runs through them in equal steps.
 // Internal to platform/tween.
 
-#include "platform/core/Math.h"       // Vector3
-#include "platform/tween/TweenCore.h" // TweenCore
+#include "platform/core/Math.h"
+#include "platform/tween/TweenCore.h"
 
-#include <functional> // getter, setter, generator
-#include <vector>     // offsets
+#include <functional>
+#include <vector>
 
 namespace platform::detail {
 

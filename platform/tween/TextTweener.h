@@ -3,11 +3,11 @@
 // Letters not yet typed show what the old text had there, or scrambled characters. With rich text,
 // markup tags cost no time and every tag opened so far is closed. Internal to platform/tween.
 
-#include "platform/tween/TweenCore.h" // TweenCore
+#include "platform/tween/TweenCore.h"
 
-#include <functional> // getter and setter
-#include <string>     // texts
-#include <vector>     // tokens
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 enum class ScrambleMode;

@@ -4,13 +4,13 @@
 //   Tweens::Move(transform, {3, 0, 0}, 0.5).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo).OnComplete(done);
 // A tween inside a sequence is driven by it: Kill, Complete, Pause, Play, Restart and Goto on it are refused.
 
-#include "platform/routine/Routine.h"      // Until, for WaitForCompletion
-#include "platform/tween/AnimationCurve.h" // SetEase(curve)
-#include "platform/tween/Easing.h"         // Ease
+#include "platform/routine/Routine.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Easing.h"
 
-#include <functional> // callbacks
-#include <memory>     // the weak core
-#include <string>     // ids
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace platform {
 

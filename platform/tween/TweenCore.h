@@ -4,14 +4,14 @@
 // only say how to capture their start (Startup) and how to show a point of one cycle (Render).
 // Internal to platform/tween.
 
-#include "platform/tween/AnimationCurve.h" // custom eases
-#include "platform/tween/Easing.h"         // Ease
-#include "platform/tween/Tween.h"          // LoopType
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/Tween.h"
 
-#include <functional> // callbacks
-#include <memory>     // shared state, weak links
-#include <optional>   // ease parameters
-#include <string>     // ids
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 

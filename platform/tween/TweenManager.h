@@ -5,9 +5,9 @@
 // to the frame on first use and stays across worlds; a world reset kills every tween silently.
 // Game code uses Tweens; this is the engine side.
 
-#include <functional> // matches
-#include <memory>     // owned tweens
-#include <vector>     // snapshots
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 

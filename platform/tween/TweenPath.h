@@ -2,9 +2,9 @@
 // TweenPath: a path of cubic Bezier segments walked at constant speed (by arc length). Straight lines
 // and Catmull-Rom curves through points are turned into Bezier segments too.
 
-#include "platform/core/Math.h" // Vector3
+#include "platform/core/Math.h"
 
-#include <vector> // points and lengths
+#include <vector>
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 // TweenValue<T>: how a value tween interpolates, adds, measures and snaps each supported type.
 // Internal to platform/tween.
 
-#include "platform/core/Math.h" // vectors, quaternions, colours
+#include "platform/core/Math.h"
 
-#include <cmath>       // rounding, trig
-#include <type_traits> // the supported set
+#include <cmath>
+#include <type_traits>
 
 namespace platform::detail {
 

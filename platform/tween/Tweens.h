@@ -11,17 +11,17 @@
 //   Tweens::ToAlpha([&img] { return img.color; }, [&img](Color c) { img.color = c; }, 0, 0.3)
 //       .SetLink(&img).SetTarget(&img);
 
-#include "platform/core/Math.h"        // values
-#include "platform/tween/Sequence.h"   // Sequence
-#include "platform/tween/Tween.h"      // Tween
-#include "platform/tween/TweenPath.h"  // PathType
-#include "platform/tween/TweenValue.h" // the supported value types
+#include "platform/core/Math.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenPath.h"
+#include "platform/tween/TweenValue.h"
 
-#include <functional>  // getters, setters, callbacks
-#include <string>      // texts, ids
-#include <type_traits> // deducing the value type
-#include <utility>     // forwarding
-#include <vector>      // path points, tween lists
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace platform {
 

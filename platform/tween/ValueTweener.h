@@ -3,13 +3,13 @@
 // the tween starts (after its delay), unless From or a fixed start already gave it.
 // Internal to platform/tween.
 
-#include "platform/core/Log.h"         // warnings
-#include "platform/tween/TweenCore.h"  // TweenCore
-#include "platform/tween/TweenValue.h" // per-type arithmetic
+#include "platform/core/Log.h"
+#include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenValue.h"
 
-#include <functional> // getter and setter
-#include <optional>   // a fixed start
-#include <utility>    // moves
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace platform::detail {
 

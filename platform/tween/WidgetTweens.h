@@ -3,8 +3,8 @@
 // widget (destroying it kills the tween silently) and targets it, so Tweens::Kill(&widget) stops it.
 //   WidgetTweens::Fade(image, 0, 0.5).SetEase(Ease::Linear).OnComplete(done);
 
-#include "platform/core/Math.h"   // Color, Vector2
-#include "platform/tween/Tween.h" // Tween
+#include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 

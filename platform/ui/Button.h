@@ -1,9 +1,9 @@
 #pragma once
 // Button: raises onClick when clicked while interactable.
 
-#include "platform/core/Event.h"       // onClick
-#include "platform/ui/EventHandlers.h" // click handler
-#include "platform/ui/Selectable.h"    // Selectable
+#include "platform/core/Event.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 

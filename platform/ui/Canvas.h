@@ -3,11 +3,11 @@
 // sorting order; world-space canvases live among the world objects. A nested canvas draws with its
 // parent unless it overrides the sorting.
 
-#include "platform/render/Camera.h"   // world-space canvas camera
-#include "platform/scene/Component.h" // Component
-#include "platform/scene/Ref.h"       // camera reference
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <vector> // canvas lists
+#include <vector>
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // CanvasGroup: alpha, interactable and raycast blocking for a whole subtree. Values multiply (alpha)
 // or combine (the flags) with the groups above, up to a group that ignores its parents.
 
-#include "platform/scene/Component.h" // Component
+#include "platform/scene/Component.h"
 
 namespace platform {
 

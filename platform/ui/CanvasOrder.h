@@ -3,9 +3,9 @@
 // sorting order, ties by hierarchy order; inside a canvas, by hierarchy order (later siblings on
 // top). Nested canvases that override sorting form their own layer; a disabled canvas hides its tree.
 
-#include "platform/ui/Canvas.h" // RenderMode
+#include "platform/ui/Canvas.h"
 
-#include <vector> // graphic lists
+#include <vector>
 
 namespace platform {
 

@@ -12,11 +12,11 @@
 //   - up and drags stay with the pressed objects wherever the pointer goes.
 // Handler exceptions are logged and the frame goes on.
 
-#include "platform/core/Math.h"           // Vector2
-#include "platform/ui/PointerEventData.h" // event data, raycast results
+#include "platform/core/Math.h"
+#include "platform/ui/PointerEventData.h"
 
-#include <cstddef> // queue sizes
-#include <vector>  // raycast lists
+#include <cstddef>
+#include <vector>
 
 namespace platform {
 

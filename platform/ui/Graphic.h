@@ -2,11 +2,11 @@
 // Graphic: a widget that draws: colour, whether it catches the pointer, and the rectangle a screenshot
 // paints for it.
 
-#include "platform/core/Math.h"       // Color, Rect
-#include "platform/scene/Component.h" // Component
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
 
-#include <array>    // corners
-#include <optional> // nothing to paint
+#include <array>
+#include <optional>
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 // Image: a sprite widget. Simple, sliced and tiled images paint their whole rect; filled images
 // paint the filled part (horizontal or vertical fill from either end).
 
-#include "platform/render/Sprite.h" // Sprite
-#include "platform/ui/Graphic.h"    // Graphic
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
 
-#include <memory> // shared sprites
+#include <memory>
 
 namespace platform {
 

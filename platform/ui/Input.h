@@ -3,7 +3,7 @@
 // The pointer pass updates them at the top of each frame's pointer phase, so a press is "down" for
 // exactly the frame it is delivered in.
 
-#include "platform/core/Math.h" // Vector2, Vector3
+#include "platform/core/Math.h"
 
 namespace platform {
 

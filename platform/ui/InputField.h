@@ -3,13 +3,13 @@
 // ending the edit raises onEndEdit. Without a keyboard, SetTextAsTyped plays typing: one
 // onValueChanged per accepted character, then the end of the edit.
 
-#include "platform/core/Event.h"    // events
-#include "platform/scene/Ref.h"     // text and placeholder
-#include "platform/ui/Graphic.h"    // placeholder
-#include "platform/ui/Selectable.h" // Selectable
-#include "platform/ui/Text.h"       // text component
+#include "platform/core/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
-#include <string> // text
+#include <string>
 
 namespace platform {
 

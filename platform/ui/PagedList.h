@@ -4,11 +4,11 @@
 // page. Pages out of view are deactivated. The pages are the children of the content, which is a
 // child of this object (the viewport).
 
-#include "platform/core/Event.h"       // OnPageChanged
-#include "platform/core/Math.h"        // vectors
-#include "platform/scene/Component.h"  // Component
-#include "platform/scene/Ref.h"        // content
-#include "platform/ui/EventHandlers.h" // drag handlers
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace platform {
 

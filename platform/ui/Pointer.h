@@ -6,10 +6,10 @@
 // objects are worked out when the action is queued; whatever lies on top at delivery gets the event
 // (so blocked input stays blocked).
 
-#include "platform/core/Math.h" // Vector2
+#include "platform/core/Math.h"
 
-#include <cstddef> // counts
-#include <string>  // paths
+#include <cstddef>
+#include <string>
 
 namespace platform {
 

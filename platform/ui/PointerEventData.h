@@ -1,11 +1,11 @@
 #pragma once
 // PointerEventData: the one pointer's state as handlers see it. Positions are screen pixels.
 
-#include "platform/core/Math.h"        // Vector2, Vector3
-#include "platform/scene/GameObject.h" // targets
-#include "platform/scene/Ref.h"        // weak targets
+#include "platform/core/Math.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
-#include <vector> // hovered objects
+#include <vector>
 
 namespace platform {
 

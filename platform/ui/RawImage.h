@@ -1,10 +1,10 @@
 #pragma once
 // RawImage: a widget showing a texture (a render target, a video frame) through a uv rectangle.
 
-#include "platform/render/Texture.h" // Texture
-#include "platform/ui/Graphic.h"     // Graphic
+#include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
 
-#include <memory> // shared textures
+#include <memory>
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // RectMask2D: clips the graphics below it to its rect, for drawing and for the pointer (a list item
 // scrolled out of a viewport can be neither seen nor tapped).
 
-#include "platform/scene/Component.h" // Component
+#include "platform/scene/Component.h"
 
 namespace platform {
 

@@ -8,11 +8,11 @@
 // after a screen resize) the anchored position is kept and the local position follows; that happens
 // lazily, on the next layout query or setter of this widget.
 
-#include "platform/core/Math.h"       // vectors, rects
-#include "platform/scene/Transform.h" // Transform
+#include "platform/core/Math.h"
+#include "platform/scene/Transform.h"
 
-#include <array>    // corners
-#include <optional> // screen conversions
+#include <array>
+#include <optional>
 
 namespace platform {
 

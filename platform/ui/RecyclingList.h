@@ -4,12 +4,12 @@
 // it and filled again through the cell callback. The list scrolls vertically (top to bottom) when
 // its scroll rect scrolls vertically, else horizontally (left to right); it sizes the content.
 
-#include "platform/core/Event.h"      // scroll subscription
-#include "platform/scene/Component.h" // Component
-#include "platform/scene/Ref.h"       // scroll rect and cells
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <functional> // builders and callbacks
-#include <vector>     // cells
+#include <functional>
+#include <vector>
 
 namespace platform {
 

@@ -4,11 +4,11 @@
 // themselves). The content is expected to sit in the viewport's space (a child of it), as scroll
 // views are built; positions and deltas are worked out in the viewport's local units.
 
-#include "platform/core/Event.h"       // onValueChanged
-#include "platform/core/Math.h"        // vectors
-#include "platform/scene/Component.h"  // Component
-#include "platform/scene/Ref.h"        // content and viewport
-#include "platform/ui/EventHandlers.h" // drag handlers
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace platform {
 

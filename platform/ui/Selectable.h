@@ -2,10 +2,10 @@
 // Selectable: the base of widgets the player works (buttons, toggles, sliders, input fields). It is
 // interactable when its own flag and every canvas group above allow it and it is active and enabled.
 
-#include "platform/scene/Component.h"  // Component
-#include "platform/scene/Ref.h"        // target graphic
-#include "platform/ui/EventHandlers.h" // selection
-#include "platform/ui/Graphic.h"       // target graphic
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 // Slider: a value between minValue and maxValue, set in code or by pressing and dragging along the
 // slider's rect. The fill and handle rects follow the value through their anchors.
 
-#include "platform/core/Event.h"       // onValueChanged
-#include "platform/scene/Ref.h"        // fill and handle
-#include "platform/ui/EventHandlers.h" // pointer handlers
-#include "platform/ui/Selectable.h"    // Selectable
+#include "platform/core/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 

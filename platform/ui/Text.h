@@ -7,9 +7,9 @@
 // <size=…> and their closers) take no room when supportRichText is on. No word wrapping is done.
 // A screenshot paints the measured text box, aligned in the rect and clipped to it.
 
-#include "platform/ui/Graphic.h" // Graphic
+#include "platform/ui/Graphic.h"
 
-#include <string> // text
+#include <string>
 
 namespace platform {
 

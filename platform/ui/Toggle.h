@@ -1,11 +1,11 @@
 #pragma once
 // Toggle: an on/off switch flipped by clicks; its graphic is enabled while it is on.
 
-#include "platform/core/Event.h"       // onValueChanged
-#include "platform/scene/Ref.h"        // graphic
-#include "platform/ui/EventHandlers.h" // click handler
-#include "platform/ui/Graphic.h"       // graphic
-#include "platform/ui/Selectable.h"    // Selectable
+#include "platform/core/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 

@@ -241,8 +241,22 @@ TEST_F(RunnerTest, FrameRateAndSecondsSetTheFramesRun) {
 }
 
 TEST_F(RunnerTest, WithNoContentItBootsAndRuns) {
-    ASSERT_EQ(Run({"--seconds", "1", "--dump", Path("dump.json")}, content::RegisterAll).code, 0);
-    EXPECT_EQ(ReadDump()["frame"], 30);
+    const Outcome outcome = Run({"--seconds", "1", "--dump", Path("dump.json")}, {});
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const Json dump = ReadDump();
+    EXPECT_EQ(dump["frame"], 30);
+    EXPECT_FALSE(dump.contains("record"));
+}
+
+TEST_F(RunnerTest, WithTheGameContentItBootsIntoTheSplash) {
+    const Outcome outcome =
+        Run({"--seconds", "1", "--dump", Path("dump.json"), "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets"},
+            content::RegisterAll);
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const Json dump = ReadDump();
+    EXPECT_EQ(dump["frame"], 30);
+    EXPECT_EQ(dump["scene"], "Pellow");
+    EXPECT_EQ(dump["record"]["isCreatePlayer"], false);
 }
 
 TEST_F(RunnerTest, ScriptWaitsAndChecksFrameAndTime) {

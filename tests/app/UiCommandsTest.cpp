@@ -76,8 +76,14 @@ GameObject& Widget(const std::string& name, GameObject& parent, float x, float y
     return go;
 }
 
+// The buttons' subscriptions, kept for the buttons' lives.
+ConnectionBag& Clicks() {
+    static ConnectionBag clicks;
+    return clicks;
+}
+
 void OnClick(GameObject& go, std::function<void()> run) {
-    go.AddComponent<Button>().onClick.Subscribe(std::move(run));
+    Clicks() += go.AddComponent<Button>().onClick.Subscribe(std::move(run));
 }
 
 void ShowPanel(const Ref<CanvasGroup>& group, bool shown) {

@@ -41,6 +41,10 @@ const std::vector<std::string> NoCurrentPlayer = {
     "載入舊的 Player Data ...",       "舊的 Player Data 載入完成",
 };
 
+// Arriving home writes the record twice: the bunny's stand is stored as the scene sets the bunny up and as
+// its object is enabled.
+const std::vector<std::string> HomeArrival = {"[New Player Data] 存檔", "[New Player Data] 存檔"};
+
 std::vector<std::string> Then(std::vector<std::string> lines, const std::vector<std::string>& more) {
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
@@ -67,16 +71,14 @@ TEST_F(LoadDataTest, BringsTheSaveUpToDateFromEachSourceAndRoutes) {
     // The last save of each case is the default bunny cloth "00" being given (the new player owns none).
     const MatrixCase cases[] = {
         {"a created player in the main file", "created", {}, GameConst::Scene_Story, true, 0, 200},
-        {"a player only in the backup",
-         "backup",
-         {"[New Player Data] 還沒創腳色過", "[New Player Data] 讀取備份檔案", "[New Player Data] 讀完備份，有創角色過",
-          "[New Player Data] 存檔"},
-         GameConst::Scene_Home,
-         true,
-         7,
-         740},
+        {"a player only in the backup", "backup",
+         Then({"[New Player Data] 還沒創腳色過", "[New Player Data] 讀取備份檔案",
+               "[New Player Data] 讀完備份，有創角色過", "[New Player Data] 存檔"},
+              HomeArrival),
+         GameConst::Scene_Home, true, 7, 740},
         {"an older save with a created player", "older",
-         Then(NoCurrentPlayer, {"[Player Data] 有檔案", "[New Player Data] 存檔", "[New Player Data] 存檔"}),
+         Then(Then(NoCurrentPlayer, {"[Player Data] 有檔案", "[New Player Data] 存檔", "[New Player Data] 存檔"}),
+              HomeArrival),
          GameConst::Scene_Home, true, 3, 3000},
         {"only an older backup holding isFirstOpen", "older-backup",
          Then(NoCurrentPlayer,
@@ -127,7 +129,7 @@ TEST_F(LoadDataTest, TheOlderFilesAreReadButNeverWritten) {
     TearDown();
     BootAt(GameConst::Scene_LoadData);
     ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home));
-    EXPECT_TRUE(LinesAmong(BringUpLines).empty());
+    EXPECT_EQ(LinesAmong(BringUpLines), HomeArrival);
     EXPECT_EQ(NewPlayerData::PlayerName(), "Old Mo");
 }
 

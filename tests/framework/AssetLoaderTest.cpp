@@ -40,9 +40,7 @@ class AssetLoaderTest : public testing_support::GameWorld {
 protected:
     void SetUp() override {
         GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty();
         auto sprite = std::make_shared<Sprite>("bg01");
         Resources::Add("Story/BG/bg01", sprite);
         loader = &GameObject::Create("AssetLoader").AddComponent<AssetLoader>();

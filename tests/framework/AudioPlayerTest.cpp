@@ -28,9 +28,7 @@ class AudioPlayerTest : public testing_support::GameWorld {
 protected:
     void SetUp() override {
         GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty();
         auto& go = GameObject::Create("AudioPlayer");
         Object::DontDestroyOnLoad(&go);
         player = &go.AddComponent<AudioPlayer>();

@@ -131,12 +131,13 @@ TEST_F(EngineTest, SwitchCleansUpFirstReportsProgressAndDropsSceneServices) {
     BootEngine();
     EXPECT_NE(Engine::GetService<SceneHub>(), nullptr);
     std::vector<std::string> events;
-    Engine::OnSceneSwitch.Subscribe([&] {
+    ConnectionBag heard;
+    heard += Engine::OnSceneSwitch.Subscribe([&] {
         events.push_back("switch");
         Journal().push_back("OnSceneSwitch");
     });
-    Engine::OnSceneLoading.Subscribe([&](float p) { events.push_back("loading " + std::to_string(p)); });
-    Engine::OnSceneLoadingCompleted.Subscribe([&] { events.push_back("completed"); });
+    heard += Engine::OnSceneLoading.Subscribe([&](float p) { events.push_back("loading " + std::to_string(p)); });
+    heard += Engine::OnSceneLoadingCompleted.Subscribe([&] { events.push_back("completed"); });
     Journal().clear();
     Engine::GetService<SceneHub>()->throwOnCleanUp = true;
 
@@ -155,9 +156,10 @@ TEST_F(EngineTest, SwitchCleansUpFirstReportsProgressAndDropsSceneServices) {
 TEST_F(EngineTest, ReloadSwitchesFirstAndInstantLoadsStillReportOne) {
     BootEngine(0);
     std::vector<std::string> events;
-    Engine::OnSceneSwitch.Subscribe([&] { Journal().push_back("OnSceneSwitch"); });
-    Engine::OnSceneLoading.Subscribe([&](float p) { events.push_back("loading " + std::to_string(p)); });
-    Engine::OnSceneLoadingCompleted.Subscribe([&] { events.push_back("completed"); });
+    ConnectionBag heard;
+    heard += Engine::OnSceneSwitch.Subscribe([&] { Journal().push_back("OnSceneSwitch"); });
+    heard += Engine::OnSceneLoading.Subscribe([&](float p) { events.push_back("loading " + std::to_string(p)); });
+    heard += Engine::OnSceneLoadingCompleted.Subscribe([&] { events.push_back("completed"); });
     Journal().clear();
     Engine::ReloadScene();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"OnSceneSwitch", "CleanUp"}));
@@ -172,7 +174,7 @@ TEST_F(EngineTest, ReloadSwitchesFirstAndInstantLoadsStillReportOne) {
 TEST_F(EngineTest, ChangeLanguageRaisesEvenWhenUnchanged) {
     BootEngine();
     std::vector<int> seen;
-    Engine::OnLanguageChanged.Subscribe([&](int id) { seen.push_back(id); });
+    ScopedConnection changed = Engine::OnLanguageChanged.Subscribe([&](int id) { seen.push_back(id); });
     Engine::ChangeLanguage(1);
     Engine::ChangeLanguage(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 1}));

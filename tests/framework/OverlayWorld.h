@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         GameWorld::SetUp();
-        Boot(Options());
+        BootEmpty(Options());
         // Built as a template, so the components wake only once their fields are set.
         platform::Resources::RegisterTemplate("Test/Overlay", [this](platform::GameObject& root) { Build(root); });
         platform::Instantiate(platform::Resources::Load<platform::Prefab>("Test/Overlay"));
@@ -42,12 +42,8 @@ protected:
         platform::Log::Clear();
     }
 
-    // What the world boots with: an empty scene "Main" unless a test asks for more.
-    virtual platform::HostOptions Options() {
-        platform::HostOptions o;
-        o.setup = [] { platform::SceneManager::Register("Main", [] {}); };
-        return o;
-    }
+    // What the world boots with after its empty scene "Main".
+    virtual platform::HostOptions Options() { return {}; }
 
     void Build(platform::GameObject& root) {
         platform::Object::DontDestroyOnLoad(&root);

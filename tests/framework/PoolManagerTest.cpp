@@ -33,10 +33,9 @@ protected:
         GameWorld::SetUp();
         HostOptions o;
         o.setup = [] {
-            SceneManager::Register("Main", [] {});
             Resources::RegisterTemplate(LightTemplate, [](GameObject& root) { root.AddComponent<PoolObject>(); });
         };
-        Boot(o);
+        BootEmpty(o);
         Build([this] {
             manager = &GameObject::Create("Lights").AddComponent<LightPool>();
             manager->poolObjectPrefab = Resources::Load<Prefab>(LightTemplate);

@@ -25,7 +25,7 @@ protected:
 TEST(ProcessorBaseTest, SynchronousChainRunsInOrderAndTerminatesOnce) {
     TestProcessor p;
     int terminated = 0;
-    p.OnTerminated.Subscribe([&] { ++terminated; });
+    platform::ScopedConnection ended = p.OnTerminated.Subscribe([&] { ++terminated; });
     p.AddComponent("A", [](TestProcessor& q) { q.ProcessNextTask(); });
     p.LaunchTasksWith({"A1", "A2", "A3"});
     EXPECT_EQ(p.processed, (std::vector<std::string>{"A1", "A2", "A3"}));
@@ -43,7 +43,7 @@ TEST(ProcessorBaseTest, SynchronousChainRunsInOrderAndTerminatesOnce) {
 TEST(ProcessorBaseTest, InsertSplicesAfterTheRunningTask) {
     TestProcessor p;
     int terminated = 0;
-    p.OnTerminated.Subscribe([&] { ++terminated; });
+    platform::ScopedConnection ended = p.OnTerminated.Subscribe([&] { ++terminated; });
     p.AddComponent("W", [](TestProcessor&) {}); // waits for someone to go on
     p.AddComponent("S", [](TestProcessor& q) {
         q.InsertTasks({"WX", "WY"});
@@ -65,7 +65,7 @@ TEST(ProcessorBaseTest, InsertSplicesAfterTheRunningTask) {
 TEST(ProcessorBaseTest, RelaunchReplacesTheRunningSequenceSilently) {
     TestProcessor p;
     int terminated = 0;
-    p.OnTerminated.Subscribe([&] { ++terminated; });
+    platform::ScopedConnection ended = p.OnTerminated.Subscribe([&] { ++terminated; });
     p.AddComponent("W", [](TestProcessor&) {});
     p.LaunchTasksWith({"W1", "W2"});
     p.LaunchTasksWith({"W3"});

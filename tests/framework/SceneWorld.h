@@ -24,8 +24,7 @@ protected:
     void BootAt(int frameRate) {
         platform::HostOptions o;
         o.frameRate = frameRate;
-        o.setup = [] { platform::SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty(o);
     }
 
     static platform::GameObject& MakeCanvas(const std::string& name = "Canvas") {

@@ -94,7 +94,6 @@ protected:
         HostOptions o;
         o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
         o.setup = [] {
-            SceneManager::Register("Main", [] {});
             SceneManager::Register("Other", [] {});
             Resources::RegisterTemplate("Test/Audio", BuildAudio);
             Resources::RegisterTemplate(UIMessage::TemplatePath, BuildBox);
@@ -119,9 +118,9 @@ protected:
     static float FrameHeight() { return Box().frame->localPosition.y; }
 
     // Taps a button of the box through the real pointer; true when its click went through.
-    bool Tap(const Ref<Image>& button, const std::function<int()>& count) {
+    bool Tap(const Ref<Image>& target, const std::function<int()>& count) {
         const int before = count();
-        Pointer::Tap(button->gameObject());
+        Pointer::Tap(target->gameObject());
         while (Pointer::Pending() > 0) {
             host().Step();
         }

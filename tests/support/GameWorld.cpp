@@ -1,23 +1,8 @@
 #include "tests/support/GameWorld.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
+#include "platform/scene/SceneManager.h"
 
 namespace testing_support {
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 void GameWorld::SetUp() {
     platform::Log::SetEchoLevel(platform::LogLevel::None);
@@ -40,6 +25,17 @@ void GameWorld::Boot(platform::HostOptions options) {
     }
     host_ = std::make_unique<platform::Host>(std::move(options));
     host_->Boot();
+}
+
+void GameWorld::BootEmpty(platform::HostOptions options) {
+    auto more = std::move(options.setup);
+    options.setup = [more] {
+        platform::SceneManager::Register("Main", [] {});
+        if (more) {
+            more();
+        }
+    };
+    Boot(std::move(options));
 }
 
 std::string Fixture(const std::string& relative) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,6 @@
 
 namespace testing_support {
 
-// A temporary folder removed when it goes out of scope.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 class GameWorld : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -31,6 +19,8 @@ protected:
 
     // Boots with the given options (data folder defaults to the test's temp folder).
     void Boot(platform::HostOptions options = {});
+    // Boots into an empty first scene "Main"; the options' own set-up runs after it is registered.
+    void BootEmpty(platform::HostOptions options = {});
     platform::Host& host() { return *host_; }
     const std::string& DataFolder() const { return data_.Path(); }
 

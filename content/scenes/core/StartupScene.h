@@ -1,11 +1,11 @@
 #pragma once
 // What every start-up scene's editor layout shares: a main camera and a full-screen interface canvas.
 
-#include "platform/core/Math.h"        // colours, sizes
-#include "platform/scene/GameObject.h" // objects
-#include "platform/ui/Image.h"         // images
+#include "platform/core/Math.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 
-#include <string> // names, sprite paths
+#include <string>
 
 namespace content {
 

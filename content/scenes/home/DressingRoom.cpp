@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The cat's dressing room: its root object; the scene's manager and widgets are added as they are built.
+// The cat's dressing room: its root object.
 void BuildDressingRoom() {
     platform::GameObject::Create("DressingRoomRoot");
 }

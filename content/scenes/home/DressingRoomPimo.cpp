@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The bunny's dressing room: its root object; the scene's manager and widgets are added as they are built.
+// The bunny's dressing room: its root object.
 void BuildDressingRoomPimo() {
     platform::GameObject::Create("DressingRoomPimoRoot");
 }

@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The story due now: its root object; the scene's manager and widgets are added as they are built.
+// The story due now: its root object.
 void BuildStory() {
     platform::GameObject::Create("StoryRoot");
 }

@@ -4,7 +4,7 @@
 
 namespace content {
 
-// Replaying an earlier story: its root object; the scene's manager and widgets are added as they are built.
+// Replaying an earlier story: its root object.
 void BuildStoryReview() {
     platform::GameObject::Create("StoryReviewRoot");
 }

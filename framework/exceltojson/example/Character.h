@@ -1,9 +1,9 @@
 #pragma once
 // Character: an example record a receiver fills from a converted sheet (numbers arrive as text).
 
-#include <nlohmann/json.hpp> // filling from the document
+#include <nlohmann/json.hpp>
 
-#include <string> // texts
+#include <string>
 
 namespace Zentrok::ExcelToJson::Example {
 

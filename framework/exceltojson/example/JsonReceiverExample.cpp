@@ -1,8 +1,8 @@
 #include "framework/exceltojson/example/JsonReceiverExample.h"
 
-#include "platform/core/Log.h" // the completion line
+#include "platform/core/Log.h"
 
-#include <charconv> // numbers from text
+#include <charconv>
 
 namespace Zentrok::ExcelToJson::Example {
 

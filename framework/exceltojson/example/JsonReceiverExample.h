@@ -1,13 +1,13 @@
 #pragma once
 // JsonReceiverExample: the makers' sample receiver of a converted document.
 
-#include "framework/exceltojson/IJsonReceiveHandler.h" // the receiver interface
-#include "framework/exceltojson/example/Character.h"   // records
-#include "framework/exceltojson/example/SampleGroup.h" // keyed records
-#include "framework/exceltojson/example/Skill.h"       // records
+#include "framework/exceltojson/IJsonReceiveHandler.h"
+#include "framework/exceltojson/example/Character.h"
+#include "framework/exceltojson/example/SampleGroup.h"
+#include "framework/exceltojson/example/Skill.h"
 
-#include <string> // the document
-#include <vector> // record lists
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson::Example {
 

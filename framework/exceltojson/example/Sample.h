@@ -1,10 +1,10 @@
 #pragma once
 // Sample: an example record with an array field.
 
-#include <nlohmann/json.hpp> // filling from the document
+#include <nlohmann/json.hpp>
 
-#include <string> // texts
-#include <vector> // the skill list
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson::Example {
 

@@ -1,13 +1,13 @@
 #pragma once
 // SampleGroup: the samples of one keyed sheet: its name as the key, its rows as the entity.
 
-#include "framework/EntityPairBase.h"             // key and entity
-#include "framework/exceltojson/example/Sample.h" // the rows
+#include "framework/EntityPairBase.h"
+#include "framework/exceltojson/example/Sample.h"
 
-#include <nlohmann/json.hpp> // filling from the document
+#include <nlohmann/json.hpp>
 
-#include <string> // the key
-#include <vector> // the rows
+#include <string>
+#include <vector>
 
 namespace Zentrok::ExcelToJson::Example {
 

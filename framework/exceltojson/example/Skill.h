@@ -1,9 +1,9 @@
 #pragma once
 // Skill: an example record with a single field.
 
-#include <nlohmann/json.hpp> // filling from the document
+#include <nlohmann/json.hpp>
 
-#include <string> // the id
+#include <string>
 
 namespace Zentrok::ExcelToJson::Example {
 

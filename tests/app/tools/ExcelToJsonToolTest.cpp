@@ -90,4 +90,37 @@ TEST_F(ExcelToJsonToolTest, ALinkIsFollowedAndADeviceWrittenInPlace) {
     EXPECT_TRUE(fs::is_character_file(Path("full")));
 }
 
+TEST_F(ExcelToJsonToolTest, ExitsTwoForBadUsageOneForAFailedConversionAndZeroOnSuccess) {
+    Workbook();
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"", 2},
+        {"--bogus book.xlsx", 2},
+        {"book.xlsx -o", 2},
+        {"book.xlsx extra", 2},
+        {"missing.xlsx", 1},
+        {"book.xlsx -o out.json", 0},
+        {"book.xlsx", 0},
+        {"--help", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Convert(c.arguments), c.status) << c.arguments << "\n" << Stderr();
+        if (c.status != 0) {
+            EXPECT_FALSE(Stderr().empty()) << c.arguments;
+        }
+    }
+    EXPECT_EQ(Read(Path("out.json")), Expected());
+}
+
+TEST_F(ExcelToJsonToolTest, HelpSaysWhatTheExitStatusMeans) {
+    EXPECT_EQ(Convert("--help"), 0);
+    EXPECT_NE(Stdout().find("Exit status: 0 when the document was written, 1 when the conversion failed"),
+              std::string::npos)
+        << Stdout();
+    EXPECT_NE(Stdout().find("2 for bad usage"), std::string::npos) << Stdout();
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/data/HintQueue.h"
 #include "core/data/NewPlayerDataHooks.h"
 #include "core/data/StringTable.h"
+#include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
+#include "framework/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
@@ -59,6 +61,26 @@ protected:
 };
 
 using Journal = std::vector<std::string>;
+
+template <class T>
+concept Clearable = requires(T& e) {
+    e.Clear();
+};
+template <class T>
+concept Raisable = requires(T& e) {
+    e.Raise();
+}
+|| requires(T& e) {
+    e.Raise(0);
+};
+
+// Listeners reach the change events only to subscribe: no caller can raise them or drop the others.
+static_assert(!Clearable<decltype(NewPlayerData::OnMoneyChange)> && !Raisable<decltype(NewPlayerData::OnMoneyChange)>);
+static_assert(!Clearable<decltype(NewPlayerData::OnClearAllBuilding)> &&
+              !Raisable<decltype(NewPlayerData::OnClearAllBuilding)>);
+static_assert(!Clearable<decltype(Game::OnAppQuit)> && !Raisable<decltype(Game::OnAppQuit)>);
+static_assert(!Clearable<decltype(Zentrok::Engine::OnSceneSwitch)> &&
+              !Raisable<decltype(Zentrok::Engine::OnSceneSwitch)>);
 
 TEST_F(NewPlayerDataRulesTest, MoneyEventsComeAroundTheChangeInOrder) {
     BootData();
@@ -403,7 +425,8 @@ TEST_F(NewPlayerDataRulesTest, BasicPoolHoldsTheKindsOfTheExactLevel) {
     EXPECT_EQ(NewPlayerData::BasicBelievers(), (std::vector<std::string>{"ghost", "farmer"}));
     record.CheckNewBasicBeliever(3);
     EXPECT_EQ(NewPlayerData::BasicBelievers(), (std::vector<std::string>{"farmer"}));
-    // A row without a level never forms the pool.
+    // A row without a level reads as level -1: no level the game plays picks it (level 1 above left the
+    // zombie out), only a call at -1 would.
     record.CheckNewBasicBeliever(-1);
     EXPECT_EQ(NewPlayerData::BasicBelievers(), (std::vector<std::string>{"zombie"}));
 }
@@ -421,13 +444,24 @@ TEST_F(NewPlayerDataRulesTest, EveryFifthAdvertSendsItsLevel) {
               (std::vector<testing_support::AnalyticsCall>{
                   {"Ad_Level", "Video", 1}, {"Ad_Level", "Video", 2}, {"Ad_Level", "Interstitial", 1}}));
     EXPECT_EQ(NewPlayerData::Instance().saved.watchVideoAdTimes, 10);
-
-    NewPlayerDataHooks::IsEditor = [] { return true; };
-    NewPlayerData::OnWatchVideoAD();
-    EXPECT_EQ(NewPlayerData::Instance().saved.watchVideoAdTimes, 10);
 }
 
-TEST_F(NewPlayerDataRulesTest, FlagsAndCharacter) {
+// The application root built as the editor's: advert views are not counted, so no level is sent.
+TEST_F(NewPlayerDataRulesTest, TheEditorCountsNoAdverts) {
+    BootData();
+    CreateAll();
+    Instantiate(Prefab("Game", [](GameObject& root) { root.AddComponent<Game>().isEditor = true; }));
+    ASSERT_TRUE(Game::IsEditor());
+    for (int i = 0; i < 5; ++i) {
+        NewPlayerData::OnWatchVideoAD();
+        NewPlayerData::OnWatchInterstitialAD();
+    }
+    EXPECT_EQ(NewPlayerData::Instance().saved.watchVideoAdTimes, 0);
+    EXPECT_EQ(NewPlayerData::Instance().saved.watchInterstitialAdTimes, 0);
+    EXPECT_TRUE(testing_support::RecordedAnalytics().empty());
+}
+
+TEST_F(NewPlayerDataRulesTest, TheBellFlagRaisesOnlyWhenItChanges) {
     BootData();
     CreateAll();
     Listen();
@@ -435,17 +469,30 @@ TEST_F(NewPlayerDataRulesTest, FlagsAndCharacter) {
     NewPlayerData::SetIsCanReduceSpawnTime(false);
     NewPlayerData::SetIsCanReduceSpawnTime(false);
     EXPECT_EQ(journal, (Journal{"bell off"}));
+    EXPECT_FALSE(NewPlayerData::IsCanReduceSpawnTime());
+}
+
+TEST_F(NewPlayerDataRulesTest, TheTempleLookLeavesSavingToTheCaller) {
+    BootData();
+    CreateAll();
     NewPlayerData::SetTempleStage(3);
     NewPlayerData::SetNowTempleOffset(2);
     EXPECT_EQ(NewPlayerData::TempleStage(), 3);
     EXPECT_EQ(NewPlayerData::NowTempleOffset(), 2);
     EXPECT_EQ(Saves(), 0);
+}
 
+TEST_F(NewPlayerDataRulesTest, SetPlayerDataCreatesThePlayerAndSaves) {
+    BootData();
+    CreateAll();
     NewPlayerData::SetPlayerData("阿明", 1);
     EXPECT_TRUE(NewPlayerData::IsCreatePlayer());
     EXPECT_EQ(NewPlayerData::PlayerName(), "阿明");
     EXPECT_EQ(NewPlayerData::Sex(), 1);
-    EXPECT_EQ(OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"]["playerName"], "阿明");
+    const OrderedJson saved = OrderedJson::parse(ReadSave(NewPlayerData::MainSaveFile()))["PlayerData"];
+    EXPECT_EQ(saved["playerName"], "阿明");
+    EXPECT_EQ(saved["sex"], 1);
+    EXPECT_EQ(saved["isCreatePlayer"], true);
 }
 
 } // namespace

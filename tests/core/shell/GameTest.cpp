@@ -77,11 +77,11 @@ TEST_F(GameTest, ApplicationEventsAreRaisedBeforeTheTimerIsSaved) {
     std::vector<std::string> seen;
     float stamp = 10;
     // Each handler changes the timer; the file must hold the changed value, so the save came after.
-    Game::OnAppFocus.Subscribe([&](bool f) {
+    ScopedConnection focus = Game::OnAppFocus.Subscribe([&](bool f) {
         seen.push_back(f ? "focus" : "blur");
         GodsCallTime::autoSuicideCountTime = ++stamp;
     });
-    Game::OnAppPause.Subscribe([&](bool p) {
+    ScopedConnection pause = Game::OnAppPause.Subscribe([&](bool p) {
         seen.push_back(p ? "pause" : "resume");
         GodsCallTime::autoSuicideCountTime = ++stamp;
     });
@@ -106,7 +106,7 @@ TEST_F(GameTest, ApplicationEventsAreRaisedBeforeTheTimerIsSaved) {
     EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
 
     // Quitting with nobody listening still writes the timer.
-    Game::OnAppQuit.Clear();
+    ASSERT_FALSE(Game::OnAppQuit.HasSubscribers());
     SaveStore::Delete(TimerFile());
     GodsCallTime::autoSuicideCountTime = 77;
     host().Quit();

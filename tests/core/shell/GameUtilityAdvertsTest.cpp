@@ -249,6 +249,8 @@ TEST_F(GameUtilityAdvertsTest, ARewardThatThrowsStillOpensInput) {
     EXPECT_EQ(VideoViews(), 1);
 }
 
+// The service without adverts: each routine rewards on the frame after it starts, and the record counts
+// both views as a watched advert would.
 TEST_F(GameUtilityAdvertsTest, WithTheDummyServiceEveryRoutineRewardsOnTheFrameAfterItStarts) {
     BootAds();
     GameUtility::SetAdCenter(std::make_unique<DummyAd>());
@@ -258,6 +260,8 @@ TEST_F(GameUtilityAdvertsTest, WithTheDummyServiceEveryRoutineRewardsOnTheFrameA
     host().Step();
     EXPECT_EQ(rewardedAt, std::vector<long>{start + 1});
     EXPECT_EQ(rangAt, std::vector<long>{start + 1});
+    EXPECT_EQ(VideoViews(), 1);
+    EXPECT_EQ(InterstitialViews(), 1);
     EXPECT_FALSE(Masked());
 }
 

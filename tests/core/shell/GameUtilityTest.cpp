@@ -125,7 +125,7 @@ TEST_F(GameUtilityTest, SwitchSceneWithFadeBlocksFadesMusicCallsBackWhenBlackThe
     ASSERT_FLOAT_EQ(MusicSource().volume, 1);
 
     std::vector<std::string> order;
-    Engine::OnSceneSwitch.Subscribe([&] { order.push_back("switch"); });
+    ScopedConnection switched = Engine::OnSceneSwitch.Subscribe([&] { order.push_back("switch"); });
     const std::string before = SceneManager::ActiveSceneName();
     const long start = Time::frameCount;
     GameUtility::SwitchSceneWithFade(GameConst::Scene_Home, [&] {

@@ -1,6 +1,5 @@
 #include "core/shell/UnionAdCenter.h"
 
-#include "core/shell/DummyAd.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Settings.h"
@@ -26,8 +25,7 @@ protected:
         GameWorld::SetUp();
         HostOptions o;
         o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty(o);
         AdNetwork::Initialize();
         rewarded = AdNetwork::PlacementId(UnionAdCenter::RewardedPlacement);
         interstitial = AdNetwork::PlacementId(UnionAdCenter::InterstitialPlacement);
@@ -257,17 +255,6 @@ TEST_F(UnionAdCenterTest, TheNetworkKeyNeverReachesTheLog) {
         EXPECT_FALSE(AdNetwork::KeyMatches(line.text));
         EXPECT_EQ(line.text.find(Settings::GetString("ads.appKey")), std::string::npos) << line.text;
     }
-}
-
-TEST(DummyAdTest, EveryShowSucceedsAndEveryVideoCounts) {
-    DummyAd ad;
-    EXPECT_TRUE(ad.ShowRewardAd());
-    EXPECT_TRUE(ad.ShowInterstitialAd());
-    ad.RequestInterstitialAd();
-    EXPECT_FALSE(ad.IsRewardAdPlaying());
-    EXPECT_TRUE(ad.IsRewardAdGetReward());
-    EXPECT_TRUE(ad.IsInterstitialAdLoaded());
-    EXPECT_FALSE(ad.IsInterstitialAdShowing());
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "framework/exceltojson/CellFormatter.h"
 #include "framework/exceltojson/WorkbookError.h"
 
+#include "platform/core/Log.h"
+
 #include "tests/framework/exceltojson/support/BiffWriter.h"
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/ReadHelpers.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -319,4 +321,78 @@ TEST(BiffWorkbookTest, FormatRecordsOverrideBuiltinIdsExceptTheRegionalDates) {
     EXPECT_EQ(
         ShownTexts(BiffWorkbook(dir / "formats.xls", {})),
         (std::map<std::string, std::string>{{"0:0", "2024-01-07"}, {"0:1", "2024-01-07 12:00:00"}, {"0:2", "2.000"}}));
+}
+
+TEST(BiffWorkbookTest, RecordsOfTheWrongSizeOrPastTheMaximumAreErrors) {
+    WorkbookPlan plan;
+    PlanSheet& sheet = plan.AddSheet("Data");
+    for (int row = 0; row < 3000; ++row) {
+        sheet.Text(row, 0, "t" + std::to_string(row)).Number(row, 1, row + 0.5).Boolean(row, 2, row % 2 == 0);
+    }
+    const std::string stream = BiffWriter::Stream(plan, [] {
+        BiffOptions options;
+        options.plainNumbers = true;
+        return options;
+    }());
+    // The offset of the first record of `type` after the globals.
+    auto firstRecord = [&](std::uint16_t type) {
+        BiffRecordReader reader(stream, 0);
+        int bofs = 0;
+        while (!reader.AtEnd()) {
+            auto record = reader.Next();
+            bofs += record.type == 0x0809 ? 1 : 0;
+            if (bofs == 2 && record.type == type) {
+                return record.offset;
+            }
+        }
+        ADD_FAILURE() << "no record " << type;
+        return std::size_t{0};
+    };
+    struct Case {
+        std::uint16_t type;
+        std::uint16_t length;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {0x00FD, 60, "(LABELSST) holds 60 bytes, but that record always holds 10"},
+        {0x0203, 20, "(NUMBER) holds 20 bytes, but that record always holds 14"},
+        {0x0205, 4, "(BOOLERR) holds 4 bytes, but that record always holds 8"},
+        {0x00FD, 32522, "claims 32522 bytes, more than the 8224 a record can hold"},
+    };
+    TempDir dir;
+    const auto path = dir / "sizes.xls";
+    for (const Case& c : cases) {
+        std::string damaged = stream;
+        std::size_t at = firstRecord(c.type);
+        damaged[at + 2] = static_cast<char>(c.length & 0xFF);
+        damaged[at + 3] = static_cast<char>(c.length >> 8);
+        BiffWriter::WriteStream(damaged, path);
+        std::string message;
+        EXPECT_EQ(ReadFailure<BiffWorkbook>(path, message), Reason::UnreadableSheet) << c.expected;
+        EXPECT_NE(message.find("unreadable sheet \"Data\" in " + path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("at offset " + std::to_string(at)), std::string::npos) << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    }
+}
+
+TEST(BiffWorkbookTest, ADamagedContainerGivesOneMessageAndNothingOnStandardError) {
+    WorkbookPlan plan;
+    PlanSheet& sheet = plan.AddSheet("Data");
+    for (int row = 0; row < 200; ++row) {
+        sheet.Text(row, 0, "row " + std::to_string(row)).Number(row, 1, row);
+    }
+    TempDir dir;
+    BiffWriter::Write(plan, dir / "whole.xls");
+    const std::string bytes = ReadFile(dir / "whole.xls");
+    // Cut inside the container: its allocation table points past the end of the file.
+    WriteFile(dir / "cut.xls", bytes.substr(0, bytes.size() / 2));
+    platform::Log::Clear();
+    testing::internal::CaptureStderr();
+    std::string message;
+    Reason reason = ReadFailure<BiffWorkbook>(dir / "cut.xls", message);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reason, Reason::Damaged) << message;
+    EXPECT_NE(message.find("damaged workbook " + (dir / "cut.xls").string()), std::string::npos) << message;
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Info, "compound-file reader: libgsf"));
 }

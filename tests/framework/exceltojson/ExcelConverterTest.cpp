@@ -3,6 +3,7 @@
 #include "framework/exceltojson/ExcelToJsonUtils.h"
 
 #include "tests/framework/exceltojson/support/WorkbookFiles.h"
+#include "tests/framework/exceltojson/support/XlsxWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, ExcelConverterTest, ::testing::Values(Format::Xlsx, Format::Xls),
-                         [](const auto& info) { return std::string(Extension(info.param)); });
+                         [](const auto& format) { return std::string(Extension(format.param)); });
 
 } // namespace
 
@@ -292,4 +293,62 @@ TEST_P(ExcelConverterTest, ADestinationThatIsNotAnArrayFails) {
     deeper.AddSheet("Two").Text(0, 0, "#M = a.b").Row(1, {"id"}).Row(2, {"y"});
     EXPECT_NE(ConversionFailure(deeper).find("sheet \"Two\": destination a.b: its parent holds an array"),
               std::string::npos);
+}
+
+// Texts that are not UTF-8 (a writer's mistake a spreadsheet program lets through) fail with the cell.
+TEST(ExcelConverterUtf8Test, TextsThatAreNotUtf8NameTheFileTheSheetAndTheCell) {
+    struct Case {
+        std::string name;
+        std::string definition;
+        std::string header;
+        std::string cell;
+        std::string expected;
+    };
+    const std::string bad = "\xC3\x28";
+    const std::vector<Case> cases = {
+        {"definition", "id = 0, name = 1 " + bad, "#M = rows", "x", "sheet \"Definitions\", cell B2"},
+        {"sheet header", "id = 0, name = 1", "#M = rows " + bad, "x", "sheet \"Data\", cell A1"},
+        {"data cell", "id = 0, name = 1", "#M = rows", "x" + bad, "sheet \"Data\", cell B3"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        // The writer escapes nothing in shared strings, so the bytes go into the part as they are.
+        WorkbookPlan plan = WithModels({{"#M", c.definition}});
+        plan.AddSheet("Data").Text(0, 0, c.header).Row(1, {"id", "name"}).Row(2, {"k", c.cell});
+        const auto path = dir / "utf8.xlsx";
+        XlsxWriter::Write(plan, path);
+        try {
+            std::string json = ExcelToJsonUtils::GenerateJsonWith(path);
+            ADD_FAILURE() << c.name << " converted: " << json;
+        } catch (const ConversionError& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find("cannot convert " + path.string()), std::string::npos) << c.name << ": " << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << c.name << ": " << message;
+            EXPECT_NE(message.find("is not valid UTF-8"), std::string::npos) << c.name << ": " << message;
+        }
+    }
+}
+
+// The document is written straight from the cells; it must be byte for byte what the JSON library writes
+// for the same values, whatever the nesting, the keyed form, the empty arrays and the escapes.
+TEST_P(ExcelConverterTest, TheWrittenDocumentIsWhatTheJsonLibraryWrites) {
+    WorkbookPlan plan = WithModels({{"#A", "id = 0, stats.hp = 1, stats.deep.x = 2, tags = 3-4, more = 5-*"},
+                                    {"#B", "key = 0, over = 1, over = 2"}});
+    plan.AddSheet("First")
+        .Text(0, 0, "#A = data.items")
+        .Row(1, {"id", "hp", "x", "t", "t", "m", "m"})
+        .Row(2, {"a\tb\x01\x1F\x7F", "line\nbreak", "quote\"back\\slash", "", "\xE5\x8B\x87", "\xF0\x9F\x90\x87"})
+        .Row(4, {"", "", "", "", "", "", "late"});
+    plan.AddSheet("Keyed").Text(0, 0, "#B = data.groups*").Row(1, {"k", "o", "o"}).Row(2, {"1", "2", "3"});
+    plan.AddSheet("Empty keyed").Text(0, 0, "#B = data.groups*").Row(1, {"k", "o", "o"});
+    plan.AddSheet("Empty").Text(0, 0, "#B = other.none").Row(1, {"k"});
+    plan.AddSheet("Second").Text(0, 0, "#A = data.items").Row(1, {"id"}).Row(2, {"b"}).Row(3, {"c"});
+    const std::string written = ExcelToJsonUtils::GenerateJsonWith(WriteWorkbook(plan, GetParam(), dir));
+    EXPECT_EQ(written, ordered_json::parse(written).dump(2));
+    ordered_json document = ordered_json::parse(written);
+    EXPECT_EQ(document.at("data").at("items").size(), 4u);
+    EXPECT_EQ(document.at("data").at("groups").dump(),
+              R"([{"key":"Keyed","entity":[{"key":"1","over":"3"}]},{"key":"Empty keyed","entity":[]}])");
+    EXPECT_EQ(document.at("other").dump(), R"({"none":[]})");
+    EXPECT_EQ(document.at("data").at("items")[1].at("more").dump(), R"(["","late"])");
 }

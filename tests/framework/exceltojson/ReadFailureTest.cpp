@@ -4,7 +4,7 @@
 
 #include "tests/framework/exceltojson/support/BiffWriter.h"
 #include "tests/framework/exceltojson/support/ExampleWorkbook.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/XlsxWriter.h"
 
 #include <gtest/gtest.h>

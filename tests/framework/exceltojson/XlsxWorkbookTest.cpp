@@ -2,14 +2,15 @@
 #include "framework/exceltojson/CellFormatter.h"
 #include "framework/exceltojson/WorkbookError.h"
 
+#include "tests/framework/exceltojson/support/FileText.h"
 #include "tests/framework/exceltojson/support/ReadHelpers.h"
-#include "tests/framework/exceltojson/support/TempDir.h"
 #include "tests/framework/exceltojson/support/XlsxWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
+#include <tuple>
 
 using namespace ExcelToJsonTest;
 using Zentrok::ExcelToJson::Cell;
@@ -70,7 +71,10 @@ TEST(XlsxWorkbookTest, CellTypesReferencesAndStyles) {
         "<c r=\"E1\" t=\"str\"><f>A1</f><v>cached</v></c><c r=\"F1\"><f>1+1</f></c><c r=\"G1\" s=\"2\"><v>1.5E-3</v>"
         "</c><c r=\"H1\" t=\"str\"><v>_x0041__x4E2D__xD83D__xDC07_</v></c><c r=\"AA1\" t=\"n\"><v> 42 </v></c></row>"
         "<row><c><v>1</v></c><c><v>2</v></c><c r=\"E2\"><v>5</v></c><c><v>6</v></c></row>"
-        "<row r=\"10\" spans=\"1:2\"><c r=\"B10\" s=\"9\"><v>3</v></c></row>";
+        "<row r=\"10\" spans=\"1:2\"><c r=\"B10\" s=\"9\"><v>3</v></c></row>"
+        // Formulas some writers cannot compute: an empty cached value, like no cached value, shows nothing.
+        "<row r=\"11\"><c r=\"A11\"><f>1+2</f><v></v></c><c r=\"B11\" t=\"str\"><f>A1</f><v/></c>"
+        "<c r=\"C11\" t=\"b\"><f>TRUE()</f><v></v></c></row>";
     std::string styles = "<styleSheet xmlns=\"" + Main +
                          "\"><numFmts count=\"1\"><numFmt numFmtId=\"170\" formatCode=\"0.0%\"/></numFmts>"
                          "<cellXfs count=\"3\"><xf numFmtId=\"0\"/><xf numFmtId=\"15\"/><xf numFmtId=\"170\"/>"
@@ -264,4 +268,53 @@ TEST(XlsxWorkbookTest, NumFmtsOverrideBuiltinIdsExceptTheRegionalDates) {
     EXPECT_EQ(
         ShownTexts(XlsxWorkbook(dir / "formats.xlsx", {})),
         (std::map<std::string, std::string>{{"0:0", "2024-01-07"}, {"0:1", "2024-01-07 12:00:00"}, {"0:2", "2.000"}}));
+}
+
+TEST(XlsxWorkbookTest, PartsAreReadAsTheyInflateWithTheMarkupATreeReaderKnows) {
+    std::string cells = "<row r=\"1\"><c r=\"A1\" t=\"str\"><v><![CDATA[a<b]]></v></c><!-- a comment </row> -->"
+                        "<c r=\"B1\" t=\"inlineStr\"><is><t>x&#x4E2D;&#20013;&lt;&unknown;</t></is></c>"
+                        "<c r=\"C1\" t=\"inlineStr\"><is><t>line\r\nbreak\rend</t></is></c>"
+                        "<c r='D1' t='inlineStr'><is><t xml:space='preserve'>   </t></is></c>"
+                        "<?pi ignored?><c r=\"E1\" s = \"1\" ><v> 2.5 </v></c></row>";
+    // Enough rows that cells and texts straddle the pieces the part inflates in.
+    for (int row = 2; row <= 30000; ++row) {
+        std::string r = std::to_string(row);
+        cells += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>text " + r + "</t></is></c><c r=\"B" +
+                 r + "\"><v>" + r + "</v></c></row>";
+    }
+    std::string styles = "<styleSheet xmlns=\"" + Main +
+                         "\"><cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"10\"/></cellXfs></styleSheet>";
+    XlsxOptions options;
+    options.parts["xl/worksheets/sheet1.xml"] = SheetXml(cells);
+    options.parts["xl/styles.xml"] = styles;
+    TempDir dir;
+    XlsxWriter::Write(OneSheet(), dir / "markup.xlsx", options);
+    XlsxWorkbook workbook(dir / "markup.xlsx", {});
+    auto shown = ShownTexts(workbook);
+    EXPECT_EQ(shown["0:0"], "a<b");
+    EXPECT_EQ(shown["0:1"], "x中中<&unknown;");
+    EXPECT_EQ(shown["0:2"], "line\nbreak\nend");
+    EXPECT_EQ(shown["0:3"], "   ");
+    EXPECT_EQ(shown["0:4"], "250.00%");
+    EXPECT_EQ(shown.size(), 5u + 2u * 29999u);
+    EXPECT_EQ(shown["29999:0"], "text 30000");
+    EXPECT_EQ(shown["29999:1"], "30000");
+
+    // Parts in another encoding than UTF-8 are converted first.
+    std::string latin =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+        SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>caf\xE9</t></is></c></row>").substr(21);
+    std::string ascii = SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>wide</t></is></c></row>");
+    std::string wide = "\xFF\xFE";
+    for (char c : ascii) {
+        wide += c;
+        wide += '\0';
+    }
+    for (const auto& [name, part, expected] :
+         {std::tuple<std::string, std::string, std::string>{"latin", latin, "caf\xC3\xA9"}, {"wide", wide, "wide"}}) {
+        XlsxOptions encoded;
+        encoded.parts["xl/worksheets/sheet1.xml"] = part;
+        XlsxWriter::Write(OneSheet(), dir / "encoded.xlsx", encoded);
+        EXPECT_EQ(ShownTexts(XlsxWorkbook(dir / "encoded.xlsx", {}))["0:0"], expected) << name;
+    }
 }

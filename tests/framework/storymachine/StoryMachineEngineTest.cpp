@@ -77,6 +77,7 @@ protected:
     Recorder* recorder = nullptr;
     std::vector<std::string> journal;
     long startFrame = 0;
+    platform::ConnectionBag heard;
 };
 
 // Each command is {"key": k, "target": t, "duration": d}.
@@ -118,7 +119,7 @@ TEST_F(StoryMachineEngineTest, InsertJumpAndDelayPlayInOrder) {
                   Story("B", {Command("Rec_Go", "b1"), Command("Rec_Go", "b2")}),
                   Story("C", {Command("Rec_Go", "c1", 0.5f)})}));
     int started = 0;
-    engine->OnStoryStart().Subscribe([&] {
+    heard += engine->OnStoryStart().Subscribe([&] {
         ++started;
         journal.push_back("start");
     });
@@ -140,8 +141,8 @@ TEST_F(StoryMachineEngineTest, InsertJumpAndDelayPlayInOrder) {
 
 TEST_F(StoryMachineEngineTest, AnEmptyStoryEndsAtLaunchBeforeItsStart) {
     Load(Chapter({Story("E", {})}));
-    engine->OnStoryStart().Subscribe([&] { journal.push_back("start"); });
-    engine->OnStoryComplete().Subscribe([&] { journal.push_back("complete"); });
+    heard += engine->OnStoryStart().Subscribe([&] { journal.push_back("start"); });
+    heard += engine->OnStoryComplete().Subscribe([&] { journal.push_back("complete"); });
     startFrame = Time::frameCount;
     Launch("E");
     RunFrames(3);
@@ -291,7 +292,7 @@ TEST_F(StoryMachineEngineTest, StoppingOrRelaunchingDropsTheOldStoryWithoutItsEn
     Load(Chapter({Story("Old", {Command("Rec_Go", "old1", 1), Command("Rec_Go", "old2")}),
                   Story("New", {Command("Rec_Go", "new1")})}));
     int completed = 0;
-    engine->OnStoryComplete().Subscribe([&] { ++completed; });
+    heard += engine->OnStoryComplete().Subscribe([&] { ++completed; });
 
     // Stopped while its timed advance is pending: nothing of it fires later.
     Launch("Old");

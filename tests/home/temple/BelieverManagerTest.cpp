@@ -229,7 +229,7 @@ TEST_F(BelieverManagerTest, MusicFollowsTheChapterAndTheBunnysCall) {
 TEST_F(BelieverManagerTest, TheHubLeavesTheRegistryAndSaysTheSceneEnds) {
     EnterHome();
     int ended = 0;
-    Hub().OnHomeSceneDestory.Subscribe([&] { ++ended; });
+    const auto connection = Hub().OnHomeSceneDestory.Subscribe([&] { ++ended; });
     LeaveHome();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(Zentrok::Engine::GetService<HomeManager>(), nullptr);

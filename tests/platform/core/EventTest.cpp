@@ -8,16 +8,18 @@
 
 using platform::Connection;
 using platform::Event;
+using platform::EventView;
 using platform::ScopedConnection;
 
 TEST(EventTest, RaiseUsesASnapshot) {
     Event<int> e;
     std::vector<std::string> calls;
     Connection second;
-    e.Subscribe([&](int v) {
+    platform::ConnectionBag kept;
+    kept += e.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        second.Disconnect();                                // removed during the raise: skipped
-        e.Subscribe([&](int) { calls.push_back("late"); }); // added during the raise: next time
+        second.Disconnect();                                        // removed during the raise: skipped
+        kept += e.Subscribe([&](int) { calls.push_back("late"); }); // added during the raise: next time
     });
     second = e.Subscribe([&](int) { calls.push_back("second"); });
     e.Raise(1);
@@ -30,8 +32,8 @@ TEST(EventTest, RaiseUsesASnapshot) {
 TEST(EventTest, HandlerExceptionReachesTheRaiser) {
     Event<> e;
     int after = 0;
-    e.Subscribe([] { throw std::runtime_error("handler"); });
-    e.Subscribe([&] { ++after; });
+    ScopedConnection throwing = e.Subscribe([] { throw std::runtime_error("handler"); });
+    ScopedConnection counting = e.Subscribe([&] { ++after; });
     EXPECT_THROW(e.Raise(), std::runtime_error);
     EXPECT_EQ(after, 0);
 }
@@ -56,4 +58,41 @@ TEST(EventTest, ScopedConnectionsAndDeadEvents) {
     outlives.Disconnect(); // the event is gone: a harmless no-op
     Connection none;
     e.Unsubscribe(none);
+}
+
+template <class T>
+concept Raisable = requires(T& e) {
+    e.Raise(1);
+};
+template <class T>
+concept Clearable = requires(T& e) {
+    e.Clear();
+};
+
+// What an owner exposes: listeners subscribe through the view; only the owner raises and clears.
+class Owner {
+    static inline Event<int> changed;
+
+public:
+    static inline const EventView<int> Changed{changed};
+    static void Change(int value) { changed.Raise(value); }
+    static void Forget() { changed.Clear(); }
+};
+
+TEST(EventTest, AViewListensButCannotRaiseOrClear) {
+    static_assert(Raisable<Event<int>> && Clearable<Event<int>>);
+    static_assert(!Raisable<decltype(Owner::Changed)> && !Clearable<decltype(Owner::Changed)>);
+    std::vector<int> heard;
+    {
+        ScopedConnection c = Owner::Changed.Subscribe([&](int v) { heard.push_back(v); });
+        EXPECT_TRUE(Owner::Changed.HasSubscribers());
+        Owner::Change(3);
+    }
+    EXPECT_FALSE(Owner::Changed.HasSubscribers());
+    Owner::Change(4);
+    Connection kept = Owner::Changed.Subscribe([&](int v) { heard.push_back(v); });
+    Owner::Changed.Unsubscribe(kept);
+    Owner::Change(5);
+    EXPECT_EQ(heard, std::vector<int>{3});
+    Owner::Forget();
 }

@@ -17,8 +17,7 @@ protected:
     void BootIn(const std::string& assets) {
         platform::HostOptions o;
         o.assetsFolder = assets;
-        o.setup = [] { platform::SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty(o);
     }
 };
 

@@ -16,13 +16,14 @@ protected:
         go = &GameObject::Create("Screen");
         player = &go->AddComponent<VideoPlayer>();
         player->playOnAwake = false;
-        player->prepareCompleted.Subscribe([this](VideoPlayer&) { heard.push_back("prepared@" + Frame()); });
-        player->loopPointReached.Subscribe([this](VideoPlayer&) { heard.push_back("end@" + Frame()); });
-        player->errorReceived.Subscribe(
+        heard_ += player->prepareCompleted.Subscribe([this](VideoPlayer&) { heard.push_back("prepared@" + Frame()); });
+        heard_ += player->loopPointReached.Subscribe([this](VideoPlayer&) { heard.push_back("end@" + Frame()); });
+        heard_ += player->errorReceived.Subscribe(
             [this](VideoPlayer&, const std::string& m) { heard.push_back("error@" + Frame() + ": " + m); });
     }
     static std::string Frame() { return std::to_string(Time::frameCount); }
 
+    ConnectionBag heard_;
     GameObject* go = nullptr;
     VideoPlayer* player = nullptr;
     std::vector<std::string> heard;

@@ -66,9 +66,7 @@ class RoutineTest : public testing_support::GameWorld {
 protected:
     void SetUp() override {
         GameWorld::SetUp();
-        HostOptions o;
-        o.setup = [] { SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty();
         go = &GameObject::Create("Runner");
         runner = &go->AddComponent<Runner>();
     }
@@ -149,7 +147,7 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
     auto h = runner->StartRoutine(runner->Throws());
     host().Step();
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "routine failed"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "routine of Runner on 'Runner': routine failed"));
 }
 
 } // namespace

@@ -118,13 +118,28 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
 
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     BootWith([] {
-        GameObject::Create("Bad").AddComponent<Recorder>().throwInUpdate = true;
+        auto& room = GameObject::Create("Room");
+        GameObject::Create("Bad", &room.transform()).AddComponent<Recorder>().throwInUpdate = true;
         GameObject::Create("Good").AddComponent<Recorder>();
     });
     host().Steps(2);
     auto roots = SceneManager::GetActiveScene().GetRootGameObjects();
     EXPECT_EQ(roots[1]->GetComponent<Recorder>()->updates, 2);
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "boom in Bad"));
+    // The hook, the component's type and the object's path, then the message.
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Update of Recorder on 'Room/Bad': boom in Bad"));
+}
+
+// A hook that destroys its own object before throwing is still named, without a path.
+TEST_F(LifecycleTest, AHookThatDestroysItsObjectAndThrowsIsNamed) {
+    struct SelfDestroyer : Component {
+        void Start() override {
+            Object::DestroyImmediate(&gameObject());
+            throw std::runtime_error("gone");
+        }
+    };
+    BootWith([] { GameObject::Create("Doomed").AddComponent<SelfDestroyer>(); });
+    host().Step();
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Start of SelfDestroyer (destroyed): gone"));
 }
 
 class Spawner : public Component {
@@ -241,6 +256,25 @@ TEST_F(LifecycleTest, AnUpdateThatSwitchesOffAParentStopsItsChildrenInTheSamePas
     first.onUpdate = [&] { mover.transform().SetParent(&off.transform()); };
     host().Step();
     EXPECT_EQ(mover.updates, 3) << "moved under an inactive parent before its turn";
+}
+
+TEST_F(LifecycleTest, StartsOwedAfterQuietFramesStillRun) {
+    BootWith([] {});
+    auto& sleeper = GameObject::Create("Sleeper");
+    sleeper.SetActive(false);
+    auto& asleep = sleeper.AddComponent<Switcher>();
+    auto& off = GameObject::Create("Off").AddComponent<Switcher>();
+    off.SetEnabled(false);
+    host().Steps(5);
+    EXPECT_EQ(asleep.updates, 0);
+    EXPECT_EQ(off.updates, 0);
+    sleeper.SetActive(true);
+    host().Step();
+    EXPECT_EQ(asleep.updates, 1) << "woken after quiet frames, it starts and updates on the next one";
+    host().Steps(3);
+    off.SetEnabled(true);
+    host().Step();
+    EXPECT_EQ(off.updates, 1);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(SceneSwitchTest, OldSceneIsGoneBeforeTheNewOneWakesAndPersistentObjectsSt
     auto op = SceneManager::LoadSceneAsync("Second");
     std::vector<float> progress;
     bool completedSeen = false;
-    op->completed.Subscribe([&](AsyncOperation&) { completedSeen = true; });
+    ScopedConnection completed = op->completed.Subscribe([&](AsyncOperation&) { completedSeen = true; });
     for (int i = 0; i < 5 && !op->isDone; ++i) {
         host().Step();
         progress.push_back(op->progress);
@@ -97,13 +97,12 @@ TEST_F(ResourcesTest, TemplatesTextAndTypeChecks) {
     HostOptions o;
     o.assetsFolder = assets.Path();
     o.setup = [] {
-        SceneManager::Register("Main", [] {});
         Resources::RegisterTemplate("Prefab/Thing", [](GameObject& root) {
             root.AddComponent<Recorder>("Thing");
             GameObject::Create("Part", &root.transform());
         });
     };
-    Boot(o);
+    BootEmpty(o);
 
     auto text = Resources::Load<TextAsset>("tables");
     ASSERT_TRUE(text);

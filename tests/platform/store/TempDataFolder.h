@@ -4,8 +4,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Statics.h"
 #include "platform/store/SaveStore.h"
+#include "tests/support/TempDir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,14 +16,11 @@ class TempDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Statics::ResetAll();
-        std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.Path();
         platform::SaveStore::SetDataFolder(folder);
     }
 
     void TearDown() override {
-        std::filesystem::remove_all(folder);
         platform::Statics::ResetAll();
         platform::Clock::Reset();
     }
@@ -40,5 +37,6 @@ protected:
         std::ofstream(folder / relative, std::ios::binary) << text;
     }
 
+    testing_support::TempDir temp{"brakmoor-store"};
     std::filesystem::path folder;
 };

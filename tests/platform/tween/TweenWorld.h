@@ -20,8 +20,7 @@ protected:
         GameWorld::SetUp();
         platform::HostOptions o;
         o.seed = seed;
-        o.setup = [] { platform::SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty(o);
     }
 
     // Records "name@frame" when called.

@@ -25,11 +25,12 @@ protected:
         scroll.inertia = inertia;
         auto& item = MakeImage("Item", content, 50, 1100, 300, 100);
         clicks_ = 0;
-        item.AddComponent<Button>().onClick.Subscribe([this] { ++clicks_; });
+        click_ = item.AddComponent<Button>().onClick.Subscribe([this] { ++clicks_; });
         return scroll;
     }
     static float ContentY(ScrollRect& s) { return s.content->anchoredPosition().y; }
     int clicks_ = 0;
+    ScopedConnection click_;
 };
 
 TEST_F(ScrollRectTest, DragsOnItsItemsMoveTheContentInsteadOfClicking) {

@@ -77,9 +77,7 @@ protected:
     void SetUp() override {
         GameWorld::SetUp();
         Events().clear();
-        platform::HostOptions o;
-        o.setup = [] { platform::SceneManager::Register("Main", [] {}); };
-        Boot(o);
+        BootEmpty();
     }
 
 public:

@@ -1,18 +1,18 @@
 #include "tests/framework/exceltojson/support/BiffWriter.h"
 
-#include <gsf/gsf-outfile-msole.h> // the compound-file writer
-#include <gsf/gsf-outfile.h>       // children
-#include <gsf/gsf-output-stdio.h>  // file output
-#include <gsf/gsf-output.h>        // writes
-#include <gsf/gsf-utils.h>         // gsf_init
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-output.h>
+#include <gsf/gsf-utils.h>
 
-#include <cmath>     // std::floor
-#include <cstdint>   // fields
-#include <cstring>   // std::memcpy
-#include <map>       // rows of cells
-#include <mutex>     // one-time initialisation
-#include <stdexcept> // failures
-#include <vector>    // records
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
 
 namespace ExcelToJsonTest {
 
@@ -95,7 +95,7 @@ std::string UnicodeString(const std::string& text, bool sixteenBitCount) {
 // Writes records that go on in CONTINUE records once `limit` bytes of data are used.
 class ContinuedRecord {
 public:
-    ContinuedRecord(unsigned type, const BiffOptions& options) : type(type), options(options) {}
+    ContinuedRecord(unsigned recordType, const BiffOptions& writerOptions) : type(recordType), options(writerOptions) {}
 
     std::size_t Room() const { return options.maxRecordData - current.size(); }
     void Break() {

@@ -4,12 +4,12 @@
 // BOUNDSHEET, SST (split into CONTINUE records, rich-text runs kept), and per sheet DIMENSIONS, LABELSST
 // or LABEL, RK/MULRK or NUMBER, BOOLERR, BLANK/MULBLANK, and FORMULA with its cached result and STRING.
 
-#include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
+#include "tests/framework/exceltojson/support/WorkbookPlan.h"
 
-#include <cstddef>    // sizes
-#include <filesystem> // paths
-#include <map>        // extra formats
-#include <string>     // the stream
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
 
 namespace ExcelToJsonTest {
 

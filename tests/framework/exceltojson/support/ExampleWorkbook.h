@@ -1,9 +1,9 @@
 #pragma once
 // ExampleWorkbook: the workbook behind the committed fixtures example.xlsx / example.xls / example.json.
 
-#include "tests/framework/exceltojson/support/WorkbookPlan.h" // the description
+#include "tests/framework/exceltojson/support/WorkbookPlan.h"
 
-#include <filesystem> // fixture paths
+#include <filesystem>
 
 namespace ExcelToJsonTest {
 

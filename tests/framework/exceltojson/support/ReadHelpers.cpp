@@ -1,6 +1,6 @@
 #include "tests/framework/exceltojson/support/ReadHelpers.h"
 
-#include "framework/exceltojson/CellFormatter.h" // shown texts
+#include "framework/exceltojson/CellFormatter.h"
 
 namespace ExcelToJsonTest {
 

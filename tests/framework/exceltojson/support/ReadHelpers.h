@@ -1,13 +1,13 @@
 #pragma once
 // ReadHelpers: what a reader made of a workbook, for the reader tests.
 
-#include "framework/exceltojson/ReadLimits.h"    // limits
-#include "framework/exceltojson/Workbook.h"      // the interface
-#include "framework/exceltojson/WorkbookError.h" // failures
+#include "framework/exceltojson/ReadLimits.h"
+#include "framework/exceltojson/Workbook.h"
+#include "framework/exceltojson/WorkbookError.h"
 
-#include <filesystem> // paths
-#include <map>        // texts by cell
-#include <string>     // texts
+#include <filesystem>
+#include <map>
+#include <string>
 
 namespace ExcelToJsonTest {
 

@@ -1,7 +1,7 @@
 #include "tests/framework/exceltojson/support/WorkbookFiles.h"
 
-#include "tests/framework/exceltojson/support/BiffWriter.h" // .xls
-#include "tests/framework/exceltojson/support/XlsxWriter.h" // .xlsx
+#include "tests/framework/exceltojson/support/BiffWriter.h"
+#include "tests/framework/exceltojson/support/XlsxWriter.h"
 
 namespace ExcelToJsonTest {
 

@@ -1,12 +1,12 @@
 #pragma once
 // WorkbookFiles: writes a WorkbookPlan in either format for tests that run once per format.
 
-#include "tests/framework/exceltojson/support/TempDir.h"      // where files go
-#include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
+#include "tests/framework/exceltojson/support/FileText.h"
+#include "tests/framework/exceltojson/support/WorkbookPlan.h"
 
-#include <filesystem> // paths
-#include <ostream>    // test names
-#include <string>     // names
+#include <filesystem>
+#include <ostream>
+#include <string>
 
 namespace ExcelToJsonTest {
 

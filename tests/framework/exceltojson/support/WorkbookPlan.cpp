@@ -1,6 +1,6 @@
 #include "tests/framework/exceltojson/support/WorkbookPlan.h"
 
-#include <stdexcept> // unknown sheets
+#include <stdexcept>
 
 namespace ExcelToJsonTest {
 

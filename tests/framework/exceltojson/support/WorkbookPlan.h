@@ -1,9 +1,9 @@
 #pragma once
 // WorkbookPlan: a workbook described in code, which XlsxWriter and BiffWriter write in either format.
 
-#include <map>    // named sheets
-#include <string> // texts and format codes
-#include <vector> // sheets, cells, runs
+#include <map>
+#include <string>
+#include <vector>
 
 namespace ExcelToJsonTest {
 
@@ -26,7 +26,7 @@ struct PlanCell {
 
 class PlanSheet {
 public:
-    explicit PlanSheet(std::string name) : name(std::move(name)) {}
+    explicit PlanSheet(std::string sheetName) : name(std::move(sheetName)) {}
 
     PlanSheet& Text(int row, int column, std::string text);
     PlanSheet& Rich(int row, int column, std::vector<std::string> runs);

@@ -1,10 +1,10 @@
 #include "tests/framework/exceltojson/support/XlsxWriter.h"
 
-#include <zip.h> // libzip
+#include <zip.h>
 
-#include <cctype>    // std::isxdigit
-#include <cstdio>    // std::snprintf
-#include <stdexcept> // failures
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
 
 namespace ExcelToJsonTest {
 

@@ -3,11 +3,11 @@
 // workbook (date1904), shared strings (rich-text runs as <r>), styles (custom numFmts from 164 on and
 // built-in ids), and one sheet part per sheet with typed cells and cached formula values.
 
-#include "tests/framework/exceltojson/support/WorkbookPlan.h" // what to write
+#include "tests/framework/exceltojson/support/WorkbookPlan.h"
 
-#include <filesystem> // paths
-#include <map>        // part overrides
-#include <string>     // part contents
+#include <filesystem>
+#include <map>
+#include <string>
 
 namespace ExcelToJsonTest {
 

@@ -1,24 +1,10 @@
-#include "tests/framework/exceltojson/support/TempDir.h"
+#include "tests/framework/exceltojson/support/FileText.h"
 
-#include <fstream>   // file contents
-#include <sstream>   // reading whole files
-#include <stdexcept> // failures
-#include <unistd.h>  // mkdtemp
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 namespace ExcelToJsonTest {
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "exceltojson-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
