@@ -113,9 +113,9 @@ void Building::ChangeOutlineColor(Color color) {
         .SetLink(&outline.gameObject());
 }
 
-void Building::ChangeSortingLayerName(const std::string& name) {
+void Building::ChangeSortingLayerName(const std::string& layerName) {
     if (render) {
-        render->SetSortingLayerName(name);
+        render->SetSortingLayerName(layerName);
     }
 }
 

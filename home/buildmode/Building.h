@@ -41,7 +41,7 @@ public:
     void OnObjectStay() override;
     void OutlineSwitch(bool sw) override;
     void ChangeOutlineColor(platform::Color color) override;
-    void ChangeSortingLayerName(const std::string& name) override;
+    void ChangeSortingLayerName(const std::string& layerName) override;
     void MirrorSprite() override;
     void OnSwitchEditMode(bool sw) override;
 

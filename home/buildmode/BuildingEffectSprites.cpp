@@ -24,11 +24,11 @@ std::string FileName(const std::string& path) {
 void BuildingEffectSprites::Load() {
     sprites.clear();
     for (const auto& sprite : Resources::LoadAll<Sprite>(LoadPath())) {
-        const std::string name = FileName(sprite->name);
-        if (name.find("icon") != std::string::npos) {
-            sprites[Without(name, "icon_")] = sprite;
-        } else if (name.find("txt") != std::string::npos) {
-            sprites[Without(name, "txt")] = sprite;
+        const std::string spriteName = FileName(sprite->name);
+        if (spriteName.find("icon") != std::string::npos) {
+            sprites[Without(spriteName, "icon_")] = sprite;
+        } else if (spriteName.find("txt") != std::string::npos) {
+            sprites[Without(spriteName, "txt")] = sprite;
         }
     }
 }

@@ -57,9 +57,9 @@ void EditableCharacter_Cat::ChangeOutlineColor(Color color) {
     }
 }
 
-void EditableCharacter_Cat::ChangeSortingLayerName(const std::string& name) {
+void EditableCharacter_Cat::ChangeSortingLayerName(const std::string& layerName) {
     if (sortingGroup) {
-        sortingGroup->SetSortingLayerName(name);
+        sortingGroup->SetSortingLayerName(layerName);
     }
 }
 

@@ -28,7 +28,7 @@ public:
     void OnObjectStay() override;
     void OutlineSwitch(bool sw) override;
     void ChangeOutlineColor(platform::Color color) override;
-    void ChangeSortingLayerName(const std::string& name) override;
+    void ChangeSortingLayerName(const std::string& layerName) override;
     void OnSwitchEditMode(bool sw) override;
     // Also writes the cat's placement into the record, so the save that follows a mirror keeps it.
     void MirrorSprite() override;

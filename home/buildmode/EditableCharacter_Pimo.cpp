@@ -94,9 +94,9 @@ void EditableCharacter_Pimo::ChangeOutlineColor(Color color) {
         .SetLink(&render->gameObject());
 }
 
-void EditableCharacter_Pimo::ChangeSortingLayerName(const std::string& name) {
+void EditableCharacter_Pimo::ChangeSortingLayerName(const std::string& layerName) {
     if (render) {
-        render->SetSortingLayerName(name);
+        render->SetSortingLayerName(layerName);
     }
 }
 

@@ -40,7 +40,7 @@ public:
     void OnObjectStay() override;
     void OutlineSwitch(bool sw) override;
     void ChangeOutlineColor(platform::Color color) override;
-    void ChangeSortingLayerName(const std::string& name) override;
+    void ChangeSortingLayerName(const std::string& layerName) override;
     void OnSwitchEditMode(bool sw) override;
     void MirrorSprite() override;
 

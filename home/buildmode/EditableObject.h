@@ -53,7 +53,7 @@ public:
     virtual void OnObjectStay() = 0;
     virtual void OutlineSwitch(bool sw) = 0;
     virtual void ChangeOutlineColor(platform::Color color) = 0;
-    virtual void ChangeSortingLayerName(const std::string& name) = 0;
+    virtual void ChangeSortingLayerName(const std::string& layerName) = 0;
     // Negates the local scale x.
     virtual void MirrorSprite();
     void OnDestroy() override;

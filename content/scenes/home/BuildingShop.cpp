@@ -161,8 +161,8 @@ void BuildList(Transform& panel, BuildingShopUI& shop) {
     // Rows go by the index they show, so the entrance finds the first three by name.
     list.onCell = [](GameObject& row, int index) {
         row.name = std::to_string(index);
-        if (auto* group = row.GetComponent<BuildingShopItemGroup>()) {
-            group->onUpdateItem(index);
+        if (auto* rowGroup = row.GetComponent<BuildingShopItemGroup>()) {
+            rowGroup->onUpdateItem(index);
         }
     };
     shop.scroll = &scroll;

@@ -14,6 +14,7 @@
 #include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/home/temple/HomeWorld.h"
 
@@ -138,10 +139,16 @@ TEST_F(BuildingShopUITest, ShortMoneyGreysTheButtonAndAPurchaseEffectGoesWithIts
     BuildingShopItem& slot = Slot();
     slot.SetUp(IndexOf(NewPlayerData::TreeID));
     BuildingShopItem_Normal& face = *slot.normalItem;
-    NewPlayerData::OnMoneyChange.Raise(0);
+    const int price = Row(NewPlayerData::TreeID).Price();
+    const int money = NewPlayerData::Money();
+    ASSERT_GE(money, price);
+    // A spend elsewhere leaves one coin too few; a coin earned restores the button.
+    ASSERT_TRUE(NewPlayerData::SpendMoney(money - price + 1));
     EXPECT_FALSE(face.buyBtn->raycastTarget);
-    NewPlayerData::OnMoneyChange.Raise(NewPlayerData::Money());
+    EXPECT_EQ(face.buyBtnSprite->sprite, face.buyBtnSprites.at(1));
+    NewPlayerData::MakeMoney(1);
     EXPECT_TRUE(face.buyBtn->raycastTarget);
+    EXPECT_EQ(face.buyBtnSprite->sprite, face.buyBtnSprites.at(0));
 
     const int before = Hub().UITrans()->childCount();
     face.BuyBuilding();
