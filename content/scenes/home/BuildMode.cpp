@@ -27,6 +27,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"
@@ -163,6 +164,7 @@ void BuildBar(Transform& panel, BuildModeUI& ui) {
     auto& strip = SizedWidget("Viewport", &bar.transform(), {1040, BarHeight - 20}, {0, 0});
     ui.buildingBarViewPort = &strip.AddComponent<CanvasGroup>();
     strip.AddComponent<Image>().color = {1, 1, 1, 0.01f};
+    strip.AddComponent<RectMask2D>();
     auto& scroll = strip.AddComponent<ScrollRect>();
     scroll.vertical = false;
     scroll.movementType = ScrollRect::MovementType::Clamped;

@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"
@@ -35,7 +36,8 @@ namespace content {
 
 namespace {
 
-constexpr int ShopOrder = 15;
+// Above the HUD, below the money counter when it is put on top.
+constexpr int ShopOrder = 5;
 constexpr float RowHeight = 420;
 constexpr float SlotWidth = 300;
 constexpr double OpenLength = 0.4;
@@ -109,8 +111,11 @@ void BuildNormalFace(Transform& slot, BuildingShopItem& item) {
 void BuildSlot(Transform& row, BuildingShopItemGroup& group, int index) {
     auto& slot = SizedWidget("Slot" + std::to_string(index), &row, {SlotWidth, RowHeight},
                              {(static_cast<float>(index) - 1) * (SlotWidth + 30), BuildingShopItem::endY});
-    slot.transformAs<RectTransform>()->anchorMin = {0.5f, 1};
-    slot.transformAs<RectTransform>()->anchorMax = {0.5f, 1};
+    // The entrance ends at y -154: the anchor sits 154 pixels above the row's middle, so a slot at rest is
+    // centred in its row.
+    const float anchorY = 0.5f - BuildingShopItem::endY / RowHeight;
+    slot.transformAs<RectTransform>()->anchorMin = {0.5f, anchorY};
+    slot.transformAs<RectTransform>()->anchorMax = {0.5f, anchorY};
     slot.transformAs<RectTransform>()->SetAnchoredPosition(
         {(static_cast<float>(index) - 1) * (SlotWidth + 30), BuildingShopItem::endY});
     auto& item = slot.AddComponent<BuildingShopItem>();
@@ -147,6 +152,7 @@ void BuildList(Transform& panel, BuildingShopUI& shop) {
     view.AddComponent<Image>().color = {1, 1, 1, 0.01f};
     auto& group = view.AddComponent<CanvasGroup>();
     shop.contentCanvasGroup = &group;
+    view.AddComponent<RectMask2D>();
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.horizontal = false;
     scroll.movementType = ScrollRect::MovementType::Clamped;
