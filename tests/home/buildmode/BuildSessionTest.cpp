@@ -1,8 +1,11 @@
 #include "core/data/NewPlayerData.h"
 #include "framework/RandomPosInBox.h"
+#include "home/buildmode/BuildModeEffectIcon.h"
+#include "home/buildmode/BuildModeEffectIconGroup.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildModeUI.h"
 #include "home/buildmode/Building.h"
+#include "home/buildmode/BuildingEffectSprites.h"
 #include "home/buildmode/EditableCharacter_Cat.h"
 #include "home/buildmode/EditableCharacter_Pimo.h"
 #include "home/temple/HomeManager.h"
@@ -11,6 +14,7 @@
 #include "platform/host/Host.h"
 #include "platform/render/Collider2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RecyclingList.h"
 #include "tests/home/temple/HomeWorld.h"
@@ -73,11 +77,23 @@ protected:
         host().Step();
     }
 
-    GameObject& FirstCell() {
+    GameObject& FirstCell() { return Cell(0); }
+
+    GameObject& Cell(int index) {
         auto* list = Hub().BuildModeUI()->dynamicScrollView.Get();
-        GameObject* cell = list->CellFor(0);
+        GameObject* cell = list->CellFor(index);
         EXPECT_NE(cell, nullptr);
         return *cell;
+    }
+
+    // Pulls a building of the kind at the bar's index out onto the ground and leaves it unselected.
+    Building* Place(int index) {
+        Pointer::Drag(Cell(index), {0, 600});
+        RunPointer();
+        Building* placed = Selected();
+        Build().DoneNowBuilding();
+        host().Steps(Frames(0.6));
+        return placed;
     }
 
     Building* Selected() { return dynamic_cast<Building*>(Build().NowSelectBuilding.Get()); }
@@ -181,6 +197,40 @@ TEST_F(BuildSessionTest, WhileOneIsSelectedTheOthersTakeNoPresses) {
     for (const auto& building : Build().AllBuilding) {
         EXPECT_TRUE(building->myCollider->enabled());
     }
+}
+
+TEST_F(BuildSessionTest, SpecialBuildingsBringTheirEffectIconWhilePlaced) {
+    // Two kinds adding 2 and 3 believers; the bar then reads grass, 901, 902, tower.
+    NewPlayerData::BuyBuilding(901);
+    NewPlayerData::BuyBuilding(902);
+    Enter();
+    auto* group = Hub().gameObject().GetComponentInChildren<BuildModeEffectIconGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_FALSE(group->effectIcons.contains("People"));
+
+    Building* two = Place(1);
+    Building* three = Place(2);
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(two->BuildingID(), 901);
+    EXPECT_EQ(three->BuildingID(), 902);
+    const BuildingEffectSprites& sprites = *Hub().BuildingEffectSprites();
+    ASSERT_NE(sprites.GetSprite("5"), nullptr);
+    ASSERT_NE(sprites.GetSprite("5"), sprites.GetSprite("3"));
+    const auto* people = group->effectIcons.find("People");
+    ASSERT_NE(people, nullptr);
+    ASSERT_TRUE(*people);
+    EXPECT_EQ((*people)->num->sprite, sprites.GetSprite("5"));
+
+    two->OnSelect();
+    Build().DestoryNowBuilding();
+    host().Step();
+    ASSERT_TRUE(group->effectIcons.contains("People"));
+    EXPECT_EQ((*group->effectIcons.find("People"))->num->sprite, sprites.GetSprite("3"));
+    three->OnSelect();
+    Build().DestoryNowBuilding();
+    host().Step();
+    EXPECT_FALSE(group->effectIcons.contains("People"));
 }
 
 } // namespace

@@ -4,17 +4,21 @@
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
 #include "core/data/TableRows.h"
+#include "home/buildmode/BuildingContent.h"
 #include "home/buildmode/BuildingShopItem.h"
 #include "home/buildmode/BuildingShopItemGroup.h"
 #include "home/buildmode/BuildingShopItem_Lock.h"
 #include "home/buildmode/BuildingShopItem_New.h"
 #include "home/buildmode/BuildingShopItem_Normal.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/HomeUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/home/temple/HomeWorld.h"
 
@@ -123,6 +127,16 @@ TEST_F(BuildingShopUITest, BuyingSpendsThePriceOnceAndStopsAtTheMaximum) {
     EXPECT_EQ(NewPlayerData::GetBuildingCount(tree.ID()), owned + 1);
     EXPECT_EQ(face.amountText->text, Format("{0}/{1}", owned + 1, tree.MaxAmount()));
 
+    // The last one allowed: the maximum mark shows at once and the count reads the maximum over the maximum.
+    NewPlayerData::Instance().saved.ownedBuilding.insert_or_assign(tree.ID(), tree.MaxAmount() - 1);
+    NewPlayerData::MakeMoney(tree.Price());
+    face.CheckCanBuy();
+    ASSERT_TRUE(face.canBuyGroup->activeSelf());
+    face.BuyBuilding();
+    EXPECT_FALSE(face.canBuyGroup->activeSelf());
+    EXPECT_TRUE(face.upToMax->activeSelf());
+    EXPECT_EQ(face.amountText->text, Format("{0}/{1}", tree.MaxAmount(), tree.MaxAmount()));
+
     // An over-full count (more than the maximum) hides the buy button as the maximum does.
     NewPlayerData::Instance().saved.ownedBuilding.insert_or_assign(tree.ID(), tree.MaxAmount() + 1);
     NewPlayerData::MakeMoney(100000);
@@ -171,6 +185,53 @@ TEST_F(BuildingShopUITest, ANewBuildingShowsItsCoverUntilTappedOnce) {
     EXPECT_FALSE(NewPlayerData::IsNewBuildingIDsContains(id));
     EXPECT_FALSE(slot.newItem->gameObject().activeSelf());
     EXPECT_TRUE(slot.normalItem->gameObject().activeSelf());
+}
+
+TEST_F(BuildingShopUITest, TheMainButtonKeepsItsMarkUntilTheLastCoverGoes) {
+    MakePlayer(0);
+    const int second = NewPlayerData::TreeID;
+    NewPlayerData::Instance().saved.newBuildingIDs = {NewPlayerData::GrassID, second};
+    LoadHome();
+    host().Step();
+    GameObject& mark = *Hub().HomeUIManager()->exclamationMarks.at(BuildingShopUI::MainButton);
+    EXPECT_TRUE(mark.activeSelf());
+
+    BuildingShopItem& slot = Slot();
+    slot.SetUp(IndexOf(NewPlayerData::GrassID));
+    slot.OnClickNewItem();
+    EXPECT_TRUE(mark.activeSelf());
+    const std::size_t shopChildren = Shop().transform().childCount();
+    // A second tap on an uncovered slot makes no smoke.
+    slot.OnClickNewItem();
+    EXPECT_EQ(Shop().transform().childCount(), shopChildren);
+
+    slot.SetUp(IndexOf(second));
+    EXPECT_TRUE(slot.newItem->gameObject().activeSelf());
+    slot.OnClickNewItem();
+    EXPECT_FALSE(mark.activeSelf());
+    host().Steps(Frames(0.5));
+    // The smokes are gone after their 0.42 s.
+    EXPECT_EQ(Shop().transform().childCount(), shopChildren - 1);
+}
+
+TEST_F(BuildingShopUITest, AHoldShowsTheDescriptionNeverAboveItsTopAndReleaseClosesIt) {
+    Enter(0);
+    Shop().Show();
+    host().Steps(Frames(1.5));
+    BuildingShopItem& slot = Slot();
+    ASSERT_TRUE(slot.normalItem->gameObject().activeInHierarchy());
+    BuildingContent& bubble = *Shop().buildingContent;
+    Pointer::Press(slot.normalItem->gameObject());
+    host().Steps(Frames(0.3));
+    EXPECT_FALSE(bubble.gameObject().activeSelf());
+    host().Steps(Frames(0.4));
+    ASSERT_TRUE(bubble.gameObject().activeSelf());
+    EXPECT_LE(bubble.myRect->anchoredPosition().y, BuildingContent::HighestY);
+    EXPECT_EQ(bubble.contentText->text, slot.normalItem->content);
+    EXPECT_FALSE(bubble.contentText->text.empty());
+    Pointer::Release();
+    host().Steps(Frames(0.5));
+    EXPECT_FALSE(bubble.gameObject().activeSelf());
 }
 
 } // namespace
