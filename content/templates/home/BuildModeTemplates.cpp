@@ -2,6 +2,7 @@
 
 #include "content/templates/Widgets.h"
 #include "framework/DestorySelf.h"
+#include "framework/OrderInLayerCompute.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/Building.h"
 #include "platform/anim/Animator.h"
@@ -37,6 +38,11 @@ void BuildBuilding(GameObject& root) {
     building.render = &picture;
     building.outlineRender = &outline;
     building.ground = &GameObject::Create("Ground", &root.transform()).transform();
+    // What stands lower on the ground is drawn in front; the outline keeps order 0 behind the picture
+    // until the building is selected.
+    auto& order = root.AddComponent<Zentrok::OrderInLayerCompute>();
+    order.sprites.emplace_back(&picture);
+    order.groundPos = building.ground;
 }
 
 // Effect, sign and number side by side.
