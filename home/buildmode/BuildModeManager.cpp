@@ -24,8 +24,9 @@
 
 using namespace platform;
 
+const StaticReset BuildModeManager::eventsReset("BuildModeManager events", [] { onOpen.Clear(); });
+
 namespace {
-platform::StaticReset reset("BuildModeManager", [] { BuildModeManager::OnOpen.Clear(); });
 
 constexpr double FadeLength = 0.3;
 constexpr double GridGrow = 0.4;
@@ -160,9 +161,7 @@ void BuildModeManager::SetIsBuildingSelect(bool value) {
 }
 
 void BuildModeManager::EnterBuildMode() {
-    if (OnOpen.HasSubscribers()) {
-        OnOpen.Raise();
-    }
+    onOpen.Raise();
     isBuildMode = true;
     if (BuildModeUI* ui = BuildModeUIManager()) {
         ui->EnterBuildMode();

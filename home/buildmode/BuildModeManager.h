@@ -7,8 +7,9 @@
 // Entering and leaving kill each other's running sequence, and the switch event carries the mode in
 // force when it comes, so leaving during the entry never leaves the edit look on.
 
-#include "platform/core/Event.h"      // mode switches, selection
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"       // points
+#include "platform/core/Statics.h"    // mode switches, selection
 #include "platform/scene/Component.h" // BuildModeManager is a component
 #include "platform/scene/Ref.h"       // scene references
 #include "platform/tween/Sequence.h"  // the mode animations
@@ -33,6 +34,10 @@ class EditableObject;
 class EditableCharacter_Pimo;
 
 class BuildModeManager final : public platform::Component {
+    // Raised here only; others listen through OnOpen.
+    static inline platform::Event<> onOpen;
+    static const platform::StaticReset eventsReset;
+
 public:
     static constexpr const char* ClassName = "BuildModeManager";
     static constexpr const char* DumpSection = "buildMode";
@@ -71,7 +76,7 @@ public:
     platform::Event<> OnBuildingDone;
     platform::Event<> OnBuildingDestory;
     platform::Event<bool> OnBuildModeSwitch;
-    static inline platform::Event<> OnOpen;
+    static inline const platform::EventView<> OnOpen{onOpen};
 
     // The hub's set-up step; leaving build mode re-sorts the owned buildings (the build bar's order).
     void SetUp(HomeManager& hub);

@@ -24,9 +24,7 @@
 
 using namespace platform;
 
-namespace {
-StaticReset reset("BuildingShopUI", [] { BuildingShopUI::OnOpen.Clear(); });
-} // namespace
+const StaticReset BuildingShopUI::eventsReset("BuildingShopUI events", [] { onOpen.Clear(); });
 
 void BuildingShopUI::Awake() {
     AnimationEvents::Register(*this, OpenCellsEvent, [this] { OpenCells(); });
@@ -92,9 +90,7 @@ void BuildingShopUI::SetShown(CanvasGroup& group, bool shown) {
 }
 
 void BuildingShopUI::Show() {
-    if (OnOpen.HasSubscribers()) {
-        OnOpen.Raise();
-    }
+    onOpen.Raise();
     if (ani) {
         ani->Play(OpenState, 0, 0);
     }

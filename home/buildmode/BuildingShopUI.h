@@ -3,8 +3,9 @@
 // progress, ties by id), three to a row in a recycling list, with the description bubble and the
 // entrance of the first three rows at every opening.
 
-#include "platform/core/Event.h"      // the opening, new marks
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"       // points
+#include "platform/core/Statics.h"    // the opening, new marks
 #include "platform/routine/Routine.h" // the stepwise entrance
 #include "platform/scene/Component.h" // BuildingShopUI is a component
 #include "platform/scene/Ref.h"       // scene references
@@ -25,6 +26,10 @@ class BuildingContent;
 class HomeManager;
 
 class BuildingShopUI final : public platform::Component {
+    // Raised here only; others listen through OnOpen.
+    static inline platform::Event<> onOpen;
+    static const platform::StaticReset eventsReset;
+
 public:
     static constexpr const char* ClassName = "BuildingShopUI";
     static constexpr const char* DumpSection = "shop";
@@ -48,7 +53,7 @@ public:
     platform::Ref<platform::Graphic> backBtn;
     std::vector<const BuildingData*> sortByProgressBuildingData;
     float scrollBarShowTime = 2;
-    static inline platform::Event<> OnOpen;
+    static inline const platform::EventView<> OnOpen{onOpen};
 
     const std::vector<const BuildingData*>& SortByProgressBuildingData() const { return sortByProgressBuildingData; }
 
