@@ -4,6 +4,7 @@
 #include "home/buildmode/BuildModeEffectIconGroup.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildModeUI.h"
+#include "home/buildmode/BuildModeUICell.h"
 #include "home/buildmode/Building.h"
 #include "home/buildmode/BuildingEffectSprites.h"
 #include "home/buildmode/EditableCharacter_Cat.h"
@@ -13,10 +14,13 @@
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 #include "platform/render/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RecyclingList.h"
+#include "platform/ui/Text.h"
 #include "tests/home/temple/HomeWorld.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +146,26 @@ TEST_F(BuildSessionTest, SavesOnDropsAndMirrorsOnlyAndTheBackupOnExit) {
     host().Steps(Frames(1));
     EXPECT_EQ(counter.Saves(), 5);
     EXPECT_EQ(counter.Backups(), 1);
+}
+
+TEST_F(BuildSessionTest, TheLastOneOutGreysItsCellAndAPressWithoutMovingDropsAgain) {
+    Enter();
+    BuildModeUICell& cell = *FirstCell().GetComponent<BuildModeUICell>();
+    ASSERT_EQ(cell.buildingID, NewPlayerData::GrassID);
+    EXPECT_FLOAT_EQ(cell.buildingIcon->color.a, 1);
+    Pointer::Drag(FirstCell(), {0, 600});
+    RunPointer();
+    EXPECT_EQ(cell.amount->text, "0");
+    EXPECT_FLOAT_EQ(cell.buildingIcon->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(cell.effectGroup->alpha, 0.5f);
+
+    Building* building = Selected();
+    ASSERT_NE(building, nullptr);
+    SaveCounter counter;
+    Pointer::Tap(building->render->gameObject());
+    RunPointer();
+    EXPECT_EQ(counter.Saves(), 1);
+    EXPECT_TRUE(Build().IsBuildingSelect());
 }
 
 TEST_F(BuildSessionTest, ASidewaysDragScrollsAndPlacesNothing) {
