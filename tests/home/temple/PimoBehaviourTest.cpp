@@ -7,6 +7,7 @@
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/HomeManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/media/MediaLog.h"
 #include "platform/render/BoxCollider2D.h"
@@ -206,6 +207,16 @@ TEST_F(PimoBehaviourTest, TheFirstSceneOfANewRecordKeepsWhereTheSceneStandsTheBu
     const auto written =
         SaveStore::Load<NewPlayerData::Record>(NewPlayerData::SaveKey, NewPlayerData::MainSaveFile(), {});
     EXPECT_EQ(written.PimoPosAndDir, PimoPosAndDir(stand, Dir::left));
+}
+
+TEST_F(PimoBehaviourTest, AWornClothWithoutAPictureKeepsTheDefaultAndTheSceneStillSetsUp) {
+    MakePlayer();
+    NewPlayerData::SetNowPimoCloth(999);
+    LoadHome();
+    host().Steps(Frames(2.5));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "bunny cloth 999 has no stand picture"));
+    EXPECT_NE(Bunny().standSpriteLeft->sprite, nullptr);
+    EXPECT_GT(ShownBelievers(), 0) << "the components set up after the bunny still run";
 }
 
 TEST_F(PimoBehaviourTest, TurningTheBunnyWritesTheRecordAndReplaysItsStandClip) {
