@@ -77,6 +77,7 @@ public:
     // Called whenever an object's active flag or a parent link changes: the frame passes remember an
     // object's activeInHierarchy only while nothing of that kind has happened.
     void HierarchyChanged() { ++hierarchyChanges_; }
+    std::uint64_t HierarchyChanges() const { return hierarchyChanges_; }
 
 private:
     // Components in creation order. A removal leaves a null slot, swept when no pass walks the list.
