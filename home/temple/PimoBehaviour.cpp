@@ -195,6 +195,9 @@ Routine PimoBehaviour::Hitting() {
     }
 
     PlayTeleportSound();
+    if (effectLight) {
+        effectLight->gameObject().SetActive(false);
+    }
     transform().SetPosition(standPos);
     PlayClip("Appear" + standDir);
     ShowSmoke();
@@ -225,6 +228,8 @@ bool PimoBehaviour::Teleport() {
     if (effectLight) {
         const int degrees = Random::Range(EffectLightMinDegrees, EffectLightMaxDegrees + 1);
         effectLight->SetLocalEulerAngles({0, 0, static_cast<float>(degrees)});
+        // Our clips key no pictures: the light shows from the first strike until the bunny is back.
+        effectLight->gameObject().SetActive(true);
     }
     return true;
 }

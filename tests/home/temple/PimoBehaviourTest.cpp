@@ -83,7 +83,9 @@ TEST_F(PimoBehaviourTest, ThreePressesMakeOneRunStruckInPressOrder) {
     }
     EXPECT_EQ(Hub().HittingSchedule()->hittingQueue.size(), 3u);
 
+    EXPECT_FALSE(Bunny().effectLight->gameObject().activeSelf()) << "no strike light on a standing bunny";
     std::map<const Believer*, double> hitAt;
+    std::map<const Believer*, bool> lightAt;
     std::map<const Believer*, float> bunnyOff;
     int vanishes = 0;
     int returns = 0;
@@ -100,6 +102,7 @@ TEST_F(PimoBehaviourTest, ThreePressesMakeOneRunStruckInPressOrder) {
                 hitAt[believer] = Time::time - start;
                 bunnyOff[believer] =
                     Vector3::Distance(Bunny().transform().position(), believer->HitPoint()->position());
+                lightAt[believer] = Bunny().effectLight->gameObject().activeSelf();
             }
         }
         if (Clip() != lastClip) {
@@ -126,6 +129,8 @@ TEST_F(PimoBehaviourTest, ThreePressesMakeOneRunStruckInPressOrder) {
     }
     EXPECT_EQ(Bunny().transform().position(), Bunny().standPos);
     EXPECT_TRUE(Bunny().boxCollider->enabled());
+    EXPECT_EQ(lightAt, (std::map<const Believer*, bool>{{pressed[0], true}, {pressed[1], true}, {pressed[2], true}}));
+    EXPECT_FALSE(Bunny().effectLight->gameObject().activeSelf()) << "the light goes with the return";
 }
 
 TEST_F(PimoBehaviourTest, APressAfterTheReturnStartsANewRunOnTheNextFrame) {
