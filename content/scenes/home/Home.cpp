@@ -33,6 +33,10 @@ void BuildHome() {
     BuildHud(root.transform());
     BuildPanels(root.transform());
     BuildBuildMode(root.transform());
+    BuildCoinBubbles(root.transform());
+    BuildBunnyCompanions(root.transform());
+    BuildCountDown(root.transform());
+    BuildPromotionAndDevTools(root.transform());
 }
 
 } // namespace content

@@ -25,5 +25,13 @@ void BuildHud(platform::Transform& root);
 void BuildPanels(platform::Transform& root);
 // Build mode: the build bar, the shop and the edit panel.
 void BuildBuildMode(platform::Transform& root);
+// The coin bubbles' manager and its two sky boxes.
+void BuildCoinBubbles(platform::Transform& root);
+// The bunny's talk and seconds bubbles on their world canvas, and the bunny's call effects.
+void BuildBunnyCompanions(platform::Transform& root);
+// The wave countdown and its bell, in the HUD.
+void BuildCountDown(platform::Transform& root);
+// The makers' promotion overlay over everything, and the developers' tools.
+void BuildPromotionAndDevTools(platform::Transform& root);
 
 } // namespace content

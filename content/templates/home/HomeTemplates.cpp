@@ -2,6 +2,7 @@
 
 #include "core/data/NewPlayerDataHooks.h"
 #include "home/temple/BelieverManager.h"
+#include "home/temple/CoinBubbleManager.h"
 
 namespace content {
 
@@ -9,7 +10,9 @@ void RegisterHomeTemplates() {
     RegisterHomeEffectTemplates();
     RegisterBelieverTemplates();
     RegisterCoinTemplates();
+    RegisterBubbleTemplates();
     NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
+    NewPlayerDataHooks::FirstInGameMaxBubble = &CoinBubbleManager::FirstInGameMaxBubble;
 }
 
 } // namespace content

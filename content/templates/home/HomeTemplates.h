@@ -11,6 +11,7 @@ inline constexpr const char* ClickEffectTemplate = "Prefab/Effect/ClickEffect";
 inline constexpr const char* CoinTemplate = "Prefab/Coin/Coin";
 inline constexpr const char* MoneyChangeTextTemplate = "Prefab/UI/MoneyChangeText";
 inline constexpr const char* CoinLightTemplate = "Prefab/UI/CoinLight";
+inline constexpr const char* CoinBubbleTemplate = "Prefab/Coin/CoinBubble";
 
 // Every template of the home area, and the believer manager's part of a new game.
 void RegisterHomeTemplates();
@@ -20,5 +21,7 @@ void RegisterBelieverTemplates();
 void RegisterHomeEffectTemplates();
 // A coin, the coin group a believer drops, the floating amount and the coin flash of the money counter.
 void RegisterCoinTemplates();
+// The coin bubble of the sky.
+void RegisterBubbleTemplates();
 
 } // namespace content
