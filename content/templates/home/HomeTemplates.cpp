@@ -1,7 +1,9 @@
 #include "content/templates/home/HomeTemplates.h"
 
 #include "core/data/NewPlayerDataHooks.h"
+#include "core/shell/GameUtility.h"
 #include "home/temple/BelieverManager.h"
+#include "home/temple/BelieverSpawner.h"
 #include "home/temple/CoinBubbleManager.h"
 
 namespace content {
@@ -13,6 +15,8 @@ void RegisterHomeTemplates() {
     RegisterBubbleTemplates();
     NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
     NewPlayerDataHooks::FirstInGameMaxBubble = &CoinBubbleManager::FirstInGameMaxBubble;
+    GameUtility::SetWaveSource(
+        [](std::function<void()> call) { return BelieverSpawner::OnCountDownToZero.Subscribe(std::move(call)); });
 }
 
 } // namespace content
