@@ -88,19 +88,24 @@ void CoinBubbleManager::CatchUp(float saved, double awaySeconds) {
     // A clock set back makes the time away negative: the countdown grows by it and no bubble comes.
     if (saved > awaySeconds) {
         timeCounter = static_cast<float>(saved - awaySeconds);
-        return;
+    } else {
+        MakeAwayBubbles(awaySeconds - saved);
     }
+    // A full sky waits at the full gap.
+    if (bubbleCount >= maxCount) {
+        timeCounter = static_cast<float>(gap);
+    }
+}
+
+void CoinBubbleManager::MakeAwayBubbles(double rest) {
+    const double gap = GenCoinBubbleTimeGap();
     // The time away first pays off the countdown (one bubble), then one bubble per whole gap beyond the
     // first; what is left of the last gap is the new countdown.
-    double rest = awaySeconds - saved;
     const double extra = rest > gap ? std::ceil(rest / gap) - 1 : 0;
     rest = std::clamp(rest - extra * gap, 0.0, gap);
     const double attempts = 1 + extra;
     GenCoinBubbles(static_cast<int>(std::min<double>(FreePlaces(), attempts)));
     timeCounter = static_cast<float>(gap - rest);
-    if (bubbleCount >= maxCount) {
-        timeCounter = static_cast<float>(gap);
-    }
 }
 
 void CoinBubbleManager::SaveData() const {

@@ -74,6 +74,8 @@ public:
 
 private:
     void CountDownTimer();
+    // What is left of the time away once the saved countdown is paid: the bubbles, then the countdown.
+    void MakeAwayBubbles(double rest);
     int FreePlaces() const;
 
     platform::ConnectionBag connections;
