@@ -71,6 +71,9 @@ void PimoTalk::SetTalkText() {
 }
 
 void PimoTalk::Talk() {
+    if (!talkGroup) {
+        return;
+    }
     CheckPos();
     Tweens::Kill(talkGroup.Get());
     talkGroup->alpha = 0;

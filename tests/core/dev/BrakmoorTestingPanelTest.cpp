@@ -26,10 +26,7 @@ class BrakmoorTestingPanelTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
-        host().RunFor(1);
+        EnterNewHome();
         Panel().SetActive(true);
     }
 

@@ -21,10 +21,7 @@ class DorrelAdControllerTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
-        host().RunFor(1);
+        EnterNewHome();
     }
 
     static DorrelAdController& Overlay() { return *DorrelAdController::Instance(); }

@@ -22,10 +22,7 @@ class PimoCountDownBubbleTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
-        host().RunFor(1);
+        EnterNewHome();
     }
 
     static PimoCountDownBubble& Bubble() { return *Hub().pimoBehaviour->countDownBubble; }

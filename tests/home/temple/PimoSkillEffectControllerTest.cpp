@@ -15,10 +15,7 @@ class PimoSkillEffectControllerTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
-        host().RunFor(1);
+        EnterNewHome();
     }
 
     static PimoSkillEffectController& Effects() { return *Hub().pimoSkill; }
