@@ -147,6 +147,19 @@ TEST_F(CountDownGroupTest, TheRewardTakesThirtySecondsOrWhatIsLeft) {
     }
 }
 
+TEST_F(CountDownGroupTest, ARungBellStaysClosedWhenTheSceneIsLeftAndEnteredAgain) {
+    Ring();
+    ASSERT_FALSE(NewPlayerData::IsCanReduceSpawnTime());
+    LeaveHome();
+    LoadHome();
+    host().RunFor(2.5);
+    Believers().front()->OnDie();
+    host().Steps(2);
+    ASSERT_LT(Manager().BelieverCount(), Spawner().MaxBelieverCount());
+    EXPECT_FALSE(Group().IsBellOpen());
+    EXPECT_EQ(BellClip(), CountDownGroup::CloseClip);
+}
+
 TEST_F(CountDownGroupTest, AnInterstitialThatCannotShowGivesNothingAndTheBellStaysOpen) {
     ads->showWorks = false;
     const float before = Spawner().TimeCounter();
