@@ -28,8 +28,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base bodies note that the type leaves them empty, so the frame passes stop calling them.
+    virtual void Update() { life_.emptyUpdate = true; }
+    virtual void LateUpdate() { life_.emptyLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool) {}
@@ -50,7 +51,11 @@ public:
         bool enabledRunning = false;
         bool started = false;
         bool destroying = false;
+        bool emptyUpdate = false;
+        bool emptyLateUpdate = false;
         long order = 0;
+        // Where each of the world's pass lists holds this component; kept through compaction.
+        std::size_t slots[3] = {0, 0, 0};
     };
     LifeState& Life() { return life_; }
     const LifeState& Life() const { return life_; }

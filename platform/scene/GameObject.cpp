@@ -55,12 +55,7 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
-    }
-    return true;
+    return ActiveInHierarchyAt(World::Get().HierarchyChanges());
 }
 
 bool GameObject::ActiveInHierarchyAt(std::uint64_t changes) const {
