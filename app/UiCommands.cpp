@@ -216,6 +216,12 @@ void Screenshot(const std::vector<std::string>& args, ScriptContext& context) {
     }
 }
 
+// The device's back key: down on the next frame, which this line runs.
+void Back(const std::vector<std::string>&, ScriptContext& context) {
+    platform::Input::PressBack();
+    context.host().Step();
+}
+
 } // namespace
 
 void UiCommands::Register() {
@@ -227,6 +233,7 @@ void UiCommands::Register() {
     ScriptCommands::Register("drag", {{path, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}}, Drag, onePath});
     ScriptCommands::Register("swipe", {{path, path}, Swipe, [](const auto& args) { CheckPaths(args, 2); }});
     ScriptCommands::Register("tap-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, TapAt, {}});
+    ScriptCommands::Register("back", {{}, Back, {}});
     ScriptCommands::Register("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
 }
 

@@ -15,25 +15,26 @@ using Json = platform::StateDump::Json;
 
 // The runner started as a player would: `brakmoor --scene Home` on an empty data folder, with a script
 // from tests/scripts; the dump it leaves.
-// With `data` the run uses that data folder, so a later run finds what this one saved.
-Json RunHomeScript(const std::string& name, const std::string& data = {}) {
+// With `data` the run uses that data folder, so a later run finds what this one saved; `extra` options go last.
+Json RunHomeScript(const std::string& name, const std::string& data = {}, const std::vector<std::string>& extra = {}) {
     testing_support::TempDir dir;
     const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name;
-    const std::vector<std::string> args = {"brakmoor",
-                                           "--data",
-                                           data.empty() ? dir.Path() + "/data" : data,
-                                           "--assets",
-                                           std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-                                           "--log-level",
-                                           "none",
-                                           "--scene",
-                                           "Home",
-                                           "--script",
-                                           script,
-                                           "--seconds",
-                                           "0",
-                                           "--dump",
-                                           dir.Path() + "/dump.json"};
+    std::vector<std::string> args = {"brakmoor",
+                                     "--data",
+                                     data.empty() ? dir.Path() + "/data" : data,
+                                     "--assets",
+                                     std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
+                                     "--log-level",
+                                     "none",
+                                     "--scene",
+                                     "Home",
+                                     "--script",
+                                     script,
+                                     "--seconds",
+                                     "0",
+                                     "--dump",
+                                     dir.Path() + "/dump.json"};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<const char*> argv;
     for (const auto& a : args) {
         argv.push_back(a.c_str());
@@ -75,6 +76,22 @@ TEST(HomeScriptTest, ABoughtBuildingStaysWhereItWasPlaced) {
         EXPECT_EQ(restored[i]["position"], placed[i]["position"]) << i;
         EXPECT_EQ(restored[i]["mirrored"], placed[i]["mirrored"]) << i;
     }
+}
+
+// The bell rung twice: once through an interstitial, once through the promotion overlay closed by the back
+// key during its fade-in; each time exactly 30 s come off and one reward is counted.
+TEST(HomeScriptTest, TheBellTakesThirtySecondsOffOncePerCycle) {
+    const Json dump = RunHomeScript("home-bell-and-talk.txt", {}, {"--clock", "2026-01-01T12:15:00Z"});
+    EXPECT_EQ(dump["record"]["watchInterstitialAdTimes"], 1);
+    EXPECT_EQ(dump["countdown"]["bellOpen"], false);
+}
+
+// Bubbles burst by path pay their money; an hour away fills the sky only to its maximum.
+TEST(HomeScriptTest, AnHourAwayFillsTheSkyToItsMaximum) {
+    const Json dump = RunHomeScript("home-bubbles-away.txt");
+    EXPECT_EQ(dump["bubbles"]["count"], 6);
+    EXPECT_EQ(dump["bubbles"]["bubbles"].size(), 6u);
+    EXPECT_EQ(dump["record"]["money"], 230);
 }
 
 } // namespace
