@@ -1,13 +1,8 @@
-#include "app/Runner.h"
-
-#include "content/Content.h"
 #include "platform/host/StateDump.h"
+#include "tests/app/HomeRun.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -17,32 +12,10 @@ using Json = platform::StateDump::Json;
 // from tests/scripts; the dump it leaves.
 Json RunHomeScript(const std::string& name) {
     testing_support::TempDir dir;
-    const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name;
-    const std::vector<std::string> args = {"brakmoor",
-                                           "--data",
-                                           dir.Path() + "/data",
-                                           "--assets",
-                                           std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-                                           "--log-level",
-                                           "none",
-                                           "--scene",
-                                           "Home",
-                                           "--script",
-                                           script,
-                                           "--seconds",
-                                           "0",
-                                           "--dump",
-                                           dir.Path() + "/dump.json"};
-    std::vector<const char*> argv;
-    for (const auto& a : args) {
-        argv.push_back(a.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll), 0)
-        << err.str();
-    std::ifstream in(dir.Path() + "/dump.json");
-    return Json::parse(in);
+    const auto run =
+        app_tests::RunHome(dir.Path(), {"--script", std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.dump;
 }
 
 TEST(HomeScriptTest, ANewPlayerFindsSixteenBelieversOnTheGround) {
