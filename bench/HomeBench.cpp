@@ -1,5 +1,5 @@
-// The temple ground's frame cost: 16 believers wandering, and 60 during the bunny's call; and how much
-// game time the runner plays per second of wall time in the Home scene.
+// The temple ground's frame cost: 16 believers wandering, 60 during the bunny's call, and the ground at its
+// fullest; and how much game time the runner plays per second of wall time in the Home scene.
 #include "app/Runner.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
@@ -17,6 +17,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Graphic.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +81,40 @@ BelieverManager& Manager() {
     return *Zentrok::Engine::GetService<HomeManager>()->BelieverManager();
 }
 
+// Six groups of five coins on a stretched flight, so the same 30 stay on their way through a measurement;
+// the coins of believers struck meanwhile fly as usual.
+void ThirtyCoinsInFlight(Host& host) {
+    Coin::duration = 1e6f;
+    std::vector<Ref<CoinGroup>> groups;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* group = Instantiate(Resources::Load<Prefab>("Prefab/Coin/CoinGroup"));
+        group->transform().SetPosition({-3.0f + static_cast<float>(i), -4, 0});
+        group->GetComponent<CoinGroup>()->SetUp(20);
+        groups.emplace_back(group->GetComponent<CoinGroup>());
+    }
+    // Landed coins take the swipe; the ones still jumping would ignore it.
+    host.RunFor(0.6);
+    for (const Ref<CoinGroup>& group : groups) {
+        group->AllFlyToUI();
+    }
+    Coin::duration = 0.3f;
+}
+
+// Keeps the bunny hitting: a shown believer is pressed whenever the queue is empty.
+void PressWhenTheQueueRunsDry(HomeManager& hub) {
+    if (hub.HittingSchedule()->HasBeliever()) {
+        return;
+    }
+    for (const auto& child : hub.CharactersTrans()->Children()) {
+        auto* believer = child->GetComponent<Believer>();
+        if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
+            believer->state != nullptr) {
+            believer->OnTouchBeliever();
+            return;
+        }
+    }
+}
+
 void BM_HomeFrameStep16Believers(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
     Folder folder;
@@ -127,35 +164,12 @@ void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
     Folder folder;
     Host host(Options(folder));
     EnterNewGame(host);
-    Coin::duration = 1e6f;
-    std::vector<Ref<CoinGroup>> groups;
-    for (int i = 0; i < 6; ++i) {
-        GameObject* group = Instantiate(Resources::Load<Prefab>("Prefab/Coin/CoinGroup"));
-        group->transform().SetPosition({-3.0f + static_cast<float>(i), -4, 0});
-        group->GetComponent<CoinGroup>()->SetUp(20);
-        groups.emplace_back(group->GetComponent<CoinGroup>());
-    }
-    host.RunFor(0.6);
-    for (const Ref<CoinGroup>& group : groups) {
-        group->AllFlyToUI();
-    }
-    // The 30 keep their long flight; the coins of the believers struck meanwhile fly as usual.
-    Coin::duration = 0.3f;
+    ThirtyCoinsInFlight(host);
     HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
     PimoBehaviour& bunny = *hub.pimoBehaviour;
     auto keepBusy = [&] {
         Manager().SpawnImmdiate();
-        if (hub.HittingSchedule()->HasBeliever()) {
-            return;
-        }
-        for (const auto& child : hub.CharactersTrans()->Children()) {
-            auto* believer = child->GetComponent<Believer>();
-            if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
-                believer->state != nullptr) {
-                believer->OnTouchBeliever();
-                return;
-            }
-        }
+        PressWhenTheQueueRunsDry(hub);
     };
     int hittingFrames = 0;
     for (auto _ : state) {
@@ -170,6 +184,70 @@ void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
     state.counters["hitting"] = static_cast<double>(hittingFrames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The temple ground at its fullest: 24 believers walking (a building bonus of 8), the bunny always hitting,
+// 30 coins on a stretched flight and about 100 tweens running (the coins', the god's float, and looping
+// fades on the HUD's graphics standing in for its panels' animations). Only the frame step is timed.
+void BM_HomeAtItsFullest(benchmark::State& state) {
+    constexpr int FullGround = 24;
+    constexpr int Tweens = 100;
+    Log::SetEchoLevel(LogLevel::None);
+    Folder folder;
+    Host host(Options(folder));
+    EnterNewGame(host);
+    HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
+    BelieverManager& manager = Manager();
+    manager.spawner->SetExtraBelieverCount(FullGround - manager.spawner->MaxBelieverCount());
+    // A wave at once, not the countdown's restart that follows a wave.
+    auto refill = [&] {
+        if (manager.BelieverCount() < FullGround) {
+            manager.spawner->recoverFlag = false;
+            manager.SpawnImmdiate();
+        }
+    };
+    refill();
+    if (!host.RunUntil([&] { return manager.BelieverCount() >= FullGround; }, 10)) {
+        state.SkipWithError("the ground did not fill to 24");
+        return;
+    }
+    ThirtyCoinsInFlight(host);
+    // Looping fades on the HUD's graphics, as its panels and marks run them.
+    std::vector<Graphic*> graphics = hub.uiTrans->gameObject().GetComponentsInChildren<Graphic>();
+    for (std::size_t i = 0; TweenManager::ActiveCount() < Tweens && !graphics.empty(); ++i) {
+        Graphic* graphic = graphics[i % graphics.size()];
+        Tweens::ToAlpha([graphic] { return graphic->color; }, [graphic](Color c) { graphic->color = c; }, 0.5f,
+                        1 + 0.01 * static_cast<double>(i))
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetLink(&graphic->gameObject());
+    }
+    PimoBehaviour& bunny = *hub.pimoBehaviour;
+    auto keepBusy = [&] {
+        refill();
+        PressWhenTheQueueRunsDry(hub);
+    };
+    int hittingFrames = 0;
+    double believers = 0;
+    double tweens = 0;
+    for (auto _ : state) {
+        keepBusy();
+        const auto start = std::chrono::steady_clock::now();
+        host.Step();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        hittingFrames += bunny.isHitting ? 1 : 0;
+        believers += manager.BelieverCount();
+        tweens += TweenManager::ActiveCount();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["believers"] = believers / frames;
+    state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
+    state.counters["tweens"] = tweens / frames;
+    state.counters["hitting"] = hittingFrames / frames;
+}
+BENCHMARK(BM_HomeAtItsFullest)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Repetitions(5)
