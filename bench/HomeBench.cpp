@@ -22,10 +22,12 @@
 #include "platform/ui/Graphic.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -274,5 +276,34 @@ void BM_RunnerHomeHour(benchmark::State& state) {
         benchmark::Counter(GameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RunnerHomeHour)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The home session a new player plays (tests/scripts/home-session.txt: half an hour of game time with presses,
+// swipes, drags, the dressing room and back) through the runner, boot and saves included; the rate counter is
+// game seconds per wall second.
+void BM_RunnerHomeSession(benchmark::State& state) {
+    const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/home-session.txt";
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        Folder folder;
+        const std::string data = folder.Path();
+        const std::string assets = Assets();
+        const std::string dump = data + "/dump.json";
+        const char* argv[] = {"brakmoor", "--data",      data.c_str(), "--assets",     assets.c_str(),
+                              "--scene",  "Home",        "--script",   script.c_str(), "--seconds",
+                              "0",        "--log-level", "none",       "--dump",       dump.c_str()};
+        std::ostringstream out;
+        std::ostringstream err;
+        if (runner::RunBrakmoor(static_cast<int>(std::size(argv)), argv, out, err, content::RegisterAll) != 0) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+        state.PauseTiming();
+        std::ifstream in(dump);
+        gameSeconds += nlohmann::json::parse(in)["time"].get<double>();
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunnerHomeSession)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

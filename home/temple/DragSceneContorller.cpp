@@ -1,5 +1,6 @@
 #include "home/temple/DragSceneContorller.h"
 
+#include "platform/host/StateDump.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/PointerEventData.h"
@@ -9,6 +10,19 @@ using namespace platform;
 void DragSceneContorller::Awake() {
     if (!cam) {
         cam = Camera::main();
+    }
+    StateDump::AddSection(DumpSection, [self = Ref<DragSceneContorller>(this)] {
+        if (!self || !self->draggedCam || !self->cam) {
+            return StateDump::Json();
+        }
+        return StateDump::Json{{"position", StateDump::Point(self->draggedCam->position())},
+                               {"orthographicSize", self->cam->orthographicSize}};
+    });
+}
+
+void DragSceneContorller::OnDestroy() {
+    if (StateDump::HasSection(DumpSection)) {
+        StateDump::RemoveSection(DumpSection);
     }
 }
 

@@ -17,6 +17,7 @@ class DragSceneContorller final : public platform::Component,
                                   public platform::IDragHandler {
 public:
     static constexpr const char* ClassName = "DragSceneContorller";
+    static constexpr const char* DumpSection = "camera";
 
     platform::Ref<platform::Transform> draggedCam;
     // Its size scales the drag; the main camera when not set.
@@ -28,7 +29,9 @@ public:
     // Viewport point of the last pointer position.
     platform::Vector3 lastPressPos;
 
+    // Also shows the dragged camera in the dump.
     void Awake() override;
+    void OnDestroy() override;
     void OnBeginDrag(platform::PointerEventData& data) override;
     void OnDrag(platform::PointerEventData& data) override;
 

@@ -4,6 +4,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -51,6 +52,9 @@ public:
         bool started = false;
         bool destroying = false;
         long order = 0;
+        // False when the class keeps the base Update / LateUpdate: the frame passes skip it then.
+        bool updates = true;
+        bool lateUpdates = true;
     };
     LifeState& Life() { return life_; }
     const LifeState& Life() const { return life_; }
@@ -61,6 +65,19 @@ private:
     bool enabled_ = true;
     LifeState life_;
 };
+
+namespace detail {
+// Whether T inherits Component's own Update (or LateUpdate) untouched. An override anywhere between, an
+// inaccessible one or an ambiguous name all count as overriding, so a hook is never skipped by mistake.
+template <typename T, typename = void> struct KeepsBaseUpdate : std::false_type {};
+template <typename T>
+struct KeepsBaseUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
+    : std::true_type {};
+template <typename T, typename = void> struct KeepsBaseLateUpdate : std::false_type {};
+template <typename T>
+struct KeepsBaseLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+    : std::true_type {};
+} // namespace detail
 
 } // namespace platform
 

@@ -39,7 +39,7 @@ GameObject& GameObject::CreateInternal(const std::string& name, Transform* paren
 }
 
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {
-    return CreateInternal(name, parent, std::make_unique<Transform>());
+    return CreateWith<Transform>(name, parent);
 }
 
 GameObject::GameObject(const std::string& n) : Object(n) {}

@@ -162,6 +162,9 @@ void World::Created(GameObject& object) {
 void World::Attached(Component& component) {
     component.Life().order = nextOrder_++;
     components_.push_back(&component);
+    if (component.Life().updates || component.Life().lateUpdates) {
+        framed_.push_back(&component);
+    }
     if (InConstruction()) {
         // Objects built in this scope wake with their object; others need their own entry.
         if (!component.gameObject().awaitingWake_) {
@@ -179,6 +182,11 @@ void World::Unregister(Component& component) {
     if (it != components_.end()) {
         *it = nullptr;
         needsCompact_ = true;
+    }
+    if (component.Life().updates || component.Life().lateUpdates) {
+        if (auto framed = std::find(framed_.begin(), framed_.end(), &component); framed != framed_.end()) {
+            *framed = nullptr;
+        }
     }
 }
 
@@ -408,21 +416,25 @@ void World::Compact() {
         return;
     }
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    framed_.erase(std::remove(framed_.begin(), framed_.end(), nullptr), framed_.end());
     needsCompact_ = false;
 }
 
-void World::ForEachLive(const std::function<void(Component&)>& fn) {
+void World::ForEachLive(const std::function<void(Component&)>& fn, const std::vector<Component*>* list,
+                        bool Component::LifeState::*hook) {
     ++iterating_;
+    const std::vector<Component*>& walked = list != nullptr ? *list : components_;
     // Additions wait for the next pass; removals leave null slots that are skipped.
-    const std::size_t count = components_.size();
+    const std::size_t count = walked.size();
     // An object's components sit side by side in creation order: its hierarchy is walked once for all
     // of them, unless a hook changed an active flag or a parent meanwhile.
     const GameObject* lastObject = nullptr;
     std::uint64_t lastChanges = 0;
     bool lastActive = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c == nullptr || !c->enabled() || !c->Life().awoken || c->Life().destroying) {
+        Component* c = walked[i];
+        if (c == nullptr || !c->enabled() || !c->Life().awoken || c->Life().destroying ||
+            (hook != nullptr && !(c->Life().*hook))) {
             continue;
         }
         const GameObject* object = &c->gameObject();
@@ -453,19 +465,23 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    ForEachLive([](Component& c) {
-        if (c.Life().started) {
-            Guard("Update", c, [&] { c.Update(); });
-        }
-    });
+    ForEachLive(
+        [](Component& c) {
+            if (c.Life().started) {
+                Guard("Update", c, [&] { c.Update(); });
+            }
+        },
+        &framed_, &Component::LifeState::updates);
 }
 
 void World::RunLateUpdates() {
-    ForEachLive([](Component& c) {
-        if (c.Life().started) {
-            Guard("LateUpdate", c, [&] { c.LateUpdate(); });
-        }
-    });
+    ForEachLive(
+        [](Component& c) {
+            if (c.Life().started) {
+                Guard("LateUpdate", c, [&] { c.LateUpdate(); });
+            }
+        },
+        &framed_, &Component::LifeState::lateUpdates);
 }
 
 void World::BroadcastFocus(bool focus) {
@@ -519,6 +535,7 @@ void World::Reset() {
     scenes_.clear();
     persistent_.reset();
     components_.clear();
+    framed_.clear();
     destroyQueue_.clear();
     delayed_.clear();
     pendingObjects_.clear();

@@ -79,13 +79,19 @@ public:
     void HierarchyChanged() { ++hierarchyChanges_; }
 
 private:
-    void ForEachLive(const std::function<void(Component&)>& fn);
+    // Walks `list` (every component by default); `hook`, when given, names the LifeState flag a component
+    // needs to be visited.
+    void ForEachLive(const std::function<void(Component&)>& fn, const std::vector<Component*>* list = nullptr,
+                     bool Component::LifeState::*hook = nullptr);
     void DestroyCallbacks(GameObject& object);
     void DestroyComponent(Component& component);
     void InvalidateTree(GameObject& object);
     void Compact();
 
     std::vector<Component*> components_;
+    // The components with an Update or LateUpdate of their own, in creation order: the frame passes walk
+    // only these (most components have neither).
+    std::vector<Component*> framed_;
     bool needsCompact_ = false;
     int iterating_ = 0;
     std::uint64_t hierarchyChanges_ = 0;

@@ -35,4 +35,15 @@ TEST(HomeScriptTest, ThreeStruckBelieversPayTheirCoinsOnce) {
     EXPECT_EQ(dump["coins"]["groups"], 0);
 }
 
+// A new player's half hour: every step of the script checks the record, the dump and the log; the end of it
+// is the player's temple as they would find it again.
+TEST(HomeScriptTest, AHalfHourOnTheTempleGroundKeepsEverythingEarned) {
+    const Json dump = RunHomeScript("home-session.txt");
+    EXPECT_GE(dump["time"].get<double>(), 1800);
+    EXPECT_EQ(dump["scene"], "Home");
+    EXPECT_EQ(dump["record"]["money"], 220);
+    EXPECT_EQ(dump["home"]["onScene"].size(), 16u);
+    EXPECT_EQ(dump["record"]["CatEditableObjData"]["localScale"]["x"], 1);
+}
+
 } // namespace

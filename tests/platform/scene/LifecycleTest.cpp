@@ -277,4 +277,46 @@ TEST_F(LifecycleTest, StartsOwedAfterQuietFramesStillRun) {
     EXPECT_EQ(off.updates, 1);
 }
 
+// The frame passes skip the classes that keep the base Update or LateUpdate; every way of overriding one
+// (in a base between, privately, or only the other hook) still gets its calls.
+struct Counts {
+    int updates = 0;
+    int lateUpdates = 0;
+};
+Counts& Seen() {
+    static Counts counts;
+    return counts;
+}
+class Quiet : public Component {};
+class Updating : public Component {
+public:
+    void Update() override { ++Seen().updates; }
+};
+class UpdatingByItsBase : public Updating {};
+class PrivatelyLate : public Component {
+    void LateUpdate() override { ++Seen().lateUpdates; }
+};
+
+TEST_F(LifecycleTest, TheFramePassesCallEveryOverriddenHookAndSkipOnlyTheBaseOnes) {
+    Seen() = {};
+    BootWith([] {
+        auto& object = GameObject::Create("Hooks");
+        object.AddComponent<Quiet>();
+        object.AddComponent<Updating>();
+        object.AddComponent<UpdatingByItsBase>();
+        object.AddComponent<PrivatelyLate>();
+    });
+    host().Steps(3);
+    EXPECT_EQ(Seen().updates, 6);
+    EXPECT_EQ(Seen().lateUpdates, 3);
+    GameObject& object = *SceneManager::GetActiveScene().GetRootGameObjects().front();
+    EXPECT_FALSE(object.GetComponent<Quiet>()->Life().updates);
+    EXPECT_FALSE(object.GetComponent<Quiet>()->Life().lateUpdates);
+    EXPECT_TRUE(object.GetComponent<UpdatingByItsBase>()->Life().updates);
+    EXPECT_FALSE(object.GetComponent<UpdatingByItsBase>()->Life().lateUpdates);
+    EXPECT_FALSE(object.GetComponent<PrivatelyLate>()->Life().updates);
+    EXPECT_TRUE(object.GetComponent<PrivatelyLate>()->Life().lateUpdates);
+    EXPECT_FALSE(object.transform().Life().updates);
+}
+
 } // namespace
