@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -174,13 +175,21 @@ void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
         PressWhenTheQueueRunsDry(hub);
     };
     int hittingFrames = 0;
+    std::vector<double> steps;
+    steps.reserve(1 << 16);
     for (auto _ : state) {
         keepBusy();
         const auto start = std::chrono::steady_clock::now();
         host.Step();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        steps.push_back(took);
         hittingFrames += bunny.isHitting ? 1 : 0;
     }
+    // The mean carries the record's save every 15 game seconds (a file written and synced); the median is
+    // the ordinary frame.
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
+    state.counters["frame_median_us"] = steps[steps.size() / 2] * 1e6;
     state.counters["believers"] = Manager().BelieverCount();
     state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
     state.counters["hitting"] = static_cast<double>(hittingFrames) / static_cast<double>(state.iterations());

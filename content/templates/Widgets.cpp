@@ -1,5 +1,9 @@
 #include "content/templates/Widgets.h"
 
+#include "platform/render/Sprite.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Image.h"
+
 using namespace platform;
 
 namespace content {
@@ -29,6 +33,15 @@ void StretchOverBand(RectTransform& rect, float bottom, float top) {
     rect.anchorMax = {1, top};
     rect.sizeDelta = {0, 0};
     rect.SetAnchoredPosition({0, 0});
+}
+
+Image& ImageWidget(const std::string& name, Transform& parent, Vector2 size, Vector2 position,
+                   const std::string& sprite) {
+    auto& image = SizedWidget(name, &parent, size, position).AddComponent<Image>();
+    if (!sprite.empty()) {
+        image.sprite = Resources::Load<Sprite>(sprite);
+    }
+    return image;
 }
 
 } // namespace content

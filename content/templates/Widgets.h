@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace platform {
+class Image;
+}
+
 namespace content {
 
 // A widget stretched over its parent's whole rect.
@@ -14,6 +18,9 @@ platform::GameObject& StretchedWidget(const std::string& name, platform::Transfo
 // A widget of `size` with its pivot at `pivot`, placed at `position` from the parent's centre.
 platform::GameObject& SizedWidget(const std::string& name, platform::Transform* parent, platform::Vector2 size,
                                   platform::Vector2 position, platform::Vector2 pivot = {0.5f, 0.5f});
+// A sized widget showing the sprite at the resource path `sprite` (none when empty).
+platform::Image& ImageWidget(const std::string& name, platform::Transform& parent, platform::Vector2 size,
+                             platform::Vector2 position, const std::string& sprite);
 // The rect of a stretched widget over a horizontal band of its parent (fractions of its height).
 void StretchOverBand(platform::RectTransform& rect, float bottom, float top);
 

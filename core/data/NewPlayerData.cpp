@@ -8,6 +8,7 @@
 #include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/IFirebase.h"
+#include "framework/storymachine/StoryPlayerProfile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
@@ -181,6 +182,9 @@ void NewPlayerData::Awake() {
     StateDump::AddSection(DumpSection, [] { return HasInstance() ? WriteJson(Data()) : StateDump::Json(); });
     levelUpHint = OnLevelChange.Subscribe([](int) { PostLevelUpHint(); });
     buildingShopMarks = OnLevelChange.Subscribe([this](int level) { CheckBuildingShop(level); });
+    // The story lines and pictures read the name and the sex from here.
+    Zentrok::StoryMachine::StoryPlayerProfile::Install([] { return HasInstance() ? PlayerName() : std::string(); },
+                                                       [] { return HasInstance() ? Sex() : 0; });
 }
 
 void NewPlayerData::OnDestroy() {

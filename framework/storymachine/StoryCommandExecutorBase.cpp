@@ -24,4 +24,18 @@ void StoryCommandExecutorBase::OnDisable() {
     }
 }
 
+void StoryCommandExecutorBase::ProcessNext(float delay) {
+    if (machine != nullptr) {
+        machine->ProcessNextStoryCommand(delay);
+    }
+}
+
+void StoryCommandExecutorBase::ProcessNextByDuration(float duration) {
+    if (duration > 0) {
+        ProcessNext(duration);
+    } else if (duration == -1) {
+        ProcessNext(0);
+    }
+}
+
 } // namespace Zentrok::StoryMachine

@@ -228,8 +228,12 @@ void StoryMachineEngine::RemoveStoryPlayer(IStoryCommandExecutor* player) {
 
 nlohmann::ordered_json StoryMachineEngine::DumpState() const {
     nlohmann::ordered_json players = nlohmann::ordered_json::array();
+    nlohmann::ordered_json stage = nlohmann::ordered_json::object();
     for (const auto& [prefix, player] : processor.EntityRegistry.Entities()) {
         players.push_back(prefix);
+        if (auto shown = player->DumpStage(); !shown.is_null()) {
+            stage[prefix] = std::move(shown);
+        }
     }
     return {{"state", StateName(state)},
             {"currentStory", currentStory},
@@ -238,7 +242,8 @@ nlohmann::ordered_json StoryMachineEngine::DumpState() const {
             {"script", scriptName},
             {"stories", commands.size()},
             {"roles", roleDictionary.size()},
-            {"players", players}};
+            {"players", players},
+            {"stage", stage}};
 }
 
 } // namespace Zentrok::StoryMachine

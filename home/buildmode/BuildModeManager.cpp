@@ -1,29 +1,174 @@
 #include "home/buildmode/BuildModeManager.h"
 
 #include "core/data/NewPlayerData.h"
+#include "framework/RandomPosInBox.h"
+#include "framework/SimpleAudioPlayer.h"
+#include "home/buildmode/BuildModeUI.h"
+#include "home/buildmode/BuildModeUICell.h"
+#include "home/buildmode/Building.h"
+#include "home/buildmode/EditableCharacter_Pimo.h"
+#include "home/temple/GodController.h"
 #include "home/temple/HomeManager.h"
+#include "home/temple/TempleManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/core/Statics.h"
+#include "platform/host/StateDump.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/WidgetTweens.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <string>
+
+using namespace platform;
+
+const StaticReset BuildModeManager::eventsReset("BuildModeManager events", [] { onOpen.Clear(); });
 
 namespace {
-platform::StaticReset reset("BuildModeManager", [] { BuildModeManager::OnOpen.Clear(); });
+
+constexpr double FadeLength = 0.3;
+constexpr double GridGrow = 0.4;
+constexpr double GridShow = 0.2;
+constexpr double GridShrink = 0.4;
+
+Tween FloatTo(Material& material, const char* property, float end, double duration, Ease ease) {
+    return Tweens::To([&material, property] { return material.GetFloat(property); },
+                      [&material, property](float v) { material.SetFloat(property, v); }, end, duration)
+        .SetEase(ease);
+}
+
+Tween AlphaTo(Material& material, const char* property, float end, double duration, Ease ease) {
+    return Tweens::ToAlpha([&material, property] { return material.GetColor(property); },
+                           [&material, property](Color c) { material.SetColor(property, c); }, end, duration)
+        .SetEase(ease);
+}
+
+Tween GridSize(SpriteRenderer& grid, Vector2 end, double duration) {
+    return Tweens::To([&grid] { return grid.size; }, [&grid](Vector2 v) { grid.size = v; }, end, duration)
+        .SetEase(Ease::OutQuad)
+        .SetLink(&grid.gameObject());
+}
+
+StateDump::Json Vec(Vector3 v) {
+    return StateDump::Point(v);
+}
 } // namespace
 
 void BuildModeManager::SetUp(HomeManager& hub) {
     homeManager = &hub;
+    BuildModeUICell::SetManager(hub);
     sortOnExit = OnBuildModeSwitch.Subscribe([](bool on) {
         if (!on && NewPlayerData::HasInstance()) {
             NewPlayerData::SortOwnedBuilding();
         }
     });
+    StateDump::AddSection(DumpSection, [self = Ref<BuildModeManager>(this)] {
+        StateDump::Json out;
+        if (!self) {
+            return out;
+        }
+        out["on"] = self->IsBuildMode();
+        out["selected"] = nullptr;
+        if (self->IsBuildingSelect() && self->NowSelectBuilding) {
+            const EditableObject& selected = *self->NowSelectBuilding;
+            const auto* building = dynamic_cast<const Building*>(&selected);
+            out["selected"] = building != nullptr ? StateDump::Json(building->onSceneKey())
+                                                  : StateDump::Json(selected.gameObject().name);
+        }
+        StateDump::Json placed = StateDump::Json::array();
+        for (const auto& building : self->AllBuilding) {
+            if (building && !building->gameObject().Destroying()) {
+                placed.push_back({{"key", building->onSceneKey()},
+                                  {"id", building->BuildingID()},
+                                  {"position", Vec(building->transform().localPosition)},
+                                  {"mirrored", building->transform().localScale.x < 0}});
+            }
+        }
+        out["placed"] = placed;
+        return out;
+    });
+}
+
+void BuildModeManager::OnDestroy() {
+    StateDump::RemoveSection(DumpSection);
+    modeSequence.Kill(false);
+}
+
+void BuildModeManager::Start() {
+    SetSceneObjectPos();
+}
+
+BuildModeUI* BuildModeManager::BuildModeUIManager() const {
+    return homeManager ? homeManager->BuildModeUI() : nullptr;
+}
+
+Building* BuildModeManager::MakeBuilding() {
+    if (!buildingTemplate || !homeManager) {
+        return nullptr;
+    }
+    GameObject* made = Instantiate(buildingTemplate, homeManager->BuildingTrans());
+    Building* building = made != nullptr ? made->GetComponent<Building>() : nullptr;
+    if (building == nullptr) {
+        return nullptr;
+    }
+    building->homeManager = homeManager;
+    AllBuilding.emplace_back(building);
+    return building;
+}
+
+void BuildModeManager::SetSceneObjectPos() {
+    if (!NewPlayerData::HasInstance()) {
+        return;
+    }
+    auto& placements = NewPlayerData::SceneObjectData();
+    for (const auto& [key, data] : placements) {
+        Building* building = MakeBuilding();
+        if (building == nullptr) {
+            break;
+        }
+        building->SetUpSprite(key % Building::KeyStride);
+        building->transform().localPosition = data.localPos;
+        building->transform().localScale = data.localScale;
+    }
+    placements.clear();
+    for (const auto& building : AllBuilding) {
+        if (building) {
+            placements.insert_or_assign(building->onSceneKey(), EditableObjData(building->transform().localPosition,
+                                                                                building->transform().localScale));
+        }
+    }
+}
+
+void BuildModeManager::SetIsBuildingSelect(bool value) {
+    if (value == isBuildingSelect) {
+        return;
+    }
+    isBuildingSelect = value;
+    BuildModeUI* ui = BuildModeUIManager();
+    if (value) {
+        if (ui != nullptr) {
+            ui->HideBuildBar();
+        }
+        OnBuildingSelect.Raise();
+    } else {
+        if (ui != nullptr) {
+            ui->ShowBuildBar();
+        }
+        OnBuildingDone.Raise();
+    }
 }
 
 void BuildModeManager::EnterBuildMode() {
-    if (OnOpen.HasSubscribers()) {
-        OnOpen.Raise();
-    }
+    onOpen.Raise();
     isBuildMode = true;
-    OnBuildModeSwitch.Raise(true);
+    if (BuildModeUI* ui = BuildModeUIManager()) {
+        ui->EnterBuildMode();
+    }
+    ShowEnterBuildModeAni();
 }
 
 void BuildModeManager::ExitBuildMode() {
@@ -31,8 +176,266 @@ void BuildModeManager::ExitBuildMode() {
     if (NewPlayerData::HasInstance()) {
         NewPlayerData::SaveData_Backup();
     }
-    OnBuildModeSwitch.Raise(false);
+    if (BuildModeUI* ui = BuildModeUIManager()) {
+        ui->ExitBuildMode();
+    }
+    ShowExitBuildModeAni();
     if (homeManager && homeManager->HomeUIManager() != nullptr) {
         homeManager->HomeUIManager()->OnBuildModeSwitch(false);
     }
+}
+
+void BuildModeManager::SetHiddenLayerShown(bool shown) {
+    Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    if (cam == nullptr) {
+        return;
+    }
+    cam->cullingMask = shown ? (cam->cullingMask | HiddenLayerMask) : (cam->cullingMask & ~HiddenLayerMask);
+}
+
+void BuildModeManager::ShowEnterBuildModeAni() {
+    modeSequence.Kill(false);
+    if (gridRender) {
+        gridRender->color = {1, 1, 1, 0};
+        gridRender->size = {gridRender->size.x, 0};
+    }
+    if (fakePimo) {
+        fakePimo->SetShow(true);
+    }
+    Sequence sequence = Tweens::Sequence();
+    if (believerOutline) {
+        sequence.Insert(0, FloatTo(*believerOutline, outlineColor, 0, FadeLength, Ease::OutQuad));
+    }
+    for (const auto& material : {pimoOultine, pimoOultine_Stand}) {
+        if (material) {
+            sequence.Insert(0, FloatTo(*material, outlineColor, 0, FadeLength, Ease::Linear));
+        }
+    }
+    if (godLightEffectMat) {
+        sequence.Insert(0, FloatTo(*godLightEffectMat, godLightEffect, 1, FadeLength, Ease::Linear));
+    }
+    if (defaultUIMat) {
+        sequence.Insert(0, AlphaTo(*defaultUIMat, spriteColor, 0, FadeLength, Ease::OutQuad));
+    }
+    if (pimoSkillGroup) {
+        sequence.Insert(0, WidgetTweens::Fade(*pimoSkillGroup, 0, FadeLength).SetEase(Ease::OutQuad));
+    }
+    if (spriteDefault) {
+        sequence.Insert(0, AlphaTo(*spriteDefault, spriteColor, 0, FadeLength, Ease::OutQuad));
+    }
+    sequence.InsertCallback(FadeLength, [this] { SetHiddenLayerShown(false); });
+    if (gridRender) {
+        SpriteRenderer& grid = *gridRender;
+        sequence.Insert(FadeLength, GridSize(grid, {GridWidth, GridHeight}, GridGrow));
+        sequence.Insert(
+            FadeLength + GridGrow,
+            Tweens::ToAlpha([&grid] { return grid.color; }, [&grid](Color c) { grid.color = c; }, GridAlpha, GridShow)
+                .SetEase(Ease::Linear)
+                .SetLink(&grid.gameObject()));
+    } else {
+        sequence.AppendInterval(FadeLength + GridGrow + GridShow);
+    }
+    sequence.OnComplete([this] { OnBuildModeSwitch.Raise(isBuildMode); });
+    sequence.SetLink(&gameObject());
+    modeSequence = sequence;
+}
+
+void BuildModeManager::ShowExitBuildModeAni() {
+    modeSequence.Kill(false);
+    Sequence sequence = Tweens::Sequence();
+    if (gridRender) {
+        sequence.Insert(0, GridSize(*gridRender, {GridWidth, 0}, GridShrink));
+    } else {
+        sequence.AppendInterval(GridShrink);
+    }
+    sequence.InsertCallback(GridShrink, [this] {
+        SetHiddenLayerShown(true);
+        OnBuildModeSwitch.Raise(isBuildMode);
+        if (fakePimo) {
+            fakePimo->SetShow(false);
+        }
+    });
+    if (believerOutline) {
+        sequence.Insert(GridShrink, FloatTo(*believerOutline, outlineColor, 1, FadeLength, Ease::OutQuad));
+    }
+    for (const auto& material : {pimoOultine, pimoOultine_Stand}) {
+        if (material) {
+            sequence.Insert(GridShrink, FloatTo(*material, outlineColor, 1, FadeLength, Ease::Linear));
+        }
+    }
+    if (godLightEffectMat) {
+        sequence.Insert(GridShrink, FloatTo(*godLightEffectMat, godLightEffect, 0, FadeLength, Ease::Linear));
+    }
+    if (defaultUIMat) {
+        sequence.Insert(GridShrink, AlphaTo(*defaultUIMat, spriteColor, 1, FadeLength, Ease::OutQuad));
+    }
+    if (pimoSkillGroup) {
+        sequence.Insert(GridShrink, WidgetTweens::Fade(*pimoSkillGroup, 1, FadeLength).SetEase(Ease::OutQuad));
+    }
+    if (spriteDefault) {
+        sequence.Insert(GridShrink, AlphaTo(*spriteDefault, spriteColor, 1, FadeLength, Ease::OutQuad));
+    }
+    sequence.SetLink(&gameObject());
+    modeSequence = sequence;
+}
+
+void BuildModeManager::CreateBuilding(Vector3, int buildingID) {
+    SetIsBuildingSelect(true);
+    Building* building = MakeBuilding();
+    if (building == nullptr) {
+        return;
+    }
+    NowSelectBuilding = building;
+    building->SetUpSprite(buildingID, *homeManager);
+    building->OnSelect();
+    building->gameObject().name = std::to_string(buildingID);
+    PlayClip(PopClip);
+    PopOut(*building);
+}
+
+void BuildModeManager::PopOut(Building& building) {
+    Transform& t = building.transform();
+    t.localScale = {1, 0.25f, 1};
+    t.SetLocalEulerAngles({0, 0, 45});
+    Tweens::Sequence().Append(Tweens::ScaleX(t, 0.5f, 0.21)).Append(Tweens::ScaleX(t, 1, 0.12));
+    Tweens::Sequence()
+        .Append(Tweens::LocalRotate(t, {0, 0, -10}, 0.2).SetEase(Ease::Linear))
+        .Append(Tweens::LocalRotate(t, {0, 0, 0}, 0.1).SetEase(Ease::Linear));
+    Tweens::Sequence()
+        .Append(Tweens::ScaleY(t, 1.5f, 0.21).SetEase(Ease::Linear))
+        .Append(Tweens::ScaleY(t, 1, 0.12).SetEase(Ease::Linear));
+}
+
+void BuildModeManager::OnDrag_CallByUICell(Vector3 dragPos) {
+    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    if (!NowSelectBuilding || cam == nullptr) {
+        return;
+    }
+    NowSelectBuilding->transform().SetPosition(cam->ScreenToWorldPoint({dragPos.x, dragPos.y, DragDepth}));
+}
+
+void BuildModeManager::EndDrag() {
+    auto* building = dynamic_cast<Building*>(NowSelectBuilding.Get());
+    if (building == nullptr) {
+        return;
+    }
+    if (NewPlayerData::HasInstance()) {
+        NewPlayerData::BuildBuilding(building->BuildingID());
+    }
+    building->PutInScene();
+}
+
+void BuildModeManager::SetEditorUIMode(bool isCharacter) {
+    if (BuildModeUI* ui = BuildModeUIManager()) {
+        ui->SetEditUIMode(isCharacter);
+    }
+}
+
+void BuildModeManager::OnEditableObjectStay(Vector3 buildingTopCenterPos, bool) {
+    BuildModeUI* ui = BuildModeUIManager();
+    if (ui == nullptr) {
+        return;
+    }
+    ui->SetEditUIPos({buildingTopCenterPos.x, buildingTopCenterPos.y, 0.05f});
+    ui->CheckAndSetEditUI();
+    ui->SetEditUIInteractable(true);
+}
+
+void BuildModeManager::OnBuildingMove() {
+    if (BuildModeUI* ui = BuildModeUIManager()) {
+        ui->SetEditUIInteractable(false);
+    }
+}
+
+void BuildModeManager::PlayClip(int index) {
+    if (simpleAudioPlayer && index < static_cast<int>(simpleAudioPlayer->clips.size())) {
+        simpleAudioPlayer->PlayClips(index);
+    }
+}
+
+void BuildModeManager::DestoryNowBuilding() {
+    PlayClip(ButtonClip);
+    SetIsBuildingSelect(false);
+    OnBuildingMove();
+    auto* building = dynamic_cast<Building*>(NowSelectBuilding.Get());
+    if (building == nullptr) {
+        return;
+    }
+    std::erase_if(AllBuilding, [building](const Ref<Building>& b) { return b.Get() == building; });
+    if (NewPlayerData::HasInstance()) {
+        NewPlayerData::DestoryBuilding(building->BuildingID());
+        NewPlayerData::SceneObjectData().erase(building->onSceneKey());
+    }
+    Object::Destroy(&building->gameObject());
+    NowSelectBuilding = {};
+    OnBuildingDestory.Raise();
+    if (NewPlayerData::HasInstance()) {
+        NewPlayerData::SaveData();
+    }
+}
+
+void BuildModeManager::MirrorNowBuild() {
+    PlayClip(ButtonClip);
+    if (NowSelectBuilding) {
+        NowSelectBuilding->MirrorSprite();
+    }
+    if (NewPlayerData::HasInstance()) {
+        NewPlayerData::SaveData();
+    }
+}
+
+void BuildModeManager::DoneNowBuilding() {
+    PlayClip(ButtonClip);
+    SetIsBuildingSelect(false);
+    OnBuildingMove();
+    if (NowSelectBuilding) {
+        NowSelectBuilding->OnDone();
+    }
+}
+
+void BuildModeManager::ClearAllBuilding() {
+    for (const auto& building : AllBuilding) {
+        if (building) {
+            Object::Destroy(&building->gameObject());
+        }
+    }
+    AllBuilding.clear();
+    if (NewPlayerData::HasInstance()) {
+        NewPlayerData::ClearAllBuilding();
+        NewPlayerData::SaveData();
+    }
+}
+
+void BuildModeManager::ChangeTemple() {
+    if (!NewPlayerData::HasInstance()) {
+        return;
+    }
+    NewPlayerData::SetNowTempleOffset((NewPlayerData::NowTempleOffset() + 1) % TempleLooks);
+    if (templeManager) {
+        templeManager->SetTempleSprite();
+    }
+    if (godController) {
+        godController->SetChairSprite();
+    }
+    NewPlayerData::SaveData();
+}
+
+Vector3 BuildModeManager::CheckInBuildArea(Vector3 groundPos) const {
+    if (!buildArea || !buildArea->min || !buildArea->max) {
+        return groundPos;
+    }
+    const Vector3 min = buildArea->Min();
+    const Vector3 max = buildArea->Max();
+    Vector3 p = groundPos;
+    if (p.x < min.x) {
+        p.x = min.x;
+    } else if (p.x > max.x) {
+        p.x = max.x;
+    }
+    if (p.y > max.y) {
+        p.y = max.y;
+    } else if (p.y < min.y) {
+        p.y = min.y;
+    }
+    return p;
 }

@@ -6,6 +6,7 @@
 #include "framework/Engine.h"
 #include "framework/UISoundEffect.h"
 #include "home/buildmode/BuildModeManager.h"
+#include "home/buildmode/EditableCharacter_Cat.h"
 #include "home/temple/HomeManager.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/core/Log.h"
@@ -35,6 +36,9 @@ void CatController::Awake() {
 
 void CatController::Start() {
     homeManager = Zentrok::Engine::GetService<HomeManager>();
+    if (ediableObj) {
+        catStay = ediableObj->OnCatStay.Subscribe([this] { SavePosAndScale(); });
+    }
     SetUpCloth();
     LoadPosAndScale();
 }

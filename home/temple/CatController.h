@@ -3,6 +3,7 @@
 // (the scene's own place until then), keeps its placement in the progress record, and a press on it
 // outside build mode saves the record and goes to its dressing room.
 
+#include "platform/core/Event.h"       // the drop in build mode
 #include "platform/scene/Component.h"  // CatController is a component
 #include "platform/scene/Ref.h"        // scene references
 #include "platform/ui/EventHandlers.h" // the press
@@ -14,6 +15,7 @@ namespace platform {
 class Sprite;
 class SpriteRenderer;
 } // namespace platform
+class EditableCharacter_Cat;
 class HomeManager;
 
 class CatController final : public platform::Component, public platform::IPointerClickHandler {
@@ -31,6 +33,8 @@ public:
     // Parallel lists: the flash copies sprite[i] into colorSprite[i].
     std::vector<platform::Ref<platform::SpriteRenderer>> sprite;
     std::vector<platform::Ref<platform::SpriteRenderer>> colorSprite;
+    // The cat's build-mode side: every drop there stores the placement.
+    platform::Ref<EditableCharacter_Cat> ediableObj;
 
     void SetUpCloth();
     // A record never stored takes the scene's placement first.
@@ -48,4 +52,6 @@ public:
 
 private:
     bool IsBuildMode() const;
+
+    platform::ScopedConnection catStay;
 };

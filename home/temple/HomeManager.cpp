@@ -4,7 +4,10 @@
 #include "core/shell/GameUtility.h"
 #include "framework/Engine.h"
 #include "framework/IAudioPlayer.h"
+#include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/BuildModeManager.h"
+#include "home/buildmode/BuildModeUI.h"
+#include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/PimoBehaviour.h"
@@ -21,6 +24,7 @@ void HomeManager::Awake() {
 }
 
 void HomeManager::SetUpManagers() {
+    BuildModeEffectIcon::homeManager = this;
     if (homeUIManager) {
         homeUIManager->SetUp(*this);
     }
@@ -29,6 +33,12 @@ void HomeManager::SetUpManagers() {
     }
     if (buildModeManager) {
         buildModeManager->SetUp(*this);
+    }
+    if (buildingShopUI) {
+        buildingShopUI->SetUp(*this);
+    }
+    if (buildModeUI) {
+        buildModeUI->SetUp(*this);
     }
     if (believerManager) {
         believerManager->SetUp(*this);

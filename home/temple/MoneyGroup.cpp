@@ -18,6 +18,10 @@ void MoneyGroup::Start() {
 
 void MoneyGroup::OnDestroy() {
     moneyChange.Disconnect();
+    // The money section leaves with the counter, as the HUD's does.
+    if (StateDump::HasSection(DumpSection)) {
+        StateDump::RemoveSection(DumpSection);
+    }
 }
 
 void MoneyGroup::OnMoneyChange(int m) {

@@ -9,6 +9,7 @@
 #include "home/temple/HomeManager.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/host/StateDump.h"
 #include "platform/render/BoxCollider2D.h"
@@ -63,8 +64,14 @@ void PimoBehaviour::SetUpCloth() {
     if (!NewPlayerData::HasInstance() || allPimoCloth.empty()) {
         return;
     }
-    const std::size_t cloth = static_cast<std::size_t>(NewPlayerData::NowPimoCloth());
+    const int worn = NewPlayerData::NowPimoCloth();
     const std::size_t half = allPimoCloth.size() / 2;
+    // A throw here would cut the hub's set-up short for every component after the bunny.
+    if (worn < 0 || static_cast<std::size_t>(worn) >= half) {
+        Log::Error("bunny cloth " + std::to_string(worn) + " has no stand picture: the default one is shown");
+        return;
+    }
+    const auto cloth = static_cast<std::size_t>(worn);
     if (standSpriteLeft) {
         standSpriteLeft->sprite = allPimoCloth.at(cloth);
     }
@@ -188,6 +195,9 @@ Routine PimoBehaviour::Hitting() {
     }
 
     PlayTeleportSound();
+    if (effectLight) {
+        effectLight->gameObject().SetActive(false);
+    }
     transform().SetPosition(standPos);
     PlayClip("Appear" + standDir);
     ShowSmoke();
@@ -218,6 +228,8 @@ bool PimoBehaviour::Teleport() {
     if (effectLight) {
         const int degrees = Random::Range(EffectLightMinDegrees, EffectLightMaxDegrees + 1);
         effectLight->SetLocalEulerAngles({0, 0, static_cast<float>(degrees)});
+        // Our clips key no pictures: the light shows from the first strike until the bunny is back.
+        effectLight->gameObject().SetActive(true);
     }
     return true;
 }

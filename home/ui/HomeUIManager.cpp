@@ -9,6 +9,7 @@
 #include "framework/UISensorUpDown.h"
 #include "framework/UISoundEffect.h"
 #include "home/buildmode/BuildModeManager.h"
+#include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/CoinGroup.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Format.h"
@@ -111,8 +112,12 @@ void HomeUIManager::OnMainBtnClick(Zentrok::UISensorClick& sensor) {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
     switch (sensor.Id()) {
     case BelieverBookBtn:
+        // The believer book opens with its panel.
+        break;
     case BuildingShopBtn:
-        // The believer book and the shop open with their panels.
+        if (buildingShopUI) {
+            buildingShopUI->Show();
+        }
         break;
     case MerchandiseBtn:
         Application::OpenURL(GameConst::Dorrel_Store());

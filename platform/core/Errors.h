@@ -30,6 +30,12 @@ public:
     using Error::Error;
 };
 
+// A stored value read back as a type it is not.
+class InvalidCastError : public Error {
+public:
+    using Error::Error;
+};
+
 // An argument outside what the call accepts.
 class ArgumentError : public Error {
 public:

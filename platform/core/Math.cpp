@@ -24,6 +24,10 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
+    // Most objects of a 2D scene are never turned, and every world position asks each parent.
+    if (x == 0 && y == 0 && z == 0) {
+        return v;
+    }
     Vector3 u{x, y, z};
     Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * w + Vector3::Cross(u, t);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 
 namespace platform {
 
@@ -26,6 +27,22 @@ struct VideoSettings {
 VideoSettings& S() {
     static VideoSettings settings;
     return settings;
+}
+
+// A file under the assets folder plays the manifest's video of its path there
+// ("StreamingAssets/Films/intro.mp4"); any other url is a manifest path as it stands.
+std::string ManifestPath(const std::string& url) {
+    namespace fs = std::filesystem;
+    std::string file = url.starts_with("file://") ? url.substr(7) : url;
+    if (!fs::path(file).is_absolute()) {
+        return url;
+    }
+    const fs::path assets = fs::absolute(Resources::AssetsFolder()).lexically_normal();
+    const fs::path relative = fs::path(file).lexically_normal().lexically_relative(assets);
+    if (relative.empty() || *relative.begin() == "..") {
+        return url;
+    }
+    return relative.generic_string();
 }
 
 ComponentRegistry<VideoPlayer>& Players() {
@@ -158,7 +175,7 @@ void VideoPlayer::FinishPrepare() {
     }
     if (!resolved_) {
         try {
-            resolved_ = Resources::Load<VideoClip>(url);
+            resolved_ = Resources::Load<VideoClip>(ManifestPath(url));
         } catch (const std::exception& e) {
             Fail(e.what());
             return;

@@ -22,7 +22,8 @@ public:
     const char* TypeName() const override { return "VideoPlayer"; }
 
     std::shared_ptr<VideoClip> clip;
-    // Used when `clip` is null: a resource path of the media manifest, looked up while preparing.
+    // Used when `clip` is null: a resource path of the media manifest, looked up while preparing; a file
+    // under the assets folder (an absolute path or a file:// url) is looked up by its path relative to it.
     std::string url;
     bool isLooping = false;
     bool playOnAwake = true; // plays whenever the player becomes active and enabled
@@ -41,6 +42,8 @@ public:
     void Stop();
 
     bool isPrepared() const { return phase_ == Phase::Prepared; }
+    // Between Prepare (or Play) and the end of preparing, successful or not.
+    bool isPreparing() const { return phase_ == Phase::Preparing; }
     bool isPlaying() const { return playing_; }
     double time() const { return time_; }
     void SetTime(double seconds);

@@ -4,15 +4,19 @@
 #include "platform/device/Screen.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/Rasteriser.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace platform {
 
@@ -91,22 +95,51 @@ void Camera::Render(RenderTexture& target, bool withOverlays) const {
         return Vector2{v.x * w, v.y * h};
     };
 
-    std::vector<std::pair<DrawOrder::Key, SpriteRenderer*>> sprites;
+    const float sx = w / static_cast<float>(Screen::width());
+    const float sy = h / static_cast<float>(Screen::height());
+    auto screenToPixel = [&](Vector3 screen) { return Vector2{screen.x * sx, screen.y * sy}; };
+
+    // Sprites, and camera-space canvases each as a whole, in one draw order.
+    struct Item {
+        DrawOrder::Key key;
+        SpriteRenderer* sprite = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    std::vector<Item> items;
     for (Renderer* r : Renderer::All()) {
         auto* sr = dynamic_cast<SpriteRenderer*>(r);
         if (sr != nullptr && sr->sprite && sr->isActiveAndEnabled() &&
             LayerMask::Contains(cullingMask, sr->gameObject().layer)) {
-            sprites.emplace_back(DrawOrder::Of(*sr), sr);
+            items.push_back({DrawOrder::Of(*sr), sr, {}});
         }
     }
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const auto& a, const auto& b) { return DrawOrder::Before(a.first, b.first); });
-    for (const auto& [key, sr] : sprites) {
-        const Bounds b = sr->bounds();
-        const Vector3 lo = b.min();
-        const Vector3 hi = b.max();
-        const std::array<Vector3, 4> corners{lo, Vector3{lo.x, hi.y, lo.z}, hi, Vector3{hi.x, lo.y, lo.z}};
-        Rasteriser::FillRect(target, PixelBox(corners, worldToPixel), sr->DrawColor());
+    std::vector<std::pair<const Canvas*, std::size_t>> canvases;
+    for (Graphic* g : CanvasOrder::BackToFront(RenderMode::ScreenSpaceCamera)) {
+        const Canvas* root = g->rectTransform().rootCanvas();
+        const bool seen = root->worldCamera ? root->worldCamera.Get() == this : Camera::main() == this;
+        if (!seen || !LayerMask::Contains(cullingMask, g->gameObject().layer)) {
+            continue;
+        }
+        auto at = std::find_if(canvases.begin(), canvases.end(), [root](const auto& c) { return c.first == root; });
+        if (at == canvases.end()) {
+            items.push_back({DrawOrder::Of(*root, SortingLayer::DefaultID, root->sortingOrder), nullptr, {}});
+            at = canvases.insert(canvases.end(), {root, items.size() - 1});
+        }
+        items[at->second].graphics.push_back(g);
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return DrawOrder::Before(a.key, b.key); });
+    for (const Item& item : items) {
+        if (item.sprite != nullptr) {
+            const Bounds b = item.sprite->bounds();
+            const Vector3 lo = b.min();
+            const Vector3 hi = b.max();
+            const std::array<Vector3, 4> corners{lo, Vector3{lo.x, hi.y, lo.z}, hi, Vector3{hi.x, lo.y, lo.z}};
+            Rasteriser::FillRect(target, PixelBox(corners, worldToPixel), item.sprite->DrawColor());
+        }
+        for (Graphic* g : item.graphics) {
+            PaintGraphic(target, *g, screenToPixel);
+        }
     }
 
     for (Graphic* g : CanvasOrder::BackToFront(RenderMode::WorldSpace)) {
@@ -117,9 +150,6 @@ void Camera::Render(RenderTexture& target, bool withOverlays) const {
     if (!withOverlays) {
         return;
     }
-    const float sx = w / static_cast<float>(Screen::width());
-    const float sy = h / static_cast<float>(Screen::height());
-    auto screenToPixel = [&](Vector3 screen) { return Vector2{screen.x * sx, screen.y * sy}; };
     for (Graphic* g : CanvasOrder::BackToFront(RenderMode::ScreenSpaceOverlay)) {
         PaintGraphic(target, *g, screenToPixel);
     }

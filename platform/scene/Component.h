@@ -4,7 +4,6 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
-#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -29,8 +28,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base bodies note that the type leaves them empty, so the frame passes stop calling them.
+    virtual void Update() { life_.emptyUpdate = true; }
+    virtual void LateUpdate() { life_.emptyLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool) {}
@@ -51,10 +51,11 @@ public:
         bool enabledRunning = false;
         bool started = false;
         bool destroying = false;
+        bool emptyUpdate = false;
+        bool emptyLateUpdate = false;
         long order = 0;
-        // False when the class keeps the base Update / LateUpdate: the frame passes skip it then.
-        bool updates = true;
-        bool lateUpdates = true;
+        // Where each of the world's pass lists holds this component; kept through compaction.
+        std::size_t slots[3] = {0, 0, 0};
     };
     LifeState& Life() { return life_; }
     const LifeState& Life() const { return life_; }
@@ -65,19 +66,6 @@ private:
     bool enabled_ = true;
     LifeState life_;
 };
-
-namespace detail {
-// Whether T inherits Component's own Update (or LateUpdate) untouched. An override anywhere between, an
-// inaccessible one or an ambiguous name all count as overriding, so a hook is never skipped by mistake.
-template <typename T, typename = void> struct KeepsBaseUpdate : std::false_type {};
-template <typename T>
-struct KeepsBaseUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
-    : std::true_type {};
-template <typename T, typename = void> struct KeepsBaseLateUpdate : std::false_type {};
-template <typename T>
-struct KeepsBaseLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
-    : std::true_type {};
-} // namespace detail
 
 } // namespace platform
 

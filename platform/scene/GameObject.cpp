@@ -39,7 +39,7 @@ GameObject& GameObject::CreateInternal(const std::string& name, Transform* paren
 }
 
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {
-    return CreateWith<Transform>(name, parent);
+    return CreateInternal(name, parent, std::make_unique<Transform>());
 }
 
 GameObject::GameObject(const std::string& n) : Object(n) {}
@@ -55,12 +55,7 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
-    }
-    return true;
+    return ActiveInHierarchyAt(World::Get().HierarchyChanges());
 }
 
 bool GameObject::ActiveInHierarchyAt(std::uint64_t changes) const {

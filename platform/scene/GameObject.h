@@ -51,8 +51,6 @@ public:
     template <typename T, typename... A> T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<A>(args)...);
-        component->Life().updates = !detail::KeepsBaseUpdate<T>::value;
-        component->Life().lateUpdates = !detail::KeepsBaseLateUpdate<T>::value;
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -112,10 +110,7 @@ private:
 namespace platform {
 
 template <typename TTransform> GameObject& GameObject::CreateWith(const std::string& name, Transform* parent) {
-    auto transform = std::make_unique<TTransform>();
-    transform->Life().updates = !detail::KeepsBaseUpdate<TTransform>::value;
-    transform->Life().lateUpdates = !detail::KeepsBaseLateUpdate<TTransform>::value;
-    return CreateInternal(name, parent, std::move(transform));
+    return CreateInternal(name, parent, std::make_unique<TTransform>());
 }
 
 template <typename T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

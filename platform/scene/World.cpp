@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -161,10 +162,9 @@ void World::Created(GameObject& object) {
 
 void World::Attached(Component& component) {
     component.Life().order = nextOrder_++;
-    components_.push_back(&component);
-    if (component.Life().updates || component.Life().lateUpdates) {
-        framed_.push_back(&component);
-    }
+    components_.Add(component);
+    updaters_.Add(component);
+    lateUpdaters_.Add(component);
     if (InConstruction()) {
         // Objects built in this scope wake with their object; others need their own entry.
         if (!component.gameObject().awaitingWake_) {
@@ -178,21 +178,40 @@ void World::Attached(Component& component) {
 }
 
 void World::Unregister(Component& component) {
-    auto it = std::find(components_.begin(), components_.end(), &component);
-    if (it != components_.end()) {
-        *it = nullptr;
-        needsCompact_ = true;
+    components_.Remove(component);
+    updaters_.Remove(component);
+    lateUpdaters_.Remove(component);
+}
+
+void World::PassList::Add(Component& c) {
+    c.Life().slots[slot] = items.size();
+    items.push_back(&c);
+}
+
+void World::PassList::Remove(Component& c) {
+    const std::size_t at = c.Life().slots[slot];
+    if (at < items.size() && items[at] == &c) {
+        items[at] = nullptr;
+        needsCompact = true;
     }
-    if (component.Life().updates || component.Life().lateUpdates) {
-        if (auto framed = std::find(framed_.begin(), framed_.end(), &component); framed != framed_.end()) {
-            *framed = nullptr;
-        }
+}
+
+void World::PassList::Compact() {
+    if (!needsCompact) {
+        return;
     }
+    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->Life().slots[slot] = i;
+    }
+    needsCompact = false;
 }
 
 void World::WakeComponent(Component& c) {
     // Whatever wakes or comes back may owe its Start: the next starts pass looks.
-    startsPending_ = true;
+    if (!c.Life().started) {
+        pendingStarts_.push_back(c.Token());
+    }
     auto token = c.Token();
     if (!c.Life().awoken) {
         c.Life().awoken = true;
@@ -412,29 +431,31 @@ void World::ProcessDestroys() {
 }
 
 void World::Compact() {
-    if (!needsCompact_) {
-        return;
-    }
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    framed_.erase(std::remove(framed_.begin(), framed_.end(), nullptr), framed_.end());
-    needsCompact_ = false;
+    components_.Compact();
+    updaters_.Compact();
+    lateUpdaters_.Compact();
 }
 
-void World::ForEachLive(const std::function<void(Component&)>& fn, const std::vector<Component*>* list,
-                        bool Component::LifeState::*hook) {
+void World::ForEachLive(PassList& list, const std::function<void(Component&)>& fn,
+                        bool Component::LifeState::*emptyHook) {
     ++iterating_;
-    const std::vector<Component*>& walked = list != nullptr ? *list : components_;
     // Additions wait for the next pass; removals leave null slots that are skipped.
-    const std::size_t count = walked.size();
+    const std::size_t count = list.items.size();
     // An object's components sit side by side in creation order: its hierarchy is walked once for all
     // of them, unless a hook changed an active flag or a parent meanwhile.
     const GameObject* lastObject = nullptr;
     std::uint64_t lastChanges = 0;
     bool lastActive = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = walked[i];
-        if (c == nullptr || !c->enabled() || !c->Life().awoken || c->Life().destroying ||
-            (hook != nullptr && !(c->Life().*hook))) {
+        Component* c = list.items[i];
+        if (c == nullptr) {
+            continue;
+        }
+        if (emptyHook != nullptr && c->Life().*emptyHook) {
+            list.Remove(*c);
+            continue;
+        }
+        if (!c->enabled() || !c->Life().awoken || c->Life().destroying) {
             continue;
         }
         const GameObject* object = &c->gameObject();
@@ -451,49 +472,66 @@ void World::ForEachLive(const std::function<void(Component&)>& fn, const std::ve
 }
 
 void World::RunStarts() {
-    // Most frames wake nothing: no pass over every component then.
-    if (!startsPending_) {
+    // Most frames wake nothing: no pass at all then.
+    if (pendingStarts_.empty()) {
         return;
     }
-    startsPending_ = false;
-    ForEachLive([](Component& c) {
-        if (!c.Life().started && c.Life().awoken) {
+    // Those that wake during this pass wait for the next one.
+    std::vector<std::shared_ptr<LifeToken>> due;
+    for (const auto& weak : std::exchange(pendingStarts_, {})) {
+        if (auto token = weak.lock(); token && token->alive) {
+            due.push_back(std::move(token));
+        }
+    }
+    auto order = [](const std::shared_ptr<LifeToken>& t) { return static_cast<Component*>(t->target)->Life().order; };
+    std::sort(due.begin(), due.end(), [&](const auto& a, const auto& b) { return order(a) < order(b); });
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    // One asleep by its turn is left out: waking puts it back in line.
+    for (const auto& token : due) {
+        if (!token->alive) {
+            continue;
+        }
+        auto& c = *static_cast<Component*>(token->target);
+        if (!c.Life().started && c.Life().awoken && c.enabled() && !c.Life().destroying &&
+            c.gameObject().activeInHierarchy()) {
             c.Life().started = true;
             Guard("Start", c, [&] { c.Start(); });
         }
-    });
+    }
+}
+
+void World::RunFrameHook(PassList& list, const char* name, void (Component::*hook)(),
+                         bool Component::LifeState::*emptyHook) {
+    ForEachLive(
+        list,
+        [name, hook](Component& c) {
+            if (c.Life().started) {
+                Guard(name, c, [&] { (c.*hook)(); });
+            }
+        },
+        emptyHook);
 }
 
 void World::RunUpdates() {
-    ForEachLive(
-        [](Component& c) {
-            if (c.Life().started) {
-                Guard("Update", c, [&] { c.Update(); });
-            }
-        },
-        &framed_, &Component::LifeState::updates);
+    RunFrameHook(updaters_, "Update", &Component::Update, &Component::LifeState::emptyUpdate);
 }
 
 void World::RunLateUpdates() {
-    ForEachLive(
-        [](Component& c) {
-            if (c.Life().started) {
-                Guard("LateUpdate", c, [&] { c.LateUpdate(); });
-            }
-        },
-        &framed_, &Component::LifeState::lateUpdates);
+    RunFrameHook(lateUpdaters_, "LateUpdate", &Component::LateUpdate, &Component::LifeState::emptyLateUpdate);
 }
 
 void World::BroadcastFocus(bool focus) {
-    ForEachLive([focus](Component& c) { Guard("OnApplicationFocus", c, [&] { c.OnApplicationFocus(focus); }); });
+    ForEachLive(components_,
+                [focus](Component& c) { Guard("OnApplicationFocus", c, [&] { c.OnApplicationFocus(focus); }); });
 }
 
 void World::BroadcastPause(bool pause) {
-    ForEachLive([pause](Component& c) { Guard("OnApplicationPause", c, [&] { c.OnApplicationPause(pause); }); });
+    ForEachLive(components_,
+                [pause](Component& c) { Guard("OnApplicationPause", c, [&] { c.OnApplicationPause(pause); }); });
 }
 
 void World::BroadcastQuit() {
-    ForEachLive([](Component& c) { Guard("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
+    ForEachLive(components_, [](Component& c) { Guard("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
@@ -523,7 +561,7 @@ void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
 
 std::size_t World::ComponentCount() const {
     std::size_t n = 0;
-    for (auto* c : components_) {
+    for (auto* c : components_.items) {
         n += c != nullptr ? 1 : 0;
     }
     return n;
@@ -534,14 +572,14 @@ void World::Reset() {
     ProcessDestroys();
     scenes_.clear();
     persistent_.reset();
-    components_.clear();
-    framed_.clear();
+    components_ = {{}, 0};
+    updaters_ = {{}, 1};
+    lateUpdaters_ = {{}, 2};
+    pendingStarts_.clear();
     destroyQueue_.clear();
     delayed_.clear();
     pendingObjects_.clear();
     pendingComponents_.clear();
-    needsCompact_ = false;
-    startsPending_ = false;
     nextOrder_ = 0;
     building_ = nullptr;
 }

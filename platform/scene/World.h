@@ -77,26 +77,39 @@ public:
     // Called whenever an object's active flag or a parent link changes: the frame passes remember an
     // object's activeInHierarchy only while nothing of that kind has happened.
     void HierarchyChanged() { ++hierarchyChanges_; }
+    std::uint64_t HierarchyChanges() const { return hierarchyChanges_; }
 
 private:
-    // Walks `list` (every component by default); `hook`, when given, names the LifeState flag a component
-    // needs to be visited.
-    void ForEachLive(const std::function<void(Component&)>& fn, const std::vector<Component*>* list = nullptr,
-                     bool Component::LifeState::*hook = nullptr);
+    // Components in creation order. A removal leaves a null slot, swept when no pass walks the list.
+    struct PassList {
+        std::vector<Component*> items;
+        // Which of the component's slots this list keeps.
+        int slot = 0;
+        bool needsCompact = false;
+        void Add(Component& c);
+        void Remove(Component& c);
+        void Compact();
+    };
+    // Every live, enabled component of an active object in `list`. A component whose `emptyHook` flag is
+    // set leaves the list for good: its type has nothing for that pass.
+    void ForEachLive(PassList& list, const std::function<void(Component&)>& fn,
+                     bool Component::LifeState::*emptyHook = nullptr);
+    // Update or LateUpdate of every started component in `list`.
+    void RunFrameHook(PassList& list, const char* name, void (Component::*hook)(),
+                      bool Component::LifeState::*emptyHook);
     void DestroyCallbacks(GameObject& object);
     void DestroyComponent(Component& component);
     void InvalidateTree(GameObject& object);
     void Compact();
 
-    std::vector<Component*> components_;
-    // The components with an Update or LateUpdate of their own, in creation order: the frame passes walk
-    // only these (most components have neither).
-    std::vector<Component*> framed_;
-    bool needsCompact_ = false;
+    PassList components_{{}, 0};
+    // Most components have no Update or LateUpdate: these lists shrink to those that do.
+    PassList updaters_{{}, 1};
+    PassList lateUpdaters_{{}, 2};
+    // Components that woke or came back and may owe their Start.
+    std::vector<std::weak_ptr<LifeToken>> pendingStarts_;
     int iterating_ = 0;
     std::uint64_t hierarchyChanges_ = 0;
-    // A component woke or came back since the last starts pass.
-    bool startsPending_ = false;
     long nextOrder_ = 0;
     int constructionDepth_ = 0;
     std::vector<std::shared_ptr<LifeToken>> pendingObjects_;

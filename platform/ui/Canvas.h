@@ -1,6 +1,8 @@
 #pragma once
 // Canvas: the root of a widget tree. Overlay canvases cover the screen and draw over the world in
-// sorting order; world-space canvases live among the world objects. A nested canvas draws with its
+// sorting order; world-space canvases live among the world objects. A camera-space canvas covers the
+// screen like an overlay but is drawn by the camera among the sprites, as a whole at its sorting order on
+// the Default layer (a backdrop below 0 stays behind sprites of order 0). A nested canvas draws with its
 // parent unless it overrides the sorting.
 
 #include "platform/render/Camera.h"
@@ -11,7 +13,7 @@
 
 namespace platform {
 
-enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace, ScreenSpaceCamera };
 
 class Canvas : public Component {
 public:
@@ -20,7 +22,7 @@ public:
     int sortingOrder = 0;
     // Lets a nested canvas draw (and catch the pointer) at its own sorting order.
     bool overrideSorting = false;
-    // The camera that sees a world-space canvas (null: the main camera).
+    // The camera that sees a world-space or camera-space canvas (null: the main camera).
     Ref<Camera> worldCamera;
 
     // No canvas above it in the hierarchy.

@@ -106,12 +106,15 @@ Camera* CameraFor(const Graphic& g) {
 // Topmost first; stops after the first hit unless `all`.
 std::vector<RaycastResult> Cast(Vector2 screen, bool all) {
     std::vector<RaycastResult> hits;
-    auto overlay = CanvasOrder::BackToFront(RenderMode::ScreenSpaceOverlay);
-    for (auto it = overlay.rbegin(); it != overlay.rend(); ++it) {
-        if ((*it)->Raycast(screen)) {
-            hits.push_back({&(*it)->gameObject(), {screen.x, screen.y, 0}, true});
-            if (!all) {
-                return hits;
+    // Overlays first; camera-space canvases lie under every overlay, in screen coordinates too.
+    for (const RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
+        auto graphics = CanvasOrder::BackToFront(mode);
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            if ((*it)->Raycast(screen)) {
+                hits.push_back({&(*it)->gameObject(), {screen.x, screen.y, 0}, true});
+                if (!all) {
+                    return hits;
+                }
             }
         }
     }

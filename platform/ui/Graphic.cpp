@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/Errors.h"
+#include "platform/render/Material.h"
 #include "platform/render/Rasteriser.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -72,6 +73,9 @@ std::optional<GraphicPaint> Graphic::Paint() {
     RectTransform& rt = rectTransform();
     rt.SyncLayout();
     Color c = PaintColor();
+    if (material && material->HasProperty("_Color")) {
+        c = c * material->color();
+    }
     c.a *= CanvasGroup::Resolve(gameObject()).alpha;
     const Rect& r = *local;
     return GraphicPaint{{rt.TransformPoint({r.xMin(), r.yMin(), 0}), rt.TransformPoint({r.xMin(), r.yMax(), 0}),

@@ -6,11 +6,13 @@
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace platform {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 // What the rasteriser paints for one graphic: a box in its canvas's world space (screen pixels for
@@ -25,6 +27,8 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Null: the default (white). Its "_Color" tints what is painted; graphics may share one.
+    std::shared_ptr<Material> material;
 
     // Throws InvalidOperationError when the object was not made with a RectTransform.
     RectTransform& rectTransform() const;

@@ -68,6 +68,10 @@ bool Input::GetKeyUp(KeyCode key) {
     return state().keysUp.count(key) != 0;
 }
 
+bool Input::anyKeyDown() {
+    return state().down || !state().keysDown.empty();
+}
+
 void Input::PressKey(KeyCode key) {
     EventSystem::EnsureRegistered();
     state().keyQueue.emplace_back(key, true);

@@ -39,6 +39,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Whether any key or the pointer went down this frame.
+    static bool anyKeyDown();
     // Simulated key presses: down on the next frame, up on the frame after (presses queue up).
     static void PressKey(KeyCode key);
     // The device back button (Escape).

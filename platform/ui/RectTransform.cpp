@@ -30,7 +30,7 @@ Camera* CameraOf(const Canvas* root) {
 
 bool RectTransform::IsOverlayRoot() const {
     const Canvas* c = gameObject().GetComponent<Canvas>();
-    return c != nullptr && c->renderMode == RenderMode::ScreenSpaceOverlay && c->isRootCanvas();
+    return c != nullptr && c->renderMode != RenderMode::WorldSpace && c->isRootCanvas();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -172,7 +172,7 @@ Canvas* RectTransform::rootCanvas() const {
 
 Vector2 RectTransform::WorldToScreen(Vector3 world) {
     const Canvas* root = rootCanvas();
-    if (root == nullptr || root->renderMode == RenderMode::ScreenSpaceOverlay) {
+    if (root == nullptr || root->renderMode != RenderMode::WorldSpace) {
         return XY(world);
     }
     const Camera* cam = CameraOf(root);

@@ -9,12 +9,22 @@
 
 namespace app_tests {
 
-HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options) {
+HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options,
+                      const std::string& dataFolder) {
     const std::string dumpFile = folder + "/dump.json";
-    std::vector<std::string> args = {
-        "brakmoor",    "--data", folder + "/data", "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-        "--log-level", "none",   "--scene",        "Home",     "--seconds",
-        "0",           "--dump", dumpFile};
+    std::vector<std::string> args = {"brakmoor",
+                                     "--data",
+                                     dataFolder.empty() ? folder + "/data" : dataFolder,
+                                     "--assets",
+                                     std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
+                                     "--log-level",
+                                     "none",
+                                     "--scene",
+                                     "Home",
+                                     "--seconds",
+                                     "0",
+                                     "--dump",
+                                     dumpFile};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<const char*> argv;
     for (const auto& a : args) {

@@ -17,7 +17,9 @@ struct HomeRunResult {
     platform::StateDump::Json dump;
 };
 
-// `folder` holds the data folder ("data") and the dump; `options` come after the defaults.
-HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options);
+// `folder` holds the dump and, unless `dataFolder` names another, the data folder ("data"); `options` come
+// after the defaults.
+HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options,
+                      const std::string& dataFolder = {});
 
 } // namespace app_tests

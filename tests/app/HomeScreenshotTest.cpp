@@ -3,7 +3,7 @@
 // bunny, the temple and the HUD stand.
 //
 // After a change that moves or recolours the scene on purpose: look at the picture the failing run leaves
-// (its path is in the failure), and copy it over the reference once it is right.
+// (in the system's temporary folder; its path is in the failure), and copy it over the reference once it is right.
 #include "platform/host/StateDump.h"
 #include "platform/render/PngReader.h"
 #include "platform/render/Texture.h"
@@ -50,6 +50,19 @@ std::array<int, 3> ManifestColour(const std::string& sprite) {
             const std::string hex = entry["color"];
             return {std::stoi(hex.substr(1, 2), nullptr, 16), std::stoi(hex.substr(3, 2), nullptr, 16),
                     std::stoi(hex.substr(5, 2), nullptr, 16)};
+        }
+    }
+    ADD_FAILURE() << "no sprite " << sprite << " in the manifest";
+    return {};
+}
+
+// The size in world units the manifest gives a sprite.
+Vector2 ManifestSize(const std::string& sprite) {
+    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/assets/manifest.json");
+    const Json manifest = Json::parse(in);
+    for (const Json& entry : manifest["sprite"]) {
+        if (entry["path"] == sprite) {
+            return {entry["width"].get<float>() / PixelsPerUnit, entry["height"].get<float>() / PixelsPerUnit};
         }
     }
     ADD_FAILURE() << "no sprite " << sprite << " in the manifest";
@@ -118,7 +131,7 @@ TEST_F(HomeScreenshotTest, MatchesTheReviewedPicturePixelForPixel) {
         }
     }
     if (differing > 0) {
-        const auto kept = std::filesystem::current_path() / "home-screenshot.actual.png";
+        const auto kept = std::filesystem::temp_directory_path() / "home-screenshot.actual.png";
         std::filesystem::copy_file(Shot(), kept, std::filesystem::copy_options::overwrite_existing);
         ADD_FAILURE() << differing << " pixels differ from " << reference << ", the first at (" << firstX << ", "
                       << firstY << " from the bottom); this run's picture is " << kept.string();
@@ -130,20 +143,30 @@ TEST_F(HomeScreenshotTest, EachPartIsPaintedWhereTheDumpSaysItStands) {
     EXPECT_EQ(shot->height, ScreenHeight);
     // The ground's left edge, beyond the believers' walk.
     EXPECT_EQ(WorldPixel(*shot, -5.3f, -6), ManifestColour("Sprite/Home/Ground"));
-    // The temple beside the god's chair.
-    EXPECT_EQ(WorldPixel(*shot, -2, 1), ManifestColour(dump["temple"]["temple"]));
+    // The temple beside the god's chair, above the buildings of the yard.
+    EXPECT_EQ(WorldPixel(*shot, -2, 4.5f), ManifestColour(dump["temple"]["temple"]));
     EXPECT_EQ(WorldPixel(*shot, 0, -1.05f), ManifestColour(dump["temple"]["stair"]));
     // The bunny, drawn above whatever stands behind it.
     const Json& bunny = dump["bunny"]["position"];
     EXPECT_EQ(WorldPixel(*shot, bunny[0], bunny[1].get<float>() + 0.6f), ManifestColour("Sprite/Pimo/Stand_L_00"));
-    // Every believer shows its body above its feet unless the bunny or a believer nearer the front covers it.
+    // Every believer shows its body above its feet, unless a placed building drawn in front covers the spot.
     const auto ghost = ManifestColour("Sprite/Believer/ghost");
-    int shown = 0;
     const Json& believers = dump["home"]["believers"];
+    ASSERT_FALSE(believers.empty());
     for (const Json& believer : believers) {
-        shown += WorldPixel(*shot, believer["position"]["x"], believer["position"]["y"].get<float>() + 0.6f) == ghost;
+        const float x = believer["position"]["x"];
+        const float y = believer["position"]["y"].get<float>() + 0.6f;
+        const auto seen = WorldPixel(*shot, x, y);
+        bool covered = false;
+        for (const Json& building : dump["buildMode"]["placed"]) {
+            const Vector2 size = ManifestSize("Building/" + std::to_string(building["id"].get<int>()));
+            const float bx = building["position"]["x"];
+            const float by = building["position"]["y"];
+            covered |= std::abs(x - bx) < size.x / 2 && std::abs(y - by) < size.y / 2 &&
+                       seen == ManifestColour("Building/" + std::to_string(building["id"].get<int>()));
+        }
+        EXPECT_TRUE(seen == ghost || covered) << "the believer at " << believer["position"].dump();
     }
-    EXPECT_GE(shown, static_cast<int>(believers.size()) - 2) << "of " << believers.size() << " believers";
     // The HUD over everything: the first main button and the photo button.
     EXPECT_EQ(HudPixel(*shot, -340, -860), ManifestColour("Sprite/UI/Home/BtnTarget"));
     EXPECT_EQ(HudPixel(*shot, 310, 860), ManifestColour("Sprite/UI/Home/BtnPhoto"));

@@ -10,10 +10,11 @@ using Json = platform::StateDump::Json;
 
 // The runner started as a player would: `brakmoor --scene Home` on an empty data folder, with a script
 // from tests/scripts; the dump it leaves.
-Json RunHomeScript(const std::string& name) {
+// With `data` the run uses that data folder, so a later run finds what this one saved.
+Json RunHomeScript(const std::string& name, const std::string& data = {}) {
     testing_support::TempDir dir;
     const auto run =
-        app_tests::RunHome(dir.Path(), {"--script", std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name});
+        app_tests::RunHome(dir.Path(), {"--script", std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name}, data);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.dump;
 }
@@ -33,6 +34,20 @@ TEST(HomeScriptTest, ThreeStruckBelieversPayTheirCoinsOnce) {
     const Json dump = RunHomeScript("home-first-coins.txt");
     EXPECT_EQ(dump["record"]["money"], 215);
     EXPECT_EQ(dump["coins"]["groups"], 0);
+}
+
+// A tower bought, placed and mirrored is where it was after the runner starts again on the same folder.
+TEST(HomeScriptTest, ABoughtBuildingStaysWhereItWasPlaced) {
+    testing_support::TempDir dir;
+    const Json placed = RunHomeScript("home-buy-and-place.txt", dir.Path())["buildMode"]["placed"];
+    const Json restored = RunHomeScript("home-placed-after-restart.txt", dir.Path())["buildMode"]["placed"];
+    ASSERT_EQ(placed.size(), 14u);
+    ASSERT_EQ(restored.size(), placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(restored[i]["id"], placed[i]["id"]) << i;
+        EXPECT_EQ(restored[i]["position"], placed[i]["position"]) << i;
+        EXPECT_EQ(restored[i]["mirrored"], placed[i]["mirrored"]) << i;
+    }
 }
 
 // A new player's half hour: every step of the script checks the record, the dump and the log; the end of it

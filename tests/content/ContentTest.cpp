@@ -14,12 +14,15 @@
 #include "framework/FadeUI.h"
 #include "framework/IAssetLoader.h"
 #include "framework/IAudioPlayer.h"
+#include "framework/IDataRepository.h"
+#include "framework/IFilmPlayer.h"
 #include "framework/InteractMask.h"
 #include "framework/UIMessage.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Log.h"
 #include "platform/host/StateDump.h"
 #include "platform/media/MediaLog.h"
+#include "platform/media/VideoClip.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -30,6 +33,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace platform;
 using Zentrok::Engine;
@@ -65,6 +69,8 @@ TEST_F(ContentTest, BootsThroughTheEngineTemplateIntoTheSplash) {
     // Registered before the first frame, when the facade caches them.
     EXPECT_NE(Engine::GetService<Zentrok::IAssetLoader>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::IAudioPlayer>(), nullptr);
+    EXPECT_NE(Engine::GetService<Zentrok::IDataRepository>(), nullptr);
+    EXPECT_NE(Engine::GetService<Zentrok::IFilmPlayer>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::FadeUI>(), nullptr);
     EXPECT_NE(Engine::GetService<Zentrok::InteractMask>(), nullptr);
     auto* story = Engine::GetService<Zentrok::StoryMachine::IStoryMachine>();
@@ -104,6 +110,29 @@ TEST_F(ContentTest, TheDumpShowsTheRecordAndTheTables) {
     EXPECT_GT(tables["believers"].get<int>(), 0);
 }
 
+// The splash's own switch to the logo is a real scene switch: it cleans both services up.
+TEST_F(ContentTest, TheSplashsSwitchCleansTheRepositoryAndStopsTheFilm) {
+    BootContent();
+    Resources::Add("StreamingAssets/Films/intro.mp4", std::make_shared<VideoClip>("intro.mp4", 60.0));
+    auto* repo = Engine::GetService<Zentrok::IDataRepository>();
+    auto* film = Engine::GetService<Zentrok::IFilmPlayer>();
+    ASSERT_NE(repo, nullptr);
+    ASSERT_NE(film, nullptr);
+    repo->AddData("kept", 1, Zentrok::CacheTag::NeverCleaned);
+    repo->AddData("dropped", 2, Zentrok::CacheTag::CacheUntilCleanUp);
+    int ends = 0;
+    film->PlayFilmWith(
+        "intro.mp4", [&ends] { ++ends; }, false);
+    host().Steps(3);
+    ASSERT_EQ(StateDump::Capture()["film"]["state"], "playing");
+
+    ASSERT_TRUE(host().RunUntil([] { return SceneManager::ActiveSceneName() == GameConst::Scene_Logo; }, 5.0));
+    const StateDump::Json dump = StateDump::Capture();
+    EXPECT_EQ(dump["repository"], StateDump::Json({{"kept", "NeverCleaned"}}));
+    EXPECT_EQ(dump["film"]["state"], "idle");
+    EXPECT_EQ(ends, 0);
+}
+
 // Each area's registration adds its own scenes and templates and nothing of another area.
 TEST_F(ContentTest, EachAreaRegistersItsOwnScenesAndTemplates) {
     struct Area {
@@ -119,9 +148,12 @@ TEST_F(ContentTest, EachAreaRegistersItsOwnScenesAndTemplates) {
          {},
          {content::GameTemplate, content::GameUtilityTemplate, content::StringTableTemplate,
           content::TableManagerTemplate, content::NewPlayerDataTemplate}},
-        {content::RegisterStoryTemplates, {}, {content::StoryMachineTemplate}},
+        {content::RegisterStoryTemplates,
+         {},
+         {content::StoryMachineTemplate, content::StoryStageTemplate, content::StoryDialogPanelTemplate,
+          content::StoryRoleTemplate}},
         {content::RegisterCoreScenes, {"Pellow", "Logo", "MainMenu", "LoadData", "CreatePlayer"}, {}},
-        {content::RegisterStoryScenes, {"Story", "Story_Review"}, {}},
+        {content::RegisterStoryScenes, {"Story", "Story_Review", content::StoryStageScene}, {}},
         {content::RegisterHomeScenes, {"Home", "DressingRoom", "DressingRoom_Pimo"}, {}},
     };
     const std::vector<std::string> everyTemplate = {content::GameServiceTemplate,
@@ -133,6 +165,9 @@ TEST_F(ContentTest, EachAreaRegistersItsOwnScenesAndTemplates) {
                                                     content::TableManagerTemplate,
                                                     content::NewPlayerDataTemplate,
                                                     content::StoryMachineTemplate,
+                                                    content::StoryStageTemplate,
+                                                    content::StoryDialogPanelTemplate,
+                                                    content::StoryRoleTemplate,
                                                     "Engine"};
     for (const Area& area : areas) {
         HostOptions o;

@@ -128,7 +128,9 @@ void BuildBunny(Transform& scene, HomeManager& hub) {
     bunny.standSpriteLeft = &Picture("StandLeft", t, "Sprite/Pimo/Stand_L_00", BunnyOrder + 1);
     bunny.standSpriteRight = &Picture("StandRight", t, "Sprite/Pimo/Stand_R_00", BunnyOrder + 1);
     bunny.colorSprite = &Picture("AfterImage", t, "Sprite/Pimo/Body", BunnyOrder - 1);
-    bunny.effectLight = &Picture("StrikeLight", t, "Sprite/Effect/StrikeLight", BunnyOrder + 2).transform();
+    auto& strikeLight = Picture("StrikeLight", t, "Sprite/Effect/StrikeLight", BunnyOrder + 2).gameObject();
+    strikeLight.SetActive(false);
+    bunny.effectLight = &strikeLight.transform();
 
     auto& backLight = Picture("HitBackLight", t, "Sprite/Effect/HitBackLight", BunnyOrder - 2).gameObject();
     backLight.SetActive(false);

@@ -33,6 +33,7 @@ void BuildHome() {
     BuildHud(root.transform());
     BuildPanels(root.transform());
     BuildBuildMode(root.transform());
+    BuildBuildingShop(root.transform());
 }
 
 } // namespace content

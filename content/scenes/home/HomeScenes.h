@@ -32,5 +32,7 @@ void BuildHud(platform::Transform& root);
 void BuildPanels(platform::Transform& root);
 // Build mode: the build bar, the shop and the edit panel.
 void BuildBuildMode(platform::Transform& root);
+// The building shop panel.
+void BuildBuildingShop(platform::Transform& root);
 
 } // namespace content

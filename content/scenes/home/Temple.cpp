@@ -3,6 +3,7 @@
 #include "core/data/TableManager.h"
 #include "framework/InactiveSelf.h"
 #include "framework/OrderInLayerCompute.h"
+#include "home/buildmode/EditableCharacter_Cat.h"
 #include "home/temple/CatController.h"
 #include "home/temple/DragSceneContorller.h"
 #include "home/temple/EnterHomeAni.h"
@@ -134,11 +135,15 @@ GodController& BuildTemple(Transform& scene) {
 void BuildHomeCat(Transform& scene) {
     auto& cat = GameObject::Create("Cat", &scene);
     cat.transform().localPosition = CatStand;
+    auto& editable = cat.AddComponent<EditableCharacter_Cat>();
     auto& group = cat.AddComponent<SortingGroup>();
+    editable.sortingGroup = &group;
     auto& box = cat.AddComponent<BoxCollider2D>();
     box.size = CatSize;
     box.offset = {0, CatSize.y / 2};
+    editable.myCollider = &box;
     auto& controller = cat.AddComponent<CatController>();
+    controller.ediableObj = &editable;
     cat.AddComponent<Animator>().SetController(
         OneClip("Cat_Idle", CatIdleLength, true, CatController::FlashEvent, CatFlashAt));
 
@@ -146,6 +151,8 @@ void BuildHomeCat(Transform& scene) {
     const Vector3 body{0, CatSize.y / 2, 0};
     controller.body = &Picture("Body", t, body, "Sprite/Cat/Cloth_00", 5);
     controller.bodyOutline = &Picture("Outline", t, body, "Sprite/Cat/Cloth_00_Outline", 4);
+    controller.bodyOutline->material().SetColor(EditableCharacter_Cat::matColor, EditableObject::NormalColor);
+    editable.outlines.push_back(controller.bodyOutline);
     // The flash copies are clear until the clip's flash: only their shared material shows it.
     auto flash = std::make_shared<Material>("CatFlash");
     for (const auto& source : {controller.body, controller.bodyOutline}) {
@@ -157,10 +164,11 @@ void BuildHomeCat(Transform& scene) {
     }
     controller.allClothAndOutline = CatClothPictures();
 
+    editable.ground = &GameObject::Create("Ground", &t).transform();
     auto& order = cat.AddComponent<Zentrok::OrderInLayerCompute>();
     order.type = Zentrok::OrderInLayerCompute::SortingGroup;
     order.sortingGroup = &group;
-    order.groundPos = &GameObject::Create("Ground", &t).transform();
+    order.groundPos = editable.ground;
 }
 
 void BuildArrival(Transform& root, Transform& scene, HomeManager& hub, GodController& god) {

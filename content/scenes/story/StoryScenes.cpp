@@ -10,6 +10,7 @@ namespace content {
 void RegisterStoryScenes() {
     SceneManager::Register(GameConst::Scene_Story, BuildStory);
     SceneManager::Register(GameConst::Scene_StoryReview, BuildStoryReview);
+    SceneManager::Register(StoryStageScene, BuildStoryStage);
 }
 
 } // namespace content

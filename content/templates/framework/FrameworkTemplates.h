@@ -4,7 +4,8 @@
 
 namespace content {
 
-// The framework services (asset loader, audio player with its music and effects tracks).
+// The framework services (asset loader, audio player with its music and effects tracks, data repository,
+// film player).
 inline constexpr const char* GameServiceTemplate = "Prefab/GameService";
 // The screen overlays that live for the whole run: the input mask and, above it, the fade curtain.
 inline constexpr const char* OverlayTemplate = "Prefab/Overlay";

@@ -2,6 +2,8 @@
 
 #include "framework/AssetLoader.h"
 #include "framework/AudioPlayer.h"
+#include "framework/DataRepository.h"
+#include "framework/FilmPlayer.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/GameObject.h"
 
@@ -30,6 +32,8 @@ void RegisterGameServiceTemplate() {
         auto& player = audio.AddComponent<Zentrok::GameService::AudioPlayer>();
         // Track 0 music (cross-faded), track 1 effects (one-shots).
         player.tracks = {Track(audio, "Music", true), Track(audio, "Effect", false)};
+        GameObject::Create("DataRepository", &root.transform()).AddComponent<Zentrok::GameService::DataRepository>();
+        GameObject::Create("FilmPlayer", &root.transform()).AddComponent<Zentrok::GameService::FilmPlayer>().Reset();
     });
 }
 

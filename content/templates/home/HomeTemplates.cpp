@@ -9,6 +9,7 @@ void RegisterHomeTemplates() {
     RegisterHomeEffectTemplates();
     RegisterBelieverTemplates();
     RegisterCoinTemplates();
+    RegisterBuildModeTemplates();
     NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
 }
 

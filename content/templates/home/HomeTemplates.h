@@ -11,6 +11,9 @@ inline constexpr const char* ClickEffectTemplate = "Prefab/Effect/ClickEffect";
 inline constexpr const char* CoinTemplate = "Prefab/Coin/Coin";
 inline constexpr const char* MoneyChangeTextTemplate = "Prefab/UI/MoneyChangeText";
 inline constexpr const char* CoinLightTemplate = "Prefab/UI/CoinLight";
+inline constexpr const char* BuildingTemplate = "Prefab/Building";
+inline constexpr const char* EffectIconTemplate = "Prefab/UI/BuildModeEffectIcon";
+inline constexpr const char* PurchaseEffectTemplate = "Prefab/UI/PurchaseEffect";
 
 // Every template of the home area, and the believer manager's part of a new game.
 void RegisterHomeTemplates();
@@ -20,5 +23,7 @@ void RegisterBelieverTemplates();
 void RegisterHomeEffectTemplates();
 // A coin, the coin group a believer drops, the floating amount and the coin flash of the money counter.
 void RegisterCoinTemplates();
+// A placed building, an effect icon and the shop's purchase effect.
+void RegisterBuildModeTemplates();
 
 } // namespace content

@@ -4,6 +4,7 @@ namespace content {
 
 void RegisterStoryTemplates() {
     RegisterStoryMachineTemplate();
+    RegisterStoryStageTemplates();
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "core/shell/GameConst.h"
 #include "framework/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
+#include "home/buildmode/EditableCharacter_Cat.h"
 #include "home/temple/HomeManager.h"
 #include "platform/media/MediaLog.h"
 #include "platform/render/Material.h"
@@ -81,6 +82,16 @@ TEST_F(CatControllerTest, TheSceneEndWritesThePlacement) {
     EXPECT_EQ(SavedRecord()["CatEditableObjData"],
               nlohmann::json::parse(R"({"localPos": {"x": 2.0, "y": -5.0, "z": 0.0},
                                         "localScale": {"x": -1.0, "y": 1.0, "z": 1.0}})"));
+}
+
+TEST_F(CatControllerTest, ADropInBuildModeStoresAndSavesThePlacement) {
+    MakePlayer();
+    LoadHome();
+    host().Step();
+    Cat().transform().localPosition = {1.5f, -4, 0};
+    Cat().ediableObj->OnCatStay.Raise();
+    EXPECT_EQ(Placement().localPos, Vector3(1.5f, -4, 0));
+    EXPECT_EQ(SavedRecord()["CatEditableObjData"]["localPos"]["x"], 1.5);
 }
 
 TEST_F(CatControllerTest, APressSavesTheRecordWhenTheCurtainIsBlackThenOpensTheDressingRoom) {

@@ -12,6 +12,7 @@
 #include "tests/home/temple/HomeWorld.h"
 
 #include <climits>
+#include <functional>
 
 using namespace platform;
 
@@ -150,6 +151,37 @@ TEST_F(CoinGroupTest, TheSceneEndingWithCoinsInFlightCreditsOnceAndAResterCredit
     host().Steps(3);
     EXPECT_EQ(NewPlayerData::Money(), before + 20) << "the sent group pays once, the resting one not at all";
     EXPECT_EQ(credits.size(), 1u);
+}
+
+// Wherever the flight stands when the scene goes, the group's money reaches the record exactly once.
+TEST_F(CoinGroupTest, EndingTheSceneAtAnyPointOfTheFlightCreditsOnce) {
+    struct Case {
+        const char* when;
+        std::function<bool(const CoinGroup&, std::size_t)> leaveNow;
+    };
+    const Case cases[] = {
+        {"every coin on its way", [](const CoinGroup& g, std::size_t) { return Flying(g) == g.coinCount; }},
+        {"some coins landed", [](const CoinGroup& g, std::size_t) { return g.coinCount > 0 && g.coinCount < 5; }},
+        {"all landed, credit not checked yet",
+         [](const CoinGroup& g, std::size_t credited) { return g.coinCount == 0 && credited == 0; }},
+        {"credited, the group not gone yet", [](const CoinGroup&, std::size_t credited) { return credited == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        credits.clear();
+        const int before = NewPlayerData::Money();
+        CoinGroup& group = Drop(20);
+        ASSERT_EQ(group.coinCount, 5);
+        host().RunFor(0.6);
+        group.AllFlyToUI();
+        ASSERT_TRUE(host().RunUntil([&] { return c.leaveNow(group, credits.size()); }, 1));
+        LeaveHome();
+        host().Steps(3);
+        EXPECT_EQ(credits.size(), 1u);
+        EXPECT_EQ(NewPlayerData::Money(), before + 20);
+        LoadHome();
+        host().Steps(2);
+    }
 }
 
 TEST_F(CoinGroupTest, ACoinLostOnItsWayDoesNotHoldTheMoneyBack) {

@@ -7,6 +7,7 @@
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/HomeManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/media/MediaLog.h"
 #include "platform/render/BoxCollider2D.h"
@@ -82,7 +83,9 @@ TEST_F(PimoBehaviourTest, ThreePressesMakeOneRunStruckInPressOrder) {
     }
     EXPECT_EQ(Hub().HittingSchedule()->hittingQueue.size(), 3u);
 
+    EXPECT_FALSE(Bunny().effectLight->gameObject().activeSelf()) << "no strike light on a standing bunny";
     std::map<const Believer*, double> hitAt;
+    std::map<const Believer*, bool> lightAt;
     std::map<const Believer*, float> bunnyOff;
     int vanishes = 0;
     int returns = 0;
@@ -99,6 +102,7 @@ TEST_F(PimoBehaviourTest, ThreePressesMakeOneRunStruckInPressOrder) {
                 hitAt[believer] = Time::time - start;
                 bunnyOff[believer] =
                     Vector3::Distance(Bunny().transform().position(), believer->HitPoint()->position());
+                lightAt[believer] = Bunny().effectLight->gameObject().activeSelf();
             }
         }
         if (Clip() != lastClip) {
@@ -125,6 +129,8 @@ TEST_F(PimoBehaviourTest, ThreePressesMakeOneRunStruckInPressOrder) {
     }
     EXPECT_EQ(Bunny().transform().position(), Bunny().standPos);
     EXPECT_TRUE(Bunny().boxCollider->enabled());
+    EXPECT_EQ(lightAt, (std::map<const Believer*, bool>{{pressed[0], true}, {pressed[1], true}, {pressed[2], true}}));
+    EXPECT_FALSE(Bunny().effectLight->gameObject().activeSelf()) << "the light goes with the return";
 }
 
 TEST_F(PimoBehaviourTest, APressAfterTheReturnStartsANewRunOnTheNextFrame) {
@@ -206,6 +212,16 @@ TEST_F(PimoBehaviourTest, TheFirstSceneOfANewRecordKeepsWhereTheSceneStandsTheBu
     const auto written =
         SaveStore::Load<NewPlayerData::Record>(NewPlayerData::SaveKey, NewPlayerData::MainSaveFile(), {});
     EXPECT_EQ(written.PimoPosAndDir, PimoPosAndDir(stand, Dir::left));
+}
+
+TEST_F(PimoBehaviourTest, AWornClothWithoutAPictureKeepsTheDefaultAndTheSceneStillSetsUp) {
+    MakePlayer();
+    NewPlayerData::SetNowPimoCloth(999);
+    LoadHome();
+    host().Steps(Frames(2.5));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "bunny cloth 999 has no stand picture"));
+    EXPECT_NE(Bunny().standSpriteLeft->sprite, nullptr);
+    EXPECT_GT(ShownBelievers(), 0) << "the components set up after the bunny still run";
 }
 
 TEST_F(PimoBehaviourTest, TurningTheBunnyWritesTheRecordAndReplaysItsStandClip) {

@@ -3,7 +3,9 @@
 #include "core/data/NewPlayerData.h"
 #include "framework/Engine.h"
 #include "framework/InteractMask.h"
+#include "home/buildmode/BuildModeManager.h"
 #include "home/temple/GodController.h"
+#include "home/temple/HomeManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -93,6 +95,21 @@ TEST_F(TempleManagerTest, TheTopLevelWithLookOneWrapsToTheFirstTempleAndChair) {
     God().SetChairSprite();
     EXPECT_EQ(TempleShown(), "Temple/Temple_008");
     EXPECT_EQ(God().chairSpriteRenderer->sprite, God().chairSprites.at(7));
+}
+
+TEST_F(TempleManagerTest, EachTempleLookPressMovesTheTempleAndTheChairOneOnAndEightComeBack) {
+    Enter(40, 8, 0);
+    host().Step();
+    BuildModeManager& buildMode = *Hub().BuildModeManager();
+    for (int press = 1; press <= TempleManager::Looks; ++press) {
+        buildMode.ChangeTemple();
+        const int look = press % TempleManager::Looks;
+        SCOPED_TRACE(testing::Message() << "press " << press);
+        EXPECT_EQ(TempleShown(), "Temple/Temple_" + TempleManager::LookName(TempleManager::LookNumber(8, look)));
+        EXPECT_EQ(God().chairSpriteRenderer->sprite, God().chairSprites.at(GodController::ChairIndex(8, look)));
+    }
+    EXPECT_EQ(NewPlayerData::NowTempleOffset(), 0);
+    EXPECT_EQ(TempleShown(), "Temple/Temple_008");
 }
 
 // The fifth look has no stair in the game's pictures: it hides, and the next look with one shows it again.

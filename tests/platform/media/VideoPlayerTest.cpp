@@ -5,6 +5,8 @@
 #include "platform/scene/SceneManager.h"
 #include "tests/platform/media/StandInWorld.h"
 
+#include <filesystem>
+
 using namespace platform;
 
 namespace {
@@ -44,11 +46,14 @@ TEST_F(VideoPlayerTest, PrepareCompletesAfterTheSetNumberOfFramesNeverInsideTheC
         const long start = Time::frameCount;
         player->Prepare();
         EXPECT_FALSE(player->isPrepared());
+        EXPECT_TRUE(player->isPreparing());
         EXPECT_TRUE(heard.empty());
         host().Steps(c.expectedAfter - 1);
         EXPECT_FALSE(player->isPrepared());
+        EXPECT_TRUE(player->isPreparing());
         host().Step();
         EXPECT_TRUE(player->isPrepared());
+        EXPECT_FALSE(player->isPreparing());
         EXPECT_EQ(heard, (std::vector<std::string>{"prepared@" + std::to_string(start + c.expectedAfter)}));
     }
     EXPECT_DOUBLE_EQ(player->length(), 1.0);
@@ -88,6 +93,34 @@ TEST_F(VideoPlayerTest, PlayPreparesThenRunsToTheEnd) {
     player->Play();
     host().Step();
     EXPECT_NEAR(player->time(), 1.0 / 30.0, 1e-9);
+}
+
+TEST_F(VideoPlayerTest, AFileUnderTheAssetsFolderPlaysTheVideoOfItsPathThere) {
+    const std::string assets = std::filesystem::absolute(Resources::AssetsFolder()).lexically_normal().string();
+    struct Case {
+        std::string url;
+        bool found;
+    };
+    const Case cases[] = {
+        {assets + "/video/intro", true},          {"file://" + assets + "/video/intro", true},
+        {assets + "/video/../video/intro", true}, {assets + "/../video/intro", false},
+        {assets + "/video/none", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        player->Stop();
+        heard.clear();
+        player->url = c.url;
+        player->Prepare();
+        host().Steps(2);
+        EXPECT_EQ(player->isPrepared(), c.found);
+        if (c.found) {
+            EXPECT_DOUBLE_EQ(player->length(), 1.0);
+        } else {
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_NE(heard[0].find("is not in the media manifest"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(VideoPlayerTest, LoopingVideoRaisesTheLoopPointEveryTime) {
@@ -143,6 +176,7 @@ TEST_F(VideoPlayerTest, ErrorsArriveWhenPreparingWouldHaveFinished) {
         EXPECT_EQ(heard, (std::vector<std::string>{"error@" + std::to_string(start + 2) + ": " + c.message}));
         EXPECT_FALSE(player->isPlaying());
         EXPECT_FALSE(player->isPrepared());
+        EXPECT_FALSE(player->isPreparing());
         EXPECT_EQ(MediaLog::OfKind(MediaEventKind::VideoError).back().detail, c.message);
     }
     // A scripted failure is used once.

@@ -152,6 +152,26 @@ TEST_F(RenderTest, WorldSpaceCanvasesDrawOverSpritesAndUnderOverlays) {
     ExpectColor(*shot, 72, 120, Color::green(), "overlay on top");
 }
 
+TEST_F(RenderTest, ACameraSpaceCanvasDrawsAmongTheSpritesAtItsSortingOrder) {
+    // Red covers x 60..80, y 110..130; the backdrop the whole width, y 100..140, in screen pixels.
+    Square("Red", {1, 1, 0}, Color::red());
+    auto& backdrop = MakeCanvas("Backdrop", -1);
+    auto& canvas = *backdrop.GetComponent<Canvas>();
+    canvas.renderMode = RenderMode::ScreenSpaceCamera;
+    MakeImage("Sky", backdrop, 0, 100, 100, 40, Color::blue());
+    Square("Green", {1.5f, 1, 0}, Color::green(), -2);
+    auto& hud = MakeCanvas("Hud");
+    MakeImage("Button", hud, 0, 100, 10, 10, Color::white());
+    auto shot = Shot();
+    ExpectColor(*shot, 70, 120, Color::red(), "a sprite of order 0 over the backdrop of order -1");
+    ExpectColor(*shot, 82, 120, Color::blue(), "the backdrop over a sprite of order -2");
+    ExpectColor(*shot, 30, 120, Color::blue(), "laid out in screen pixels");
+    ExpectColor(*shot, 5, 105, Color::white(), "overlays on top");
+    ExpectColor(*Shot(false), 30, 120, Color::blue(), "the camera's own picture has it without the overlays");
+    canvas.sortingOrder = 1;
+    ExpectColor(*Shot(), 70, 120, Color::blue(), "raised above the sprites");
+}
+
 TEST_F(RenderTest, ReadPixelsCopiesARegion) {
     Square("Red", {0, 0, 0}, Color::red());
     auto shot = Shot();

@@ -287,7 +287,7 @@ Counts& Seen() {
     static Counts counts;
     return counts;
 }
-class Quiet : public Component {};
+class NoHooks : public Component {};
 class Updating : public Component {
 public:
     void Update() override { ++Seen().updates; }
@@ -301,7 +301,7 @@ TEST_F(LifecycleTest, TheFramePassesCallEveryOverriddenHookAndSkipOnlyTheBaseOne
     Seen() = {};
     BootWith([] {
         auto& object = GameObject::Create("Hooks");
-        object.AddComponent<Quiet>();
+        object.AddComponent<NoHooks>();
         object.AddComponent<Updating>();
         object.AddComponent<UpdatingByItsBase>();
         object.AddComponent<PrivatelyLate>();
@@ -309,14 +309,70 @@ TEST_F(LifecycleTest, TheFramePassesCallEveryOverriddenHookAndSkipOnlyTheBaseOne
     host().Steps(3);
     EXPECT_EQ(Seen().updates, 6);
     EXPECT_EQ(Seen().lateUpdates, 3);
-    GameObject& object = *SceneManager::GetActiveScene().GetRootGameObjects().front();
-    EXPECT_FALSE(object.GetComponent<Quiet>()->Life().updates);
-    EXPECT_FALSE(object.GetComponent<Quiet>()->Life().lateUpdates);
-    EXPECT_TRUE(object.GetComponent<UpdatingByItsBase>()->Life().updates);
-    EXPECT_FALSE(object.GetComponent<UpdatingByItsBase>()->Life().lateUpdates);
-    EXPECT_FALSE(object.GetComponent<PrivatelyLate>()->Life().updates);
-    EXPECT_TRUE(object.GetComponent<PrivatelyLate>()->Life().lateUpdates);
-    EXPECT_FALSE(object.transform().Life().updates);
+}
+
+} // namespace
+
+namespace {
+
+class Quiet : public Component {};
+
+class LateCounter : public Component {
+public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+
+TEST_F(LifecycleTest, FramePassesKeepTheirComponentsThroughDestroysAndSweeps) {
+    BootWith([] {});
+    struct Item {
+        Ref<Recorder> updater;
+        Ref<LateCounter> late;
+    };
+    std::vector<Item> items;
+    for (int i = 0; i < 8; ++i) {
+        auto& object = GameObject::Create("Item" + std::to_string(i));
+        object.AddComponent<Quiet>();
+        items.push_back({&object.AddComponent<Recorder>(), &object.AddComponent<LateCounter>()});
+    }
+    host().Step();
+    // Destroys spread over frames: each sweep renumbers the survivors before the next destroy finds them.
+    for (const int gone : {3, 0, 7, 4}) {
+        Object::Destroy(&items[static_cast<std::size_t>(gone)].updater->gameObject());
+        host().Step();
+    }
+    host().Steps(2);
+    for (const int kept : {1, 2, 5, 6}) {
+        const Item& item = items[static_cast<std::size_t>(kept)];
+        ASSERT_TRUE(item.updater);
+        EXPECT_EQ(item.updater->updates, 7) << "Item" << kept;
+        EXPECT_EQ(item.late->lateUpdates, 7) << "Item" << kept;
+    }
+    for (const int gone : {3, 0, 7, 4}) {
+        EXPECT_FALSE(items[static_cast<std::size_t>(gone)].updater);
+    }
+}
+
+TEST_F(LifecycleTest, StartsOwedByObjectsWokenOutOfOrderRunInCreationOrder) {
+    BootWith([] {});
+    auto& first = GameObject::Create("First");
+    first.SetActive(false);
+    first.AddComponent<Recorder>();
+    auto& second = GameObject::Create("Second");
+    second.SetActive(false);
+    second.AddComponent<Recorder>();
+    host().Step();
+    Journal().clear();
+    second.SetActive(true);
+    first.SetActive(true);
+    host().Step();
+    std::vector<std::string> starts;
+    for (const std::string& line : Journal()) {
+        if (line.ends_with(".Start")) {
+            starts.push_back(line);
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"First.Start", "Second.Start"}));
 }
 
 } // namespace

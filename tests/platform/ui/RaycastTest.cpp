@@ -386,4 +386,17 @@ TEST_F(RaycastTest, WorldSpaceCanvasesAreHitThroughTheirCamera) {
     EXPECT_EQ(HitAt({540, 960}), "Ground");
 }
 
+TEST_F(RaycastTest, CameraSpaceCanvasesLieUnderTheOverlaysInScreenPixels) {
+    MakeCamera();
+    Box("Ground", {0, 0, 1});
+    auto& backdrop = MakeCanvas("Backdrop", -1);
+    backdrop.GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+    MakeImage("Sky", backdrop, 0, 1200, 1080, 720);
+    auto& hud = MakeCanvas("Hud");
+    MakeImage("Button", hud, 0, 1800, 200, 120);
+    EXPECT_EQ(HitAt({500, 1500}), "Sky") << "laid out over the whole screen";
+    EXPECT_EQ(HitAt({100, 1850}), "Button") << "an overlay above it";
+    EXPECT_EQ(HitAt({540, 960}), "Ground") << "colliders where it has nothing";
+}
+
 } // namespace

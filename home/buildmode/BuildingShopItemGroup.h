@@ -1,0 +1,23 @@
+#pragma once
+// BuildingShopItemGroup: one row of the shop's list, three slots.
+
+#include "platform/routine/Routine.h" // the stepwise entrance
+#include "platform/scene/Component.h" // BuildingShopItemGroup is a component
+#include "platform/scene/Ref.h"       // the slots
+
+#include <vector> // slots
+
+class BuildingShopItem;
+
+class BuildingShopItemGroup final : public platform::Component {
+public:
+    static constexpr const char* ClassName = "BuildingShopItemGroup";
+    static constexpr int SlotsPerRow = 3;
+    static constexpr double SlotGap = 0.04;
+
+    std::vector<platform::Ref<BuildingShopItem>> itemGroup;
+
+    void onUpdateItem(int index);
+    void SetAniStartPos();
+    platform::Routine ShowEnterAni();
+};

@@ -1,0 +1,9 @@
+#pragma once
+// BuildingShopItem_New: the "new" cover over a building just unlocked; a tap takes it away.
+
+#include "platform/scene/Component.h" // BuildingShopItem_New is a component
+
+class BuildingShopItem_New final : public platform::Component {
+public:
+    static constexpr const char* ClassName = "BuildingShopItem_New";
+};

@@ -1,0 +1,77 @@
+#pragma once
+// BuildingShopItem_Normal: the face of a building on sale: name, information, owned and maximum count,
+// price, effect and buy button. A hold of 0.5 s shows its description. Buying spends the price once;
+// at or above the maximum the buy button gives way to the "maximum" mark.
+
+#include "platform/core/Event.h"       // money changes
+#include "platform/scene/Component.h"  // BuildingShopItem_Normal is a component
+#include "platform/scene/Ref.h"        // scene references
+#include "platform/ui/EventHandlers.h" // the long press
+
+#include <memory> // templates, sprites
+#include <string> // the description
+#include <vector> // button looks
+
+namespace platform {
+class GameObject;
+class Graphic;
+class Image;
+class Prefab;
+class Sprite;
+class Text;
+} // namespace platform
+namespace Zentrok {
+class SimpleAudioPlayer;
+}
+class BuildingData;
+class HomeManager;
+
+class BuildingShopItem_Normal final : public platform::Component,
+                                      public platform::IPointerDownHandler,
+                                      public platform::IPointerUpHandler {
+public:
+    static constexpr const char* ClassName = "BuildingShopItem_Normal";
+    static constexpr const char* ShortLine = "錢錢不夠買喔";
+    static constexpr const char* CountFormat = "{0}/{1}";
+    static constexpr const char* IconPath = "BuildingIcon/icon_{0}";
+    static constexpr int BuyClip = 0;
+    static inline float showContentTime = 0.5f;
+
+    const BuildingData* buildingData = nullptr;
+    std::shared_ptr<platform::Prefab> purchaseEffect;
+    platform::Ref<platform::Text> amountText;
+    platform::Ref<platform::Text> buildingName;
+    platform::Ref<platform::Text> info;
+    platform::Ref<platform::Text> priceText;
+    platform::Ref<platform::Image> buildingIcon;
+    platform::Ref<platform::GameObject> upToMax;
+    platform::Ref<platform::GameObject> canBuyGroup;
+    platform::Ref<platform::Graphic> buyBtn;
+    platform::Ref<platform::Image> buyBtnSprite;
+    std::vector<std::shared_ptr<platform::Sprite>> buyBtnSprites;
+    platform::Ref<Zentrok::SimpleAudioPlayer> simpleAudioPlayer;
+    bool isPress = false;
+    float startPressTime = 0;
+    std::string content;
+    platform::Ref<platform::Image> effectIcon;
+    platform::Ref<platform::Image> signed_;
+    platform::Ref<platform::Image> num;
+
+    HomeManager* homeManager() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void SetUp(const BuildingData& data);
+    void OnMoneyChange(int money);
+    void CheckCanBuy();
+    void BuyBuilding();
+    void OnPointerDown(platform::PointerEventData& data) override;
+    void OnPointerUp(platform::PointerEventData& data) override;
+
+private:
+    void RefreshCount();
+
+    bool buyEnabled = false;
+    platform::ScopedConnection moneyConnection;
+};
