@@ -1,11 +1,16 @@
 #include "app/GameCommands.h"
 
+#include "app/Numbers.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "core/data/NewPlayerData.h"
 #include "core/shell/GameUtility.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/AdNetwork.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace runner {
 
@@ -18,6 +23,55 @@ void SwitchScene(const std::vector<std::string>& args, ScriptContext& context) {
         context.Fail("the game's facade (GameUtility) does not exist in this world");
     }
     GameUtility::SwitchSceneWithFade(args[0]);
+}
+
+// What the simulated network does with the next request of a placement.
+const std::array<std::pair<const char*, platform::AdOutcome>, 4> Outcomes{{
+    {"filled", {}},
+    {"nofill", {.filled = false}},
+    {"fails", {.showFails = true}},
+    {"closed-early", {.closedEarly = true}},
+}};
+
+const platform::AdOutcome* OutcomeNamed(const std::string& name) {
+    for (const auto& [word, outcome] : Outcomes) {
+        if (name == word) {
+            return &outcome;
+        }
+    }
+    return nullptr;
+}
+
+void CheckAdvert(const std::vector<std::string>& args) {
+    if (args[0] != "interstitial" && args[0] != "rewarded") {
+        throw std::invalid_argument("'" + args[0] + "' is not an advert placement (interstitial or rewarded)");
+    }
+    if (OutcomeNamed(args[1]) == nullptr) {
+        throw std::invalid_argument("'" + args[1] +
+                                    "' is not an advert outcome (filled, nofill, fails or closed-early)");
+    }
+}
+
+void Advert(const std::vector<std::string>& args, ScriptContext& context) {
+    const std::string id = platform::AdNetwork::PlacementId(args[0]);
+    if (id.empty()) {
+        context.Fail("the advert settings have no placement '" + args[0] + "'");
+    }
+    platform::AdNetwork::Script(id, *OutcomeNamed(args[1]));
+}
+
+void CheckRatio(const std::vector<std::string>& args) {
+    const auto ratio = Numbers::Decimal(args[0]);
+    if (!ratio || *ratio < -1 || *ratio > 1) {
+        throw std::invalid_argument("'" + args[0] + "' is not a chance from -1 to 1");
+    }
+}
+
+void PromotionRatio(const std::vector<std::string>& args, ScriptContext& context) {
+    if (!NewPlayerData::HasInstance()) {
+        context.Fail("there is no progress record in this world");
+    }
+    NewPlayerData::Instance().showDorrelAdRatio = static_cast<float>(*Numbers::Decimal(args[0]));
 }
 
 // One line on where the game is, for a person reading the run.
@@ -41,6 +95,9 @@ void Status(const std::vector<std::string>&, ScriptContext& context) {
 void GameCommands::Register() {
     ScriptCommands::Register("switch-scene", {{"SCENE", ArgKind::Word}}, SwitchScene);
     ScriptCommands::Register("status", {{}, Status, {}});
+    ScriptCommands::Register(
+        "advert", {{{"interstitial|rewarded", ArgKind::Word}, {"OUTCOME", ArgKind::Word}}, Advert, CheckAdvert});
+    ScriptCommands::Register("promotion-ratio", {{{"R", ArgKind::Number}}, PromotionRatio, CheckRatio});
 }
 
 } // namespace runner

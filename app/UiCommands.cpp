@@ -223,6 +223,12 @@ void Screenshot(const std::vector<std::string>& args, ScriptContext& context) {
     }
 }
 
+// The device's back key: down on the next frame, which this line runs.
+void Back(const std::vector<std::string>&, ScriptContext& context) {
+    platform::Input::PressBack();
+    context.host().Step();
+}
+
 } // namespace
 
 void UiCommands::Register() {
@@ -238,6 +244,7 @@ void UiCommands::Register() {
         "drag-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}},
                     DragAt,
                     {}});
+    ScriptCommands::Register("back", {{}, Back, {}});
     ScriptCommands::Register("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
 }
 

@@ -2,7 +2,8 @@
 // UiCommands: the runner's pointer and screenshot commands. Input goes through the real raycast, so a
 // blocking panel keeps its taps; each pointer line steps frames until its input has been delivered.
 //
-//   tap PATH, press PATH, release, drag PATH DX DY, swipe PATH PATH, tap-at X Y, screenshot FILE.png
+//   tap PATH, press PATH, release, drag PATH DX DY, swipe PATH PATH, tap-at X Y, back (the device's back
+//   key), screenshot FILE.png
 //
 // PATH names an object by the names from its scene root, "/"-separated ("Home/Canvas/PlayBtn"), looked
 // up in the active scene and then in the persistent one.

@@ -14,6 +14,7 @@
 #include "home/temple/PimoBehaviour.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -201,8 +202,8 @@ BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
     ->ReportAggregatesOnly(true);
 
 // The temple ground at its fullest: 24 believers walking (a building bonus of 8), the bunny always hitting,
-// 30 coins on a stretched flight and about 100 tweens running (the coins', the god's float, and looping
-// fades on the HUD's graphics standing in for its panels' animations). Only the frame step is timed.
+// 30 coins on a stretched flight, the sky's six coin bubbles up and about 100 tweens running (the coins', the god's
+// float, and looping fades on the HUD's graphics standing in for its panels' animations). Only the frame step is timed.
 void BM_HomeAtItsFullest(benchmark::State& state) {
     constexpr int FullGround = 24;
     constexpr int Tweens = 100;
@@ -257,6 +258,7 @@ void BM_HomeAtItsFullest(benchmark::State& state) {
     state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
     state.counters["tweens"] = tweens / frames;
     state.counters["hitting"] = hittingFrames / frames;
+    state.counters["bubbles"] = StateDump::Capture()["bubbles"]["count"].get<int>();
 }
 BENCHMARK(BM_HomeAtItsFullest)
     ->Unit(benchmark::kMicrosecond)

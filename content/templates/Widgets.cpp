@@ -3,6 +3,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
@@ -26,6 +27,21 @@ GameObject& SizedWidget(const std::string& name, Transform* parent, Vector2 size
     rect->sizeDelta = size;
     rect->SetAnchoredPosition(position);
     return go;
+}
+
+Image& PictureWidget(const std::string& name, Transform* parent, Vector2 size, Vector2 position, const char* sprite,
+                     bool raycast) {
+    auto& image = SizedWidget(name, parent, size, position).AddComponent<Image>();
+    image.sprite = Resources::Load<Sprite>(sprite);
+    image.raycastTarget = raycast;
+    return image;
+}
+
+Text& LabelWidget(const std::string& name, Transform* parent, Vector2 size, Vector2 position, int fontSize) {
+    auto& text = SizedWidget(name, parent, size, position).AddComponent<Text>();
+    text.fontSize = fontSize;
+    text.raycastTarget = false;
+    return text;
 }
 
 void StretchOverBand(RectTransform& rect, float bottom, float top) {

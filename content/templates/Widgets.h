@@ -9,7 +9,8 @@
 
 namespace platform {
 class Image;
-}
+class Text;
+} // namespace platform
 
 namespace content {
 
@@ -21,6 +22,12 @@ platform::GameObject& SizedWidget(const std::string& name, platform::Transform* 
 // A sized widget showing the sprite at the resource path `sprite` (none when empty).
 platform::Image& ImageWidget(const std::string& name, platform::Transform& parent, platform::Vector2 size,
                              platform::Vector2 position, const std::string& sprite);
+// A sized widget showing `sprite`; it catches the pointer only when `raycast`.
+platform::Image& PictureWidget(const std::string& name, platform::Transform* parent, platform::Vector2 size,
+                               platform::Vector2 position, const char* sprite, bool raycast = false);
+// A sized widget with a text that lets the pointer through.
+platform::Text& LabelWidget(const std::string& name, platform::Transform* parent, platform::Vector2 size,
+                            platform::Vector2 position, int fontSize);
 // The rect of a stretched widget over a horizontal band of its parent (fractions of its height).
 void StretchOverBand(platform::RectTransform& rect, float bottom, float top);
 

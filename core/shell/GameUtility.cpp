@@ -31,6 +31,11 @@ std::unique_ptr<IAdBase>& AdSlot() {
     static std::unique_ptr<IAdBase> adCenter;
     return adCenter;
 }
+GameUtility::WaveSubscriber& WaveSource() {
+    static GameUtility::WaveSubscriber source;
+    return source;
+}
+
 StaticReset reset("GameUtility", [] {
     current.Reset();
     AdSlot().reset();
@@ -71,7 +76,14 @@ void GameUtility::Awake() {
     }
     Analytics::Install(std::make_unique<DummyFirebase>());
     AdSlot() = std::make_unique<UnionAdCenter>();
+    if (WaveSource()) {
+        waveDue = WaveSource()([] { RequestInterstitialAd(); });
+    }
     Object::DontDestroyOnLoad(&gameObject());
+}
+
+void GameUtility::SetWaveSource(WaveSubscriber subscribe) {
+    WaveSource() = std::move(subscribe);
 }
 
 void GameUtility::Start() {

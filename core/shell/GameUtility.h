@@ -13,6 +13,7 @@
 
 #include "framework/UIAudioPack.h"
 #include "framework/UISoundEffect.h"
+#include "platform/core/Event.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -94,6 +95,10 @@ public:
     static platform::Routine ShowInterstitialAd(Callback rewardCallback);
     // Preloads an interstitial unless one is showing.
     static void RequestInterstitialAd();
+    // How to hear the believer spawner's count-down to zero, which lives in the home layer above: the home
+    // area hands it over, and every facade made afterwards asks for an interstitial whenever a wave is due.
+    using WaveSubscriber = std::function<platform::Connection(std::function<void()>)>;
+    static void SetWaveSource(WaveSubscriber subscribe);
     static bool IsInterstitialAdLoaded();
     // The advert service; InvalidOperationError before a facade made one.
     static IAdBase& AdCenter();
@@ -179,4 +184,5 @@ private:
     platform::Ref<Zentrok::FadeUI> fade;
     platform::Ref<Zentrok::InteractMask> mask;
     platform::RoutineHandle saveRoutine;
+    platform::ScopedConnection waveDue;
 };

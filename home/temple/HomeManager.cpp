@@ -9,8 +9,10 @@
 #include "home/buildmode/BuildModeUI.h"
 #include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/BelieverManager.h"
+#include "home/temple/CoinBubbleManager.h"
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/PimoBehaviour.h"
+#include "home/temple/PimoSkillEffectController.h"
 #include "home/ui/HomeUIManager.h"
 
 using namespace platform;
@@ -43,8 +45,14 @@ void HomeManager::SetUpManagers() {
     if (believerManager) {
         believerManager->SetUp(*this);
     }
+    if (coinBubbleManager) {
+        coinBubbleManager->SetUp(*this);
+    }
     if (hittingSchedule) {
         hittingSchedule->SetUp(*this);
+    }
+    if (pimoSkill) {
+        pimoSkill->SetUp(*this);
     }
 }
 

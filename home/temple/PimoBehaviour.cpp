@@ -7,6 +7,8 @@
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/HomeManager.h"
+#include "home/temple/PimoCountDownBubble.h"
+#include "home/temple/PimoTalk.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -28,6 +30,7 @@ constexpr float UnplacedDistance = 0.00001f;
 
 void PimoBehaviour::Awake() {
     AnimationEvents::Register(*this, AfterImageEvent, [this] { CopySpriteToColorSpriteAndFade(); });
+    AnimationEvents::Register(*this, StartIdleEvent, [this] { StartIdle(); });
     StateDump::AddSection(DumpSection, [self = Ref<PimoBehaviour>(this)] {
         if (!self) {
             return StateDump::Json();
@@ -89,6 +92,7 @@ void PimoBehaviour::LoadPosAndDir() {
         record = ::PimoPosAndDir(transform().position(), Dir::left);
     }
     transform().SetPosition(record.pos);
+    PlaceBubbles(record.pos);
     SetStandDir(record.dir);
 }
 
@@ -112,6 +116,7 @@ void PimoBehaviour::SetStandDir(Dir dir) {
 }
 
 void PimoBehaviour::SetStandPos(Vector3 pos) {
+    PlaceBubbles(pos);
     if (NewPlayerData::HasInstance()) {
         NewPlayerData::Instance().saved.PimoPosAndDir.pos = pos;
     }
@@ -128,10 +133,27 @@ void PimoBehaviour::SavePosAndDir() {
     }
 }
 
+void PimoBehaviour::PlaceBubbles(Vector3 pos) {
+    if (talk) {
+        talk->SetPos(pos);
+    }
+    if (countDownBubble) {
+        countDownBubble->SetPos(pos);
+    }
+}
+
 void PimoBehaviour::OnAutoSpawnSwitch(bool isAutoSpawn) {
     isDancing = isAutoSpawn;
     if (ani) {
         ani->SetBool(IsDanceParameter, isAutoSpawn);
+    }
+    if (isAutoSpawn) {
+        if (countDownBubble) {
+            countDownBubble->Show();
+        }
+        ExitIdle();
+    } else if (countDownBubble) {
+        countDownBubble->Close();
     }
     if (!isHitting) {
         PlayStandClip();
@@ -167,7 +189,39 @@ void PimoBehaviour::Update() {
     StartRoutine(Hitting());
 }
 
+void PimoBehaviour::StartIdle() {
+    if (talkRoutine.IsRunning() || !talk) {
+        return;
+    }
+    talkRoutine = StartRoutine(Talking());
+}
+
+void PimoBehaviour::ExitIdle() {
+    if (!talkRoutine.IsRunning()) {
+        return;
+    }
+    StopRoutine(talkRoutine);
+    talkRoutine = {};
+    if (talk) {
+        talk->CloseTalk();
+    }
+}
+
+Routine PimoBehaviour::Talking() {
+    co_await Seconds(FirstTalkDelay);
+    talk->Talk();
+    co_await Seconds(TalkSeconds);
+    talk->CloseTalk();
+    while (true) {
+        co_await Seconds(TalkGap);
+        talk->Talk();
+        co_await Seconds(TalkSeconds);
+        talk->CloseTalk();
+    }
+}
+
 Routine PimoBehaviour::Hitting() {
+    ExitIdle();
     standPos = transform().position();
     PlayClip("Disappear" + standDir);
     for (const auto& stand : {standSpriteLeft, standSpriteRight}) {

@@ -33,6 +33,8 @@ class SimpleAudioPlayer;
 }
 class Believer;
 class HomeManager;
+class PimoCountDownBubble;
+class PimoTalk;
 
 class PimoBehaviour final : public platform::Component {
 public:
@@ -54,6 +56,11 @@ public:
     static constexpr const char* StandDirParameter = "StandDir";
     static constexpr const char* IsDanceParameter = "IsDance";
     static constexpr const char* AfterImageEvent = "CopySpriteToColorSpriteAndFade";
+    static constexpr const char* StartIdleEvent = "StartIdle";
+    // The talk routine: the first line 5 s after the idle clip starts, then one every 18.5 s, each 3.5 s.
+    static constexpr double FirstTalkDelay = 5;
+    static constexpr double TalkSeconds = 3.5;
+    static constexpr double TalkGap = 15;
     static constexpr const char* DumpSection = "bunny";
 
     platform::Ref<HomeManager> homeManager;
@@ -72,6 +79,9 @@ public:
     platform::Ref<platform::SpriteRenderer> standSpriteRight;
     platform::Ref<platform::SpriteRenderer> sprite;
     platform::Ref<platform::SpriteRenderer> colorSprite;
+    platform::Ref<PimoTalk> talk;
+    platform::Ref<PimoCountDownBubble> countDownBubble;
+    platform::RoutineHandle talkRoutine;
     bool isHitting = false;
     bool isDancing = false;
     std::string standDir = left;
@@ -87,6 +97,10 @@ public:
     // One hit on hitTarget: effects outside build mode, the strike always.
     void OnHitTarget();
     void OnAutoSpawnSwitch(bool isAutoSpawn);
+    // A clip event of the idle clips: starts the talk routine unless it runs.
+    void StartIdle();
+    // Stops the talk routine and closes the bubble.
+    void ExitIdle();
     // A clip event: the after-image fades out over 0.13 s.
     void CopySpriteToColorSpriteAndFade();
     void SavePosAndDir();
@@ -100,6 +114,8 @@ public:
 
 private:
     platform::Routine Hitting();
+    platform::Routine Talking();
+    void PlaceBubbles(platform::Vector3 pos);
     // The next live believer of the queue becomes the target; false when the queue has none.
     bool Teleport();
     void SetUpCloth();

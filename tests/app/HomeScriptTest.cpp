@@ -10,11 +10,12 @@ using Json = platform::StateDump::Json;
 
 // The runner started as a player would: `brakmoor --scene Home` on an empty data folder, with a script
 // from tests/scripts; the dump it leaves.
-// With `data` the run uses that data folder, so a later run finds what this one saved.
-Json RunHomeScript(const std::string& name, const std::string& data = {}) {
+// With `data` the run uses that data folder, so a later run finds what this one saved; `extra` options come last.
+Json RunHomeScript(const std::string& name, const std::string& data = {}, const std::vector<std::string>& extra = {}) {
     testing_support::TempDir dir;
-    const auto run =
-        app_tests::RunHome(dir.Path(), {"--script", std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name}, data);
+    std::vector<std::string> options = {"--script", std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name};
+    options.insert(options.end(), extra.begin(), extra.end());
+    const auto run = app_tests::RunHome(dir.Path(), options, data);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.dump;
 }
@@ -56,9 +57,31 @@ TEST(HomeScriptTest, AHalfHourOnTheTempleGroundKeepsEverythingEarned) {
     const Json dump = RunHomeScript("home-session.txt");
     EXPECT_GE(dump["time"].get<double>(), 1800);
     EXPECT_EQ(dump["scene"], "Home");
-    EXPECT_EQ(dump["record"]["money"], 220);
+    // 200, three believers' 15, two bubbles' 20, a grass and a tower bought for 60.
+    EXPECT_EQ(dump["record"]["money"], 175);
     EXPECT_EQ(dump["home"]["onScene"].size(), 16u);
     EXPECT_EQ(dump["record"]["CatEditableObjData"]["localScale"]["x"], 1);
+    EXPECT_EQ(dump["record"]["watchInterstitialAdTimes"], 1);
+    // The thirteen buildings of the starting scenery and the tower; the grass went back into the bar.
+    ASSERT_EQ(dump["buildMode"]["placed"].size(), 14u);
+    EXPECT_EQ(dump["buildMode"]["placed"][13]["id"], 302);
+    EXPECT_LT(dump["record"]["PimoPosAndDir"]["pos"]["x"].get<double>(), 0);
+}
+
+// The bell rung twice: once through an interstitial, once through the promotion overlay closed by the back
+// key during its fade-in; each time exactly 30 s come off and one reward is counted.
+TEST(HomeScriptTest, TheBellTakesThirtySecondsOffOncePerCycle) {
+    const Json dump = RunHomeScript("home-bell-and-talk.txt", {}, {"--clock", "2026-01-01T12:15:00Z"});
+    EXPECT_EQ(dump["record"]["watchInterstitialAdTimes"], 1);
+    EXPECT_EQ(dump["countdown"]["bellOpen"], false);
+}
+
+// Bubbles burst by path pay their money; an hour away fills the sky only to its maximum.
+TEST(HomeScriptTest, AnHourAwayFillsTheSkyToItsMaximum) {
+    const Json dump = RunHomeScript("home-bubbles-away.txt");
+    EXPECT_EQ(dump["bubbles"]["count"], 6);
+    EXPECT_EQ(dump["bubbles"]["bubbles"].size(), 6u);
+    EXPECT_EQ(dump["record"]["money"], 230);
 }
 
 } // namespace

@@ -61,6 +61,9 @@ std::shared_ptr<AnimatorController> MakeBunnyController() {
             if (std::string(clip.name) == "Appear") {
                 state.SetNext("Idle" + std::string(suffix));
             }
+            if (std::string(clip.name) == "Idle") {
+                state.AddEvent(0, PimoBehaviour::StartIdleEvent);
+            }
         }
     }
     layer.defaultState = std::string("Idle") + PimoBehaviour::left;

@@ -34,6 +34,10 @@ void BuildHome() {
     BuildPanels(root.transform());
     BuildBuildMode(root.transform());
     BuildBuildingShop(root.transform());
+    BuildCoinBubbles(root.transform());
+    BuildBunnyCompanions(root.transform());
+    BuildCountDown(root.transform());
+    BuildPromotionAndDevTools(root.transform());
 }
 
 } // namespace content

@@ -34,5 +34,13 @@ void BuildPanels(platform::Transform& root);
 void BuildBuildMode(platform::Transform& root);
 // The building shop panel.
 void BuildBuildingShop(platform::Transform& root);
+// The coin bubbles' manager and its two sky boxes.
+void BuildCoinBubbles(platform::Transform& root);
+// The bunny's talk and seconds bubbles on their world canvas, and the bunny's call effects.
+void BuildBunnyCompanions(platform::Transform& root);
+// The wave countdown and its bell, in the HUD.
+void BuildCountDown(platform::Transform& root);
+// The makers' promotion overlay over everything, and the developers' tools.
+void BuildPromotionAndDevTools(platform::Transform& root);
 
 } // namespace content

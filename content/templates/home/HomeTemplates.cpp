@@ -1,7 +1,10 @@
 #include "content/templates/home/HomeTemplates.h"
 
 #include "core/data/NewPlayerDataHooks.h"
+#include "core/shell/GameUtility.h"
 #include "home/temple/BelieverManager.h"
+#include "home/temple/BelieverSpawner.h"
+#include "home/temple/CoinBubbleManager.h"
 
 namespace content {
 
@@ -10,7 +13,11 @@ void RegisterHomeTemplates() {
     RegisterBelieverTemplates();
     RegisterCoinTemplates();
     RegisterBuildModeTemplates();
+    RegisterBubbleTemplates();
     NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
+    NewPlayerDataHooks::FirstInGameMaxBubble = &CoinBubbleManager::FirstInGameMaxBubble;
+    GameUtility::SetWaveSource(
+        [](std::function<void()> call) { return BelieverSpawner::OnCountDownToZero.Subscribe(std::move(call)); });
 }
 
 } // namespace content

@@ -14,6 +14,7 @@ inline constexpr const char* CoinLightTemplate = "Prefab/UI/CoinLight";
 inline constexpr const char* BuildingTemplate = "Prefab/Building";
 inline constexpr const char* EffectIconTemplate = "Prefab/UI/BuildModeEffectIcon";
 inline constexpr const char* PurchaseEffectTemplate = "Prefab/UI/PurchaseEffect";
+inline constexpr const char* CoinBubbleTemplate = "Prefab/Coin/CoinBubble";
 
 // Every template of the home area, and the believer manager's part of a new game.
 void RegisterHomeTemplates();
@@ -25,5 +26,7 @@ void RegisterHomeEffectTemplates();
 void RegisterCoinTemplates();
 // A placed building, an effect icon and the shop's purchase effect.
 void RegisterBuildModeTemplates();
+// The coin bubble of the sky.
+void RegisterBubbleTemplates();
 
 } // namespace content

@@ -51,6 +51,13 @@ void HomeWorld::LoadHome() {
     SceneManager::LoadSceneNow("Home");
 }
 
+void HomeWorld::EnterNewHome() {
+    BootContent();
+    MakePlayer();
+    LoadHome();
+    host().RunFor(1);
+}
+
 void HomeWorld::LeaveHome() {
     SceneManager::LoadSceneNow("Blank");
 }

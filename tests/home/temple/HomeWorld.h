@@ -27,6 +27,8 @@ protected:
     // Loads the Home scene (its set-up runs inside) without stepping a frame.
     void LoadHome();
     void LeaveHome();
+    // Boots the content, makes a new player and enters the Home scene, its curtain cleared (one second run).
+    void EnterNewHome();
 
     // The game's tables with the believer table replaced.
     static std::string TablesWithBelievers(const std::string& believersJson);
