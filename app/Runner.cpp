@@ -5,6 +5,7 @@
 #include "app/RunLimits.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/StoryCommands.h"
 #include "app/TextCommands.h"
 #include "app/UiCommands.h"
 #include "content/Content.h"
@@ -192,6 +193,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     ScriptRunner::RegisterBuiltIns();
     UiCommands::Register();
     GameCommands::Register();
+    StoryCommands::Register();
     TextCommands::Register();
     std::unique_ptr<Script> script;
     std::unique_ptr<platform::FolderLock> lock;

@@ -2,6 +2,7 @@
 
 #include "framework/Engine.h"
 #include "framework/InteractMask.h"
+#include "framework/storymachine/StoryCommand.h"
 #include "platform/core/Log.h"
 #include "platform/host/StateDump.h"
 #include "platform/tween/Tweens.h"
@@ -25,7 +26,16 @@ void FadeUI::Awake() {
                           [self = Ref<FadeUI>(this)] { return self ? self->DumpState() : StateDump::Json(); });
 }
 
+void FadeUI::Start() {
+    // Without the registry the curtain still fades scenes; only stories lose "black".
+    if (!storyEvent.Join()) {
+        Log::Warning("FadeUI: no story event registry (IStoryEventPlayer) is registered; the story event \"black\" "
+                     "cannot be called");
+    }
+}
+
 void FadeUI::OnDestroy() {
+    storyEvent.Leave();
     const bool registered = Engine::GetService<FadeUI>() == this;
     Engine::RemoveService(this);
     if (registered) {
@@ -88,7 +98,15 @@ void FadeUI::PlayBlackEvent(const std::string& argument, const std::string& comm
         Fade(false, std::move(callback));
     } else {
         Log::Error("Event black 的參數錯誤 : " + commandText);
+        if (callback) {
+            callback();
+        }
     }
+}
+
+void FadeUI::Execute(const StoryMachine::StoryCommand& command, Callback callback) {
+    PlayBlackEvent(command.Args().empty() ? std::string() : command.Args().front(), command.ToString(),
+                   std::move(callback));
 }
 
 bool FadeUI::IsBlocking() const {

@@ -2,7 +2,8 @@
 // FadeUI: the full-screen curtain. Its black images fade together (or staggered) over 0.5 s, linear, to
 // black or clear. Input is blocked from the start of a fade to black until the end of the next fade to
 // clear. Registered as a service from its creation to its destruction; it must sit on an object that
-// survives scene loads. It is also the story event "black".
+// survives scene loads. It is also the story event "black": on its first frame it joins the story event
+// registry, which must be registered by then.
 //
 // Overlapping fades: a fade requested while another runs starts at once and takes the images over, so
 // the most recent fade decides the final alpha and the blocking; an older fade still runs its callback
@@ -10,6 +11,8 @@
 // ends after a newer black fade began leaves input blocked under the black curtain.
 
 #include "framework/IService.h"
+#include "framework/storymachine/IStoryEventHandler.h"
+#include "framework/storymachine/StoryEventHandlerLink.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -28,13 +31,11 @@ class Image;
 
 namespace Zentrok {
 
-class FadeUI final : public platform::Component, public IService {
+class FadeUI final : public platform::Component, public IService, public StoryMachine::IStoryEventHandler {
 public:
     static constexpr const char* ClassName = "FadeUI";
     static constexpr const char* BlackEventId = "black";
     static constexpr double FadeDuration = 0.5;
-
-    using Callback = std::function<void()>;
 
     // Set on the template.
     platform::Ref<platform::CanvasGroup> canvasGroup;
@@ -44,10 +45,14 @@ public:
 
     ServiceKey ServiceId() const override { return ServiceKey::Of<FadeUI>(); }
     // The story event name this curtain answers to.
-    const char* EventId() const { return BlackEventId; }
+    std::string EventId() const override { return BlackEventId; }
+    // The story event: PlayBlackEvent with the command's first argument.
+    void Execute(const StoryMachine::StoryCommand& command, Callback callback) override;
 
     // Group alpha 1, then registration.
     void Awake() override;
+    // Joins the story event registry.
+    void Start() override;
     void OnDestroy() override;
 
     // To black (true) or clear, the images `delay` seconds apart (the last image first); `callback`, when
@@ -58,7 +63,8 @@ public:
     void FadeGradual(bool isBlack, Callback callback = {});
 
     // The story event "black": "t" fades to black, "f" clears, each with `callback` (empty when the story
-    // does not wait); anything else logs "Event black 的參數錯誤 : " + the command's text and does nothing.
+    // does not wait); anything else logs "Event black 的參數錯誤 : " + the command's text, fades nothing and
+    // still calls back, so a story never stalls on a wrong argument.
     void PlayBlackEvent(const std::string& argument, const std::string& commandText, Callback callback);
 
     // Whether the curtain swallows input now.
@@ -70,7 +76,10 @@ public:
     // The state dump's "fade" section: alpha, blocking, fading, and whether the input mask is set.
     nlohmann::ordered_json DumpState() const;
 
+    bool IsStoryEventRegistered() const { return storyEvent.Joined(); }
+
 private:
+    StoryMachine::StoryEventHandlerLink storyEvent{*this};
     std::uint64_t latestFade = 0;
     platform::Sequence latest;
 };

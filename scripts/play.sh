@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and plays it headless. Arguments go to the runner.
 # Without --script it plays a new player's start (scripts/new-player.txt); without --data it plays in a
-# fresh data folder that is removed afterwards, so the start is always a new player's.
+# fresh data folder that is removed afterwards, so the start is always a new player's; without --dump the
+# state dump at the end goes to build/play-state.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -24,4 +25,14 @@ if ! has --data; then
     trap 'rm -rf "$data"' EXIT
     args+=(--data "$data")
 fi
-./build/app/brakmoor "${args[@]}"
+dump=""
+if ! has --dump; then
+    dump=build/play-state.json
+    args+=(--dump "$dump")
+fi
+status=0
+./build/app/brakmoor "${args[@]}" || status=$?
+if [[ -n $dump && -f $dump ]]; then
+    echo "state dump: $dump" >&2
+fi
+exit "$status"

@@ -84,10 +84,10 @@ TEST_F(GameCommandsTest, TheStoryServiceOutlivesASceneSwitchWithTheRoleNames) {
     std::string err;
     ASSERT_EQ(Run("frames 1\n"
                   "expect /story/state == idle\n"
-                  "expect /story/roles == 9\n"
+                  "expect /story/roles == 11\n"
                   "switch-scene Home\n"
                   "wait 1\n"
-                  "expect /story/roles == 9\n",
+                  "expect /story/roles == 11\n",
                   err),
               0)
         << err;

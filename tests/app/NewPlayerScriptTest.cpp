@@ -4,6 +4,7 @@
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -20,10 +21,11 @@ class NewPlayerScriptTest : public testing::Test {
 protected:
     std::string Path(const std::string& name) const { return dir_.Path() + "/" + name; }
 
-    RunResult RunScript(const std::string& scriptFile) {
-        const std::vector<std::string> args = {
+    RunResult RunScript(const std::string& scriptFile, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args = {
             "brakmoor",    "--data", Path("data"), "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
             "--log-level", "none",   "--script",   scriptFile};
+        args.insert(args.end(), more.begin(), more.end());
         std::vector<const char*> argv;
         for (const auto& a : args) {
             argv.push_back(a.c_str());
@@ -43,10 +45,21 @@ private:
     testing_support::TempDir dir_;
 };
 
-TEST_F(NewPlayerScriptTest, TheShippedScriptPlaysANewPlayerIntoTheFirstStory) {
-    const RunResult run = RunScript(std::string(BRAKMOOR_SOURCE_DIR) + "/scripts/new-player.txt");
+TEST_F(NewPlayerScriptTest, TheShippedScriptPlaysANewPlayerThroughTheFirstStoryToHomeAndItsFirstCoins) {
+    const RunResult run =
+        RunScript(std::string(BRAKMOOR_SOURCE_DIR) + "/scripts/new-player.txt", {"--dump", Path("state.json")});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "scene Story, level 0, money 200, player \"Ann\"\n");
+    EXPECT_EQ(run.out, "scene Home, level 1, money 215, player \"Ann\"\n");
+    std::ifstream in(Path("state.json"));
+    const auto dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump.at("scene"), "Home");
+    EXPECT_EQ(dump.at("record").at("level"), 1);
+    EXPECT_EQ(dump.at("record").at("money"), 215);
+    EXPECT_EQ(dump.at("record").at("sex"), 1);
+    // "1-1" was played to its end: the machine is idle and no story scene is left.
+    EXPECT_EQ(dump.at("story").at("state"), "idle");
+    EXPECT_EQ(dump.at("story").at("currentStory"), "1-1");
+    EXPECT_FALSE(dump.contains("storyScene"));
 }
 
 TEST_F(NewPlayerScriptTest, StatusSaysWhenNoPlayerExistsYet) {

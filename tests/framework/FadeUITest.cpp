@@ -151,10 +151,11 @@ TEST_F(FadeUITest, StoryEventBlack) {
     curtain->PlayBlackEvent("x", text, [&] { ++calls; });
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "Event black 的參數錯誤 : " + text));
     EXPECT_FALSE(curtain->IsFading());
+    EXPECT_EQ(calls, 2) << "a wrong argument still lets the story go on";
     host().Steps(Fade + 5);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     EXPECT_FLOAT_EQ(curtain->Alpha(), 0);
-    EXPECT_STREQ(curtain->EventId(), "black");
+    EXPECT_EQ(curtain->EventId(), "black");
 }
 
 TEST_F(FadeUITest, DestroyingTheCurtainDropsItsFadeSilently) {
