@@ -244,15 +244,21 @@ void BM_HomeAtItsFullest(benchmark::State& state) {
     int hittingFrames = 0;
     double believers = 0;
     double tweens = 0;
+    std::vector<double> steps;
     for (auto _ : state) {
         keepBusy();
         const auto start = std::chrono::steady_clock::now();
         host.Step();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        steps.push_back(took);
         hittingFrames += bunny.isHitting ? 1 : 0;
         believers += manager.BelieverCount();
         tweens += TweenManager::ActiveCount();
     }
+    // The median frame, without the record's save every 15 game seconds that the mean carries.
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
+    state.counters["frame_median_us"] = steps[steps.size() / 2] * 1e6;
     const double frames = static_cast<double>(state.iterations());
     state.counters["believers"] = believers / frames;
     state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
