@@ -188,6 +188,13 @@ void Swipe(const std::vector<std::string>& args, ScriptContext& context) {
     Deliver(context, [&] { Pointer::Swipe(from, to); });
 }
 
+void DragAt(const std::vector<std::string>& args, ScriptContext& context) {
+    NeedFree(context);
+    const Vector2 at{Coordinate(args[0]), Coordinate(args[1])};
+    const Vector2 delta{Coordinate(args[2]), Coordinate(args[3])};
+    Deliver(context, [&] { Pointer::Drag(at, delta); });
+}
+
 void TapAt(const std::vector<std::string>& args, ScriptContext& context) {
     NeedFree(context);
     const Vector2 at{Coordinate(args[0]), Coordinate(args[1])};
@@ -233,6 +240,10 @@ void UiCommands::Register() {
     ScriptCommands::Register("drag", {{path, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}}, Drag, onePath});
     ScriptCommands::Register("swipe", {{path, path}, Swipe, [](const auto& args) { CheckPaths(args, 2); }});
     ScriptCommands::Register("tap-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, TapAt, {}});
+    ScriptCommands::Register(
+        "drag-at", {{{"X", ArgKind::Number}, {"Y", ArgKind::Number}, {"DX", ArgKind::Number}, {"DY", ArgKind::Number}},
+                    DragAt,
+                    {}});
     ScriptCommands::Register("back", {{}, Back, {}});
     ScriptCommands::Register("screenshot", {{{"FILE.png", ArgKind::Word}}, Screenshot, CheckPng});
 }

@@ -1,5 +1,5 @@
-// The temple ground's frame cost: 16 believers wandering, and 60 during the bunny's call; and how much
-// game time the runner plays per second of wall time in the Home scene.
+// The temple ground's frame cost: 16 believers wandering, 60 during the bunny's call, and the ground at its
+// fullest; and how much game time the runner plays per second of wall time in the Home scene.
 #include "app/Runner.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
@@ -14,16 +14,22 @@
 #include "home/temple/PimoBehaviour.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Graphic.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +85,40 @@ BelieverManager& Manager() {
     return *Zentrok::Engine::GetService<HomeManager>()->BelieverManager();
 }
 
+// Six groups of five coins on a stretched flight, so the same 30 stay on their way through a measurement;
+// the coins of believers struck meanwhile fly as usual.
+void ThirtyCoinsInFlight(Host& host) {
+    Coin::duration = 1e6f;
+    std::vector<Ref<CoinGroup>> groups;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* group = Instantiate(Resources::Load<Prefab>("Prefab/Coin/CoinGroup"));
+        group->transform().SetPosition({-3.0f + static_cast<float>(i), -4, 0});
+        group->GetComponent<CoinGroup>()->SetUp(20);
+        groups.emplace_back(group->GetComponent<CoinGroup>());
+    }
+    // Landed coins take the swipe; the ones still jumping would ignore it.
+    host.RunFor(0.6);
+    for (const Ref<CoinGroup>& group : groups) {
+        group->AllFlyToUI();
+    }
+    Coin::duration = 0.3f;
+}
+
+// Keeps the bunny hitting: a shown believer is pressed whenever the queue is empty.
+void PressWhenTheQueueRunsDry(HomeManager& hub) {
+    if (hub.HittingSchedule()->HasBeliever()) {
+        return;
+    }
+    for (const auto& child : hub.CharactersTrans()->Children()) {
+        auto* believer = child->GetComponent<Believer>();
+        if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
+            believer->state != nullptr) {
+            believer->OnTouchBeliever();
+            return;
+        }
+    }
+}
+
 void BM_HomeFrameStep16Believers(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
     Folder folder;
@@ -128,35 +168,12 @@ void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
     Folder folder;
     Host host(Options(folder));
     EnterNewGame(host);
-    Coin::duration = 1e6f;
-    std::vector<Ref<CoinGroup>> groups;
-    for (int i = 0; i < 6; ++i) {
-        GameObject* group = Instantiate(Resources::Load<Prefab>("Prefab/Coin/CoinGroup"));
-        group->transform().SetPosition({-3.0f + static_cast<float>(i), -4, 0});
-        group->GetComponent<CoinGroup>()->SetUp(20);
-        groups.emplace_back(group->GetComponent<CoinGroup>());
-    }
-    host.RunFor(0.6);
-    for (const Ref<CoinGroup>& group : groups) {
-        group->AllFlyToUI();
-    }
-    // The 30 keep their long flight; the coins of the believers struck meanwhile fly as usual.
-    Coin::duration = 0.3f;
+    ThirtyCoinsInFlight(host);
     HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
     PimoBehaviour& bunny = *hub.pimoBehaviour;
     auto keepBusy = [&] {
         Manager().SpawnImmdiate();
-        if (hub.HittingSchedule()->HasBeliever()) {
-            return;
-        }
-        for (const auto& child : hub.CharactersTrans()->Children()) {
-            auto* believer = child->GetComponent<Believer>();
-            if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
-                believer->state != nullptr) {
-                believer->OnTouchBeliever();
-                return;
-            }
-        }
+        PressWhenTheQueueRunsDry(hub);
     };
     int hittingFrames = 0;
     std::vector<double> steps;
@@ -184,6 +201,77 @@ BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The temple ground at its fullest: 24 believers walking (a building bonus of 8), the bunny always hitting,
+// 30 coins on a stretched flight, the sky's six coin bubbles up and about 100 tweens running (the coins', the god's
+// float, and looping fades on the HUD's graphics standing in for its panels' animations). Only the frame step is timed.
+void BM_HomeAtItsFullest(benchmark::State& state) {
+    constexpr int FullGround = 24;
+    constexpr int Tweens = 100;
+    Log::SetEchoLevel(LogLevel::None);
+    Folder folder;
+    Host host(Options(folder));
+    EnterNewGame(host);
+    HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
+    BelieverManager& manager = Manager();
+    manager.spawner->SetExtraBelieverCount(FullGround - manager.spawner->MaxBelieverCount());
+    // A wave at once, not the countdown's restart that follows a wave.
+    auto refill = [&] {
+        if (manager.BelieverCount() < FullGround) {
+            manager.spawner->recoverFlag = false;
+            manager.SpawnImmdiate();
+        }
+    };
+    refill();
+    if (!host.RunUntil([&] { return manager.BelieverCount() >= FullGround; }, 10)) {
+        state.SkipWithError("the ground did not fill to 24");
+        return;
+    }
+    ThirtyCoinsInFlight(host);
+    // Looping fades on the HUD's graphics, as its panels and marks run them.
+    std::vector<Graphic*> graphics = hub.uiTrans->gameObject().GetComponentsInChildren<Graphic>();
+    for (std::size_t i = 0; TweenManager::ActiveCount() < Tweens && !graphics.empty(); ++i) {
+        Graphic* graphic = graphics[i % graphics.size()];
+        Tweens::ToAlpha([graphic] { return graphic->color; }, [graphic](Color c) { graphic->color = c; }, 0.5f,
+                        1 + 0.01 * static_cast<double>(i))
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetLink(&graphic->gameObject());
+    }
+    PimoBehaviour& bunny = *hub.pimoBehaviour;
+    auto keepBusy = [&] {
+        refill();
+        PressWhenTheQueueRunsDry(hub);
+    };
+    int hittingFrames = 0;
+    double believers = 0;
+    double tweens = 0;
+    std::vector<double> steps;
+    for (auto _ : state) {
+        keepBusy();
+        const auto start = std::chrono::steady_clock::now();
+        host.Step();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        steps.push_back(took);
+        hittingFrames += bunny.isHitting ? 1 : 0;
+        believers += manager.BelieverCount();
+        tweens += TweenManager::ActiveCount();
+    }
+    // The median frame, without the record's save every 15 game seconds that the mean carries.
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
+    state.counters["frame_median_us"] = steps[steps.size() / 2] * 1e6;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["believers"] = believers / frames;
+    state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
+    state.counters["tweens"] = tweens / frames;
+    state.counters["hitting"] = hittingFrames / frames;
+    state.counters["bubbles"] = StateDump::Capture()["bubbles"]["count"].get<int>();
+}
+BENCHMARK(BM_HomeAtItsFullest)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // `brakmoor --scene Home --seconds 3600` on an empty data folder; the rate counter is game seconds per
 // wall second.
 void BM_RunnerHomeHour(benchmark::State& state) {
@@ -205,5 +293,34 @@ void BM_RunnerHomeHour(benchmark::State& state) {
         benchmark::Counter(GameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RunnerHomeHour)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The home session a new player plays (tests/scripts/home-session.txt: half an hour of game time with presses,
+// swipes, drags, the dressing room and back) through the runner, boot and saves included; the rate counter is
+// game seconds per wall second.
+void BM_RunnerHomeSession(benchmark::State& state) {
+    const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/home-session.txt";
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        Folder folder;
+        const std::string data = folder.Path();
+        const std::string assets = Assets();
+        const std::string dump = data + "/dump.json";
+        const char* argv[] = {"brakmoor", "--data",      data.c_str(), "--assets",     assets.c_str(),
+                              "--scene",  "Home",        "--script",   script.c_str(), "--seconds",
+                              "0",        "--log-level", "none",       "--dump",       dump.c_str()};
+        std::ostringstream out;
+        std::ostringstream err;
+        if (runner::RunBrakmoor(static_cast<int>(std::size(argv)), argv, out, err, content::RegisterAll) != 0) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+        state.PauseTiming();
+        std::ifstream in(dump);
+        gameSeconds += nlohmann::json::parse(in)["time"].get<double>();
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunnerHomeSession)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "home/buildmode/BuildModeUICell.h"
 #include "home/buildmode/Building.h"
 #include "home/buildmode/EditableCharacter_Pimo.h"
+#include "home/temple/GodController.h"
 #include "home/temple/HomeManager.h"
+#include "home/temple/TempleManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/core/Statics.h"
 #include "platform/host/StateDump.h"
@@ -409,6 +411,12 @@ void BuildModeManager::ChangeTemple() {
         return;
     }
     NewPlayerData::SetNowTempleOffset((NewPlayerData::NowTempleOffset() + 1) % TempleLooks);
+    if (templeManager) {
+        templeManager->SetTempleSprite();
+    }
+    if (godController) {
+        godController->SetChairSprite();
+    }
     NewPlayerData::SaveData();
 }
 

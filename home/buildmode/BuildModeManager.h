@@ -32,6 +32,8 @@ class Building;
 class BuildModeUI;
 class EditableObject;
 class EditableCharacter_Pimo;
+class GodController;
+class TempleManager;
 
 class BuildModeManager final : public platform::Component {
     // Raised here only; others listen through OnOpen.
@@ -69,6 +71,8 @@ public:
     platform::Ref<Zentrok::RandomPosInBox> buildArea;
     platform::Ref<EditableCharacter_Pimo> fakePimo;
     platform::Ref<Zentrok::SimpleAudioPlayer> simpleAudioPlayer;
+    platform::Ref<TempleManager> templeManager;
+    platform::Ref<GodController> godController;
     // The object being edited, or the last one edited.
     platform::Ref<EditableObject> NowSelectBuilding;
 

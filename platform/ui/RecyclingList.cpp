@@ -245,7 +245,12 @@ void RecyclingList::OnDisable() {
 }
 
 void RecyclingList::LateUpdate() {
-    Follow();
+    // A running scroll rect says when its content or view changed (onValueChanged); looking every frame
+    // as well would walk every cell's rect for nothing.
+    const ScrollRect* scroll = Scroll();
+    if (scroll == nullptr || !scroll->isActiveAndEnabled()) {
+        Follow();
+    }
 }
 
 } // namespace platform

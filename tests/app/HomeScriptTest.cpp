@@ -1,13 +1,8 @@
-#include "app/Runner.h"
-
-#include "content/Content.h"
 #include "platform/host/StateDump.h"
+#include "tests/app/HomeRun.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -15,36 +10,14 @@ using Json = platform::StateDump::Json;
 
 // The runner started as a player would: `brakmoor --scene Home` on an empty data folder, with a script
 // from tests/scripts; the dump it leaves.
-// With `data` the run uses that data folder, so a later run finds what this one saved; `extra` options go last.
+// With `data` the run uses that data folder, so a later run finds what this one saved; `extra` options come last.
 Json RunHomeScript(const std::string& name, const std::string& data = {}, const std::vector<std::string>& extra = {}) {
     testing_support::TempDir dir;
-    const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name;
-    std::vector<std::string> args = {"brakmoor",
-                                     "--data",
-                                     data.empty() ? dir.Path() + "/data" : data,
-                                     "--assets",
-                                     std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-                                     "--log-level",
-                                     "none",
-                                     "--scene",
-                                     "Home",
-                                     "--script",
-                                     script,
-                                     "--seconds",
-                                     "0",
-                                     "--dump",
-                                     dir.Path() + "/dump.json"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<const char*> argv;
-    for (const auto& a : args) {
-        argv.push_back(a.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll), 0)
-        << err.str();
-    std::ifstream in(dir.Path() + "/dump.json");
-    return Json::parse(in);
+    std::vector<std::string> options = {"--script", std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/" + name};
+    options.insert(options.end(), extra.begin(), extra.end());
+    const auto run = app_tests::RunHome(dir.Path(), options, data);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.dump;
 }
 
 TEST(HomeScriptTest, ANewPlayerFindsSixteenBelieversOnTheGround) {
@@ -76,6 +49,23 @@ TEST(HomeScriptTest, ABoughtBuildingStaysWhereItWasPlaced) {
         EXPECT_EQ(restored[i]["position"], placed[i]["position"]) << i;
         EXPECT_EQ(restored[i]["mirrored"], placed[i]["mirrored"]) << i;
     }
+}
+
+// A new player's half hour: every step of the script checks the record, the dump and the log; the end of it
+// is the player's temple as they would find it again.
+TEST(HomeScriptTest, AHalfHourOnTheTempleGroundKeepsEverythingEarned) {
+    const Json dump = RunHomeScript("home-session.txt");
+    EXPECT_GE(dump["time"].get<double>(), 1800);
+    EXPECT_EQ(dump["scene"], "Home");
+    // 200, three believers' 15, two bubbles' 20, a grass and a tower bought for 60.
+    EXPECT_EQ(dump["record"]["money"], 175);
+    EXPECT_EQ(dump["home"]["onScene"].size(), 16u);
+    EXPECT_EQ(dump["record"]["CatEditableObjData"]["localScale"]["x"], 1);
+    EXPECT_EQ(dump["record"]["watchInterstitialAdTimes"], 1);
+    // The thirteen buildings of the starting scenery and the tower; the grass went back into the bar.
+    ASSERT_EQ(dump["buildMode"]["placed"].size(), 14u);
+    EXPECT_EQ(dump["buildMode"]["placed"][13]["id"], 302);
+    EXPECT_LT(dump["record"]["PimoPosAndDir"]["pos"]["x"].get<double>(), 0);
 }
 
 // The bell rung twice: once through an interstitial, once through the promotion overlay closed by the back

@@ -49,12 +49,12 @@ TEST_F(NewPlayerScriptTest, TheShippedScriptPlaysANewPlayerThroughTheFirstStoryT
     const RunResult run =
         RunScript(std::string(BRAKMOOR_SOURCE_DIR) + "/scripts/new-player.txt", {"--dump", Path("state.json")});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "scene Home, level 1, money 216, player \"Ann\"\n");
+    EXPECT_EQ(run.out, "scene Home, level 1, money 215, player \"Ann\"\n");
     std::ifstream in(Path("state.json"));
     const auto dump = nlohmann::json::parse(in);
     EXPECT_EQ(dump.at("scene"), "Home");
     EXPECT_EQ(dump.at("record").at("level"), 1);
-    EXPECT_EQ(dump.at("record").at("money"), 216);
+    EXPECT_EQ(dump.at("record").at("money"), 215);
     EXPECT_EQ(dump.at("record").at("sex"), 1);
     // "1-1" was played to its end: the machine is idle and no story scene is left.
     EXPECT_EQ(dump.at("story").at("state"), "idle");

@@ -203,6 +203,11 @@ TEST_F(UiCommandsTest, DragAndSwipeBeginDragAndEndOnTheHandleWithoutAClick) {
                                 "swipe Canvas/Handle Canvas/PlayBtn\n"
                                 "expect /taps/drag == {\"begin\": 2, \"drag\": 20, \"end\": 2}\n"
                                 "expect /taps/droppedAt == [80, 530]\n"
+                                "drag-at 30 110 150 60   # the handle's corner\n"
+                                "expect /taps/drag == {\"begin\": 3, \"drag\": 30, \"end\": 3}\n"
+                                "expect /taps/moved == [150, 60]\n"
+                                "drag-at 300 400 5 5     # nothing there\n"
+                                "expect /taps/drag/begin == 3\n"
                                 "expect /taps/play == 0\n");
     EXPECT_EQ(outcome.code, 0) << outcome.err;
 }
@@ -249,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 2: tap Canvas/PlayBtn failed: the application quit before the input was delivered"},
         FailCase{"app quit\nframes 1\ntap-at 5 5\n", 1, "line 3: tap-at 5 5 failed: the application has quit"},
         FailCase{"tap-at 10 ten\n", 2, "@play.txt:1: tap-at: 'ten' is not a number"},
+        FailCase{"drag-at 10 10 5\n", 2, "@play.txt:1: drag-at takes 4 arguments, got 3 (usage: drag-at X Y DX DY)"},
         FailCase{"screenshot @shot.jpg\n", 2, "@play.txt:1: screenshot: '@shot.jpg' is not a .png file name"},
         FailCase{"screenshot @shot.png\n", 1,
                  "line 1: screenshot @shot.png failed: no camera to render the screen through", "Dark"},

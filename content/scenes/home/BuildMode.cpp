@@ -10,11 +10,12 @@
 #include "home/buildmode/BuildModeUI.h"
 #include "home/buildmode/BuildModeUICell.h"
 #include "home/buildmode/BuildingEffectSprites.h"
-#include "home/buildmode/EditableCharacter_Cat.h"
 #include "home/buildmode/EditableCharacter_Pimo.h"
 #include "home/buildmode/EditableObjectUI.h"
+#include "home/temple/GodController.h"
 #include "home/temple/HomeManager.h"
 #include "home/temple/PimoBehaviour.h"
+#include "home/temple/TempleManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/media/AudioClip.h"
 #include "platform/render/BoxCollider2D.h"
@@ -45,8 +46,6 @@ namespace {
 constexpr Vector3 AreaMin{-4.8f, -8.4f, 0};
 constexpr Vector3 AreaMax{4.8f, -1.2f, 0};
 constexpr Vector3 GridAt{0, -4.8f, 0};
-constexpr Vector3 CatStand{-2.6f, -1.8f, 0};
-constexpr Vector2 CatSize{0.9f, 0.8f};
 constexpr Vector2 DoubleSize{1.0f, 1.3f};
 constexpr int BuildModeOrder = 20;
 constexpr float CellWidth = 180;
@@ -66,22 +65,6 @@ void EnsureLayers() {
             SortingLayer::Add(layer);
         }
     }
-}
-
-void BuildCat(Transform& scene) {
-    auto& cat = GameObject::Create("Cat", &scene);
-    cat.transform().localPosition = CatStand;
-    auto& editable = cat.AddComponent<EditableCharacter_Cat>();
-    editable.sortingGroup = &cat.AddComponent<SortingGroup>();
-    auto& box = cat.AddComponent<BoxCollider2D>();
-    box.size = CatSize;
-    box.offset = {0, CatSize.y / 2};
-    editable.myCollider = &box;
-    Picture("Body", cat.transform(), "Sprite/Cat/Body", 5);
-    auto& outline = Picture("Outline", cat.transform(), "Sprite/Cat/Outline", 4);
-    outline.material().SetColor(EditableCharacter_Cat::matColor, EditableObject::NormalColor);
-    editable.outlines.emplace_back(&outline);
-    editable.ground = &GameObject::Create("Ground", &cat.transform()).transform();
 }
 
 void BuildDouble(Transform& scene, HomeManager& hub, BuildModeManager& manager) {
@@ -129,7 +112,6 @@ void BuildWorld(Transform& scene, HomeManager& hub, BuildModeManager& manager) {
     grid.size = {BuildModeManager::GridWidth, 0};
     grid.color = {1, 1, 1, 0};
     manager.gridRender = &grid;
-    BuildCat(scene);
     BuildDouble(scene, hub, manager);
 }
 
@@ -242,7 +224,10 @@ void BuildBuildMode(Transform& root) {
     manager.pimoOultine->SetFloat(BuildModeManager::outlineColor, 1);
     manager.pimoOultine_Stand->SetFloat(BuildModeManager::outlineColor, 1);
     hub.buildModeManager = &manager;
-    BuildWorld(*hub.sceneTrans, hub, manager);
+    Transform& scene = *hub.sceneTrans;
+    manager.templeManager = scene.Find("Temple")->gameObject().GetComponent<TempleManager>();
+    manager.godController = scene.Find("God")->gameObject().GetComponent<GodController>();
+    BuildWorld(scene, hub, manager);
 
     Transform& canvas = *hub.uiTrans;
     auto& panel = StretchedWidget("BuildModeUI", &canvas);

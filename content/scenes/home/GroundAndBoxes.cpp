@@ -110,7 +110,7 @@ void BuildGroundAndBoxes(Transform& homeRoot) {
     hub.sceneTrans = &scene.transform();
     Transform& root = scene.transform();
     Picture("Ground", root, {0, -4.6f, 0}, "Sprite/Home/Ground", -50);
-    Picture("Temple", root, {0, 2.2f, 0}, "Sprite/Home/Temple", -40);
+    GodController& god = BuildTemple(root);
     const Vector3 godSpot{0, 0.3f, 0};
     GameObject& godPos = Node("GodPos", root, godSpot);
     hub.buildingsTrans = &Node("Buildings", root).transform();
@@ -134,7 +134,9 @@ void BuildGroundAndBoxes(Transform& homeRoot) {
 
     hub.hittingSchedule = &Node("HittingSchedule", root).AddComponent<HittingSchedule>();
     BuildBunny(root, hub);
+    BuildHomeCat(root);
     BuildEffects(homeRoot, root, godSpot, hub);
+    BuildArrival(homeRoot, root, hub, god);
 
     GameObject& canvas = GameObject::CreateWith<RectTransform>("Canvas", &homeRoot);
     canvas.AddComponent<Canvas>();

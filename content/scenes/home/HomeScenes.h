@@ -4,6 +4,7 @@
 namespace platform {
 class Transform;
 }
+class GodController;
 class HomeManager;
 
 namespace content {
@@ -19,6 +20,12 @@ void BuildDressingRoomPimo(); // "DressingRoom_Pimo"
 void BuildGroundAndBoxes(platform::Transform& root);
 // The bunny on the temple ground, built with the ground.
 void BuildBunny(platform::Transform& scene, HomeManager& hub);
+// The temple with its stair and change effect, and the god on its chair, built with the ground.
+GodController& BuildTemple(platform::Transform& scene);
+// The cat on the temple ground, built with the ground.
+void BuildHomeCat(platform::Transform& scene);
+// The zoom-in on arrival from the title menu and the camera's drag, once the camera and the sky's anchors exist.
+void BuildArrival(platform::Transform& root, platform::Transform& scene, HomeManager& hub, GodController& god);
 // The interface over the scene: money, the main buttons, the hint bubble, settings and photo buttons.
 void BuildHud(platform::Transform& root);
 // The panels the interface opens: target screen, believer book, calls, settings, photo mode.

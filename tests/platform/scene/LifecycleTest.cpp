@@ -277,6 +277,40 @@ TEST_F(LifecycleTest, StartsOwedAfterQuietFramesStillRun) {
     EXPECT_EQ(off.updates, 1);
 }
 
+// The frame passes skip the classes that keep the base Update or LateUpdate; every way of overriding one
+// (in a base between, privately, or only the other hook) still gets its calls.
+struct Counts {
+    int updates = 0;
+    int lateUpdates = 0;
+};
+Counts& Seen() {
+    static Counts counts;
+    return counts;
+}
+class NoHooks : public Component {};
+class Updating : public Component {
+public:
+    void Update() override { ++Seen().updates; }
+};
+class UpdatingByItsBase : public Updating {};
+class PrivatelyLate : public Component {
+    void LateUpdate() override { ++Seen().lateUpdates; }
+};
+
+TEST_F(LifecycleTest, TheFramePassesCallEveryOverriddenHookAndSkipOnlyTheBaseOnes) {
+    Seen() = {};
+    BootWith([] {
+        auto& object = GameObject::Create("Hooks");
+        object.AddComponent<NoHooks>();
+        object.AddComponent<Updating>();
+        object.AddComponent<UpdatingByItsBase>();
+        object.AddComponent<PrivatelyLate>();
+    });
+    host().Steps(3);
+    EXPECT_EQ(Seen().updates, 6);
+    EXPECT_EQ(Seen().lateUpdates, 3);
+}
+
 } // namespace
 
 namespace {

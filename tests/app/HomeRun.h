@@ -1,0 +1,25 @@
+#pragma once
+// HomeRun: the runner started as a player would on the temple ground: `brakmoor --scene Home` on a data
+// folder of the caller's, with the game's assets, quiet, no extra seconds, and the dump written at exit.
+
+#include "platform/host/StateDump.h"
+
+#include <string>
+#include <vector>
+
+namespace app_tests {
+
+struct HomeRunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    // Empty when the runner left none.
+    platform::StateDump::Json dump;
+};
+
+// `folder` holds the dump and, unless `dataFolder` names another, the data folder ("data"); `options` come
+// after the defaults.
+HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options,
+                      const std::string& dataFolder = {});
+
+} // namespace app_tests
