@@ -1,5 +1,6 @@
 // Build mode with a crowded temple ground: 200 placed buildings restored (every placement key renewed) when
 // the Home scene starts, and the frame step while build mode is on with all of them editable.
+#include "bench/GameBoot.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
 #include "framework/Engine.h"
@@ -19,18 +20,6 @@ using namespace platform;
 namespace {
 
 constexpr int Placed = 200;
-
-HostOptions Options(const testing_support::TempDir& folder) {
-    HostOptions o;
-    o.dataFolder = folder.Path();
-    o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-    o.setup = [] {
-        content::RegisterAll();
-        SceneManager::Register("Blank", [] {});
-    };
-    o.firstScene = "Blank";
-    return o;
-}
 
 // A new game whose ground holds `Placed` grasses on a grid over the temple ground instead of its scenery.
 void MakeCrowdedPlayer(Host& host) {
@@ -57,7 +46,7 @@ BuildModeManager& Build() {
 void BM_HomeEntryRestoring200Buildings(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
     testing_support::TempDir folder("brakmoor-bench");
-    Host host(Options(folder));
+    Host host(bench_support::GameOptions(folder.Path()));
     MakeCrowdedPlayer(host);
     for (auto _ : state) {
         SceneManager::LoadSceneNow("Home");
@@ -78,7 +67,7 @@ BENCHMARK(BM_HomeEntryRestoring200Buildings)->Unit(benchmark::kMillisecond)->Rep
 void BM_BuildModeFrameStep200Buildings(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
     testing_support::TempDir folder("brakmoor-bench");
-    Host host(Options(folder));
+    Host host(bench_support::GameOptions(folder.Path()));
     MakeCrowdedPlayer(host);
     SceneManager::LoadSceneNow("Home");
     host.RunFor(3);

@@ -1,5 +1,6 @@
 // The coin bubbles' catch-up of the time away: an hour and ten years away cost the same, whether the sky is
 // full (nothing to make) or has all six places free (six bubbles made, then cleared untimed).
+#include "bench/GameBoot.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
 #include "framework/Engine.h"
@@ -30,18 +31,6 @@ CoinBubbleManager& EnterHome(Host& host) {
     return *Zentrok::Engine::GetService<HomeManager>()->CoinBubbleManager();
 }
 
-HostOptions Options(const testing_support::TempDir& folder) {
-    HostOptions o;
-    o.dataFolder = folder.Path();
-    o.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-    o.setup = [] {
-        content::RegisterAll();
-        SceneManager::Register("Blank", [] {});
-    };
-    o.firstScene = "Blank";
-    return o;
-}
-
 void ClearSky(Host& host, CoinBubbleManager& manager) {
     for (const auto& child : manager.homeManager->SceneTrans()->Children()) {
         if (child->GetComponent<CoinBubble>() != nullptr) {
@@ -56,7 +45,7 @@ void ClearSky(Host& host, CoinBubbleManager& manager) {
 void BM_CoinBubbleCatchUp(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
     testing_support::TempDir folder;
-    Host host(Options(folder));
+    Host host(bench_support::GameOptions(folder.Path()));
     CoinBubbleManager& manager = EnterHome(host);
     const double away = static_cast<double>(state.range(0));
     const bool full = state.range(1) == 1;

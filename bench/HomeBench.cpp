@@ -1,6 +1,7 @@
 // The temple ground's frame cost: 16 believers wandering, 60 during the bunny's call, and the ground at its
 // fullest; and how much game time the runner plays per second of wall time in the Home scene.
 #include "app/Runner.h"
+#include "bench/GameBoot.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
 #include "framework/Engine.h"
@@ -21,6 +22,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -38,47 +40,12 @@ using namespace platform;
 
 namespace {
 
-// A data folder of its own, removed afterwards.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::string Assets() {
-    return std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-}
-
 // A new player on the temple ground, with the first wave shown.
 void EnterNewGame(Host& host) {
     host.Boot();
     NewPlayerData::FirstInGame();
     SceneManager::LoadSceneNow("Home");
     host.RunFor(3);
-}
-
-HostOptions Options(const Folder& folder) {
-    HostOptions o;
-    o.dataFolder = folder.Path();
-    o.assetsFolder = Assets();
-    o.setup = [] {
-        content::RegisterAll();
-        SceneManager::Register("Blank", [] {});
-    };
-    o.firstScene = "Blank";
-    return o;
 }
 
 BelieverManager& Manager() {
@@ -121,8 +88,8 @@ void PressWhenTheQueueRunsDry(HomeManager& hub) {
 
 void BM_HomeFrameStep16Believers(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
-    Folder folder;
-    Host host(Options(folder));
+    testing_support::TempDir folder;
+    Host host(bench_support::GameOptions(folder.Path()));
     EnterNewGame(host);
     if (Manager().BelieverCount() != 16) {
         state.SkipWithError("the ground is not full");
@@ -137,8 +104,8 @@ BENCHMARK(BM_HomeFrameStep16Believers)->Unit(benchmark::kMicrosecond)->Repetitio
 
 void BM_HomeFrameStep60BelieversBunnysCall(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
-    Folder folder;
-    Host host(Options(folder));
+    testing_support::TempDir folder;
+    Host host(bench_support::GameOptions(folder.Path()));
     EnterNewGame(host);
     BelieverManager& manager = Manager();
     // A call long enough for the whole measurement; the rush stops at 60 so every step sees 60.
@@ -165,8 +132,8 @@ BENCHMARK(BM_HomeFrameStep60BelieversBunnysCall)
 // step is timed.
 void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
     Log::SetEchoLevel(LogLevel::None);
-    Folder folder;
-    Host host(Options(folder));
+    testing_support::TempDir folder;
+    Host host(bench_support::GameOptions(folder.Path()));
     EnterNewGame(host);
     ThirtyCoinsInFlight(host);
     HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
@@ -208,8 +175,8 @@ void BM_HomeAtItsFullest(benchmark::State& state) {
     constexpr int FullGround = 24;
     constexpr int Tweens = 100;
     Log::SetEchoLevel(LogLevel::None);
-    Folder folder;
-    Host host(Options(folder));
+    testing_support::TempDir folder;
+    Host host(bench_support::GameOptions(folder.Path()));
     EnterNewGame(host);
     HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
     BelieverManager& manager = Manager();
@@ -277,9 +244,9 @@ BENCHMARK(BM_HomeAtItsFullest)
 void BM_RunnerHomeHour(benchmark::State& state) {
     constexpr double GameSeconds = 3600;
     for (auto _ : state) {
-        Folder folder;
+        testing_support::TempDir folder;
         const std::string data = folder.Path();
-        const std::string assets = Assets();
+        const std::string assets = bench_support::AssetsFolder();
         const char* argv[] = {"brakmoor", "--data",    data.c_str(), "--assets",    assets.c_str(), "--scene",
                               "Home",     "--seconds", "3600",       "--log-level", "none"};
         std::ostringstream out;
@@ -301,9 +268,9 @@ void BM_RunnerHomeSession(benchmark::State& state) {
     const std::string script = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/home-session.txt";
     double gameSeconds = 0;
     for (auto _ : state) {
-        Folder folder;
+        testing_support::TempDir folder;
         const std::string data = folder.Path();
-        const std::string assets = Assets();
+        const std::string assets = bench_support::AssetsFolder();
         const std::string dump = data + "/dump.json";
         const char* argv[] = {"brakmoor", "--data",      data.c_str(), "--assets",     assets.c_str(),
                               "--scene",  "Home",        "--script",   script.c_str(), "--seconds",

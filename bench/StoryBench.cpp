@@ -1,5 +1,6 @@
 // Cost of reading a chapter script and of formatting a story line, the two steps a story scene pays per launch
 // and per line, on a made-up chapter and on the shipped ones; and a whole story played by taps at full speed.
+#include "bench/GameBoot.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
@@ -138,15 +139,7 @@ void BM_PlayStoryByTaps(benchmark::State& state) {
     using namespace platform;
     Log::SetEchoLevel(LogLevel::None);
     testing_support::TempDir folder;
-    HostOptions options;
-    options.dataFolder = folder.Path();
-    options.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-    options.setup = [] {
-        content::RegisterAll();
-        SceneManager::Register("Blank", [] {});
-    };
-    options.firstScene = "Blank";
-    Host host(options);
+    Host host(bench_support::GameOptions(folder.Path()));
     host.Boot();
     NewPlayerData::FirstInGame();
     int level = 0;
