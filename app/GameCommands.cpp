@@ -76,7 +76,7 @@ void PromotionRatio(const std::vector<std::string>& args, ScriptContext& context
 
 // One line on where the game is, for a person reading the run.
 void Status(const std::vector<std::string>&, ScriptContext& context) {
-    const auto dump = context.Dump();
+    const auto& dump = context.Dump();
     std::string line = "scene " + dump.value("scene", std::string());
     const auto record = dump.find("record");
     if (record != dump.end() && record->is_object()) {

@@ -151,7 +151,16 @@ void ScriptRunner::Run() {
             }
             // A copy: the handler may register commands, even its own name again.
             ScriptHandler run = command->run;
+            // Only an expectation leaves the game as it was; anything else may change what a dump shows,
+            // also after it took one itself.
+            const bool keepsTheGame = line.command == "expect";
+            if (!keepsTheGame) {
+                dump_.reset();
+            }
             run(line.args, context);
+            if (!keepsTheGame) {
+                dump_.reset();
+            }
         } catch (const ScriptFailure&) {
             throw;
         } catch (const std::bad_alloc&) {
@@ -167,6 +176,17 @@ void ScriptRunner::Finish() {
     if (quitAsked_ && !host_.QuitRequested()) {
         host_.Step();
     }
+}
+
+const platform::StateDump::Json& ScriptRunner::CapturedDump() {
+    if (!dump_) {
+        dump_ = platform::StateDump::Capture();
+    }
+    return *dump_;
+}
+
+const platform::StateDump::Json& ScriptContext::Dump() const {
+    return runner_.CapturedDump();
 }
 
 bool ScriptRunner::LogSeen(const std::string& text) const {

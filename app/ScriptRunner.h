@@ -11,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ public:
     platform::Host& host() const;
     std::ostream& out() const;
     const ScriptLine& line() const { return line_; }
-    platform::StateDump::Json Dump() const { return platform::StateDump::Capture(); }
+    // The state dump as the line sees it; lines of `expect` in a row share one capture.
+    const platform::StateDump::Json& Dump() const;
     // Whether a log line holding `text` was written since the runner started. The texts of log-expect lines
     // are watched from the start; any other text is looked up in the log's kept lines.
     bool LogSeen(const std::string& text) const;
@@ -69,6 +71,8 @@ public:
     std::ostream& out() const { return out_; }
     bool LogSeen(const std::string& text) const;
     void NoteQuitAsked() { quitAsked_ = true; }
+    // Captured at most once between two lines that can change the game.
+    const platform::StateDump::Json& CapturedDump();
 
     // Registers the built-in commands with ScriptCommands.
     static void RegisterBuiltIns();
@@ -80,6 +84,7 @@ private:
     std::map<std::string, bool> watched_; // log-expect texts, and whether a line has held them
     int sink_ = 0;
     bool quitAsked_ = false;
+    std::optional<platform::StateDump::Json> dump_;
 };
 
 } // namespace runner
