@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -57,7 +58,13 @@ public:
     }
     template <typename T> T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+            if constexpr (std::is_final_v<T>) {
+                // Nothing derives from T: comparing the exact type is enough, and far cheaper than a cast on
+                // the hot paths that ask every frame.
+                if (typeid(*c) == typeid(T) && !c->Life().destroying) {
+                    return static_cast<T*>(c.get());
+                }
+            } else if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
                 return t;
             }
         }

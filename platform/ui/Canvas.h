@@ -15,7 +15,7 @@ namespace platform {
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace, ScreenSpaceCamera };
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Higher draws on top; ties go by hierarchy order.

@@ -375,4 +375,26 @@ TEST_F(LifecycleTest, StartsOwedByObjectsWokenOutOfOrderRunInCreationOrder) {
     EXPECT_EQ(starts, (std::vector<std::string>{"First.Start", "Second.Start"}));
 }
 
+class Sealed final : public Component {};
+class Open : public Component {};
+class OpenChild : public Open {};
+
+// A final type is looked up by its exact type, a base through its derived types; a destroyed one is gone
+// after the frame.
+TEST_F(LifecycleTest, GetComponentFindsFinalAndBaseTypesAndSkipsTheDestroyed) {
+    BootWith([] {});
+    auto& go = GameObject::Create("Holder");
+    EXPECT_EQ(go.GetComponent<Sealed>(), nullptr);
+    go.AddComponent<OpenChild>();
+    auto& sealed = go.AddComponent<Sealed>();
+    EXPECT_EQ(go.GetComponent<Sealed>(), &sealed);
+    EXPECT_NE(go.GetComponent<Open>(), nullptr);
+    Object::Destroy(&sealed);
+    EXPECT_EQ(go.GetComponent<Sealed>(), &sealed);
+    host().Step();
+    EXPECT_EQ(go.GetComponent<Sealed>(), nullptr);
+    auto& again = go.AddComponent<Sealed>();
+    EXPECT_EQ(go.GetComponent<Sealed>(), &again);
+}
+
 } // namespace
