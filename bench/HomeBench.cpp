@@ -40,6 +40,22 @@ using namespace platform;
 
 namespace {
 
+// One frame, timed by hand: the iteration's time and the list of steps for the median.
+void TimedStep(benchmark::State& state, Host& host, std::vector<double>& steps) {
+    const auto start = std::chrono::steady_clock::now();
+    host.Step();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(took);
+    steps.push_back(took);
+}
+
+// The mean carries the record's save every 15 game seconds (a file written and synced); the median is the
+// ordinary frame.
+void ReportMedianFrame(benchmark::State& state, std::vector<double>& steps) {
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
+    state.counters["frame_median_us"] = steps[steps.size() / 2] * 1e6;
+}
+
 // A new player on the temple ground, with the first wave shown.
 void EnterNewGame(Host& host) {
     host.Boot();
@@ -147,17 +163,10 @@ void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
     steps.reserve(1 << 16);
     for (auto _ : state) {
         keepBusy();
-        const auto start = std::chrono::steady_clock::now();
-        host.Step();
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(took);
-        steps.push_back(took);
+        TimedStep(state, host, steps);
         hittingFrames += bunny.isHitting ? 1 : 0;
     }
-    // The mean carries the record's save every 15 game seconds (a file written and synced); the median is
-    // the ordinary frame.
-    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
-    state.counters["frame_median_us"] = steps[steps.size() / 2] * 1e6;
+    ReportMedianFrame(state, steps);
     state.counters["believers"] = Manager().BelieverCount();
     state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
     state.counters["hitting"] = static_cast<double>(hittingFrames) / static_cast<double>(state.iterations());
@@ -214,18 +223,12 @@ void BM_HomeAtItsFullest(benchmark::State& state) {
     std::vector<double> steps;
     for (auto _ : state) {
         keepBusy();
-        const auto start = std::chrono::steady_clock::now();
-        host.Step();
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(took);
-        steps.push_back(took);
+        TimedStep(state, host, steps);
         hittingFrames += bunny.isHitting ? 1 : 0;
         believers += manager.BelieverCount();
         tweens += TweenManager::ActiveCount();
     }
-    // The median frame, without the record's save every 15 game seconds that the mean carries.
-    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
-    state.counters["frame_median_us"] = steps[steps.size() / 2] * 1e6;
+    ReportMedianFrame(state, steps);
     const double frames = static_cast<double>(state.iterations());
     state.counters["believers"] = believers / frames;
     state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
