@@ -1,5 +1,6 @@
 #include "core/data/TableManager.h"
 
+#include "core/data/QuestTypes.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -36,6 +37,7 @@ void TableManager::Awake() {
     Tables loaded = Parse(pimoTalkJson, "pimoTalkJson", tables);
     loaded = Parse(tableManagerJson, "tableManagerJson", std::move(loaded));
     CheckBuildingIds(loaded);
+    QuestTypes::CheckQuestTable(loaded.questList);
     tables = std::move(loaded);
     LoadBelieverTemplates();
     BuildQuestPages();

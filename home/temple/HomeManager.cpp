@@ -13,7 +13,9 @@
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/PimoBehaviour.h"
 #include "home/temple/PimoSkillEffectController.h"
+#include "home/ui/ChatUI.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/TargetUI.h"
 
 using namespace platform;
 
@@ -50,6 +52,12 @@ void HomeManager::SetUpManagers() {
     }
     if (hittingSchedule) {
         hittingSchedule->SetUp(*this);
+    }
+    if (chatUI) {
+        chatUI->SetUp(*this);
+    }
+    if (targetUI) {
+        targetUI->SetUp(*this);
     }
     if (pimoSkill) {
         pimoSkill->SetUp(*this);

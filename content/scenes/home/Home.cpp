@@ -31,6 +31,7 @@ void BuildHome() {
     BuildHub(root);
     BuildGroundAndBoxes(root.transform());
     BuildHud(root.transform());
+    BuildTargetScreen(root.transform());
     BuildPanels(root.transform());
     BuildBuildMode(root.transform());
     BuildBuildingShop(root.transform());

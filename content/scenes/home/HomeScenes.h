@@ -28,6 +28,10 @@ void BuildHomeCat(platform::Transform& scene);
 void BuildArrival(platform::Transform& root, platform::Transform& scene, HomeManager& hub, GodController& god);
 // The interface over the scene: money, the main buttons, the hint bubble, settings and photo buttons.
 void BuildHud(platform::Transform& root);
+// The bunny's hint bubble in the HUD, with its exclamation mark.
+void BuildHintBubble(platform::Transform& hud, HomeManager& hub);
+// The target screen on the interface's canvas.
+void BuildTargetScreen(platform::Transform& root);
 // The panels the interface opens: target screen, believer book, calls, settings, photo mode.
 void BuildPanels(platform::Transform& root);
 // Build mode: the build bar, the shop and the edit panel.

@@ -140,6 +140,7 @@ void BuildHud(Transform& root) {
     BuildMoney(hud.transform(), ui);
     BuildBottomBar(hud.transform(), ui);
     BuildTopRight(hud.transform(), ui);
+    BuildHintBubble(hud.transform(), hub);
     hub.homeUIManager = &ui;
 }
 

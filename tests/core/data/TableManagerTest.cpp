@@ -70,7 +70,6 @@ TEST_F(TableManagerTest, ShopOrderFollowsProgressThenIdAndSpecialsTheirTablePosi
 TEST_F(TableManagerTest, QuestPagesAlwaysHoldFortyOnePages) {
     BootData();
     UseTables(R"({"questList": [
-        {"key": "9-1", "type": "bubble", "target": "", "value": 3, "award": 10, "ad": 0, "info": ["a", "b", "c"]},
         {"key": "2-3", "type": "money", "target": "", "value": "150", "award": 20, "info": ["x", "y", "z"]},
         {"key": "2-3", "type": "check", "target": "", "value": 15, "award": 30, "ad": 1, "info": ["p", "q", "r"]},
         {"key": "0-0", "type": "bubble", "target": "", "value": 1, "award": 1, "info": ["t", "t", "t"]}]})");
@@ -170,6 +169,51 @@ TEST_F(TableManagerTest, BadDocumentsFailTheLoadNamingTheAsset) {
     Prefab bare("TableManager", [](GameObject& root) { root.AddComponent<TableManager>(); });
     Instantiate(bare);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "pimoTalkJson is not set"));
+}
+
+TEST_F(TableManagerTest, AQuestTableThatNoPageCouldPlayFailsTheLoadNamingPageAndRow) {
+    auto row = [](const char* key, const char* type, const char* target) {
+        return std::string(R"({"key": ")") + key + R"(", "type": ")" + type + R"(", "target": ")" + target +
+               R"(", "value": 1, "award": 1, "info": ["t", "t", "t"]})";
+    };
+    struct Case {
+        std::vector<std::string> rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{row("1-1", "bubble", ""), row("1-1", "Bubble", "")}, "questList[1] (page 1-1): unknown quest type \"Bubble\""},
+        {{row("1-2", "construction", "30x")}, "questList[0] (page 1-2): a construction quest needs a whole number"},
+        {{row("1-2", "dressup", "")}, "questList[0] (page 1-2): a dressup quest needs a whole number"},
+        {{row("1-2", "photo_bu", "+302")}, "questList[0] (page 1-2): a photo_bu quest needs a whole number"},
+        {{row("9-1", "bubble", "")}, "questList[0] (page 9-1): the page key must be 1-1 to 8-5"},
+        {{row("1-6", "bubble", "")}, "(page 1-6): the page key must be"},
+        {{row("01-1", "bubble", "")}, "(page 01-1): the page key must be"},
+        {{row("3-3", "bubble", ""), row("3-3", "money", ""), row("3-3", "check", ""), row("3-3", "special", "open"),
+          row("3-3", "special", "tapGod"), row("3-3", "believer", "ghost")},
+         "questList[5] (page 3-3): the page has more than 5 quests"},
+        {{row("2-1", "believer", "ghost"), row("2-2", "believer", "ghost"), row("2-1", "believer", "ghost")},
+         "questList[2] (page 2-1): type \"believer\" with target \"ghost\" is already on the page"},
+    };
+    for (const Case& c : cases) {
+        std::string rows;
+        for (const std::string& r : c.rows) {
+            rows += (rows.empty() ? "" : ", ") + r;
+        }
+        SCOPED_TRACE(rows);
+        BootData();
+        UseTables(R"({"questList": [)" + rows + "]}");
+        CreateTables();
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, c.message));
+        EXPECT_FALSE(TableManager::HasInstance() && !TableManager::Quest().empty());
+    }
+    // Five quests, numeric targets, the same type with another target and the test page all load.
+    BootData();
+    UseTables(R"({"questList": [)" + row("0-0", "bubble", "") + ", " + row("8-5", "construction", "-3") + ", " +
+              row("8-5", "believer", "ghost") + ", " + row("8-5", "believer", "farmer") + ", " +
+              row("8-5", "special", "whatever") + ", " + row("8-5", "photo_bu", "302") + "]}");
+    CreateTables();
+    ASSERT_TRUE(TableManager::HasInstance());
+    EXPECT_EQ(TableManager::Quest().at("8-5").size(), 5u);
 }
 
 TEST_F(TableManagerTest, NoTablesIsANullReference) {
