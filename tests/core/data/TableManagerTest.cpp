@@ -181,7 +181,8 @@ TEST_F(TableManagerTest, AQuestTableThatNoPageCouldPlayFailsTheLoadNamingPageAnd
         const char* message;
     };
     const Case cases[] = {
-        {{row("1-1", "bubble", ""), row("1-1", "Bubble", "")}, "questList[1] (page 1-1): unknown quest type \"Bubble\""},
+        {{row("1-1", "bubble", ""), row("1-1", "Bubble", "")},
+         "questList[1] (page 1-1): unknown quest type \"Bubble\""},
         {{row("1-2", "construction", "30x")}, "questList[0] (page 1-2): a construction quest needs a whole number"},
         {{row("1-2", "dressup", "")}, "questList[0] (page 1-2): a dressup quest needs a whole number"},
         {{row("1-2", "photo_bu", "+302")}, "questList[0] (page 1-2): a photo_bu quest needs a whole number"},
