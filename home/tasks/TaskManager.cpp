@@ -253,13 +253,13 @@ std::string TaskManager::SaveFilePath() const {
     return GameConst::SaveFile(GameConst::TaskListenerSavePath + nowQuestGroupKey);
 }
 
-TaskListener* TaskManager::GetTaskListener(const std::string& key) const {
+std::shared_ptr<TaskListener> TaskManager::GetTaskListener(const std::string& key) const {
     std::shared_ptr<TaskListener> listener;
     if (!nowTaskListener.TryGetValue(key, listener)) {
         Log::Warning(NoListenerWarning + key);
         return nullptr;
     }
-    return listener.get();
+    return listener;
 }
 
 void TaskManager::RemoveTaskListener(const std::string& key) {

@@ -61,7 +61,7 @@ public:
     // their listeners in table order with their saved progress.
     void SetQuest(const std::string& key, std::vector<QuestData> group);
     // The listener under a quest's type + target; null with a warning when there is none.
-    TaskListener* GetTaskListener(const std::string& key) const;
+    std::shared_ptr<TaskListener> GetTaskListener(const std::string& key) const;
     void RemoveTaskListener(const std::string& key);
 
     // The live page's file, with the save store's extension.

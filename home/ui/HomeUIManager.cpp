@@ -12,6 +12,8 @@
 #include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/CoinGroup.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/TargetTodoListUI.h"
+#include "home/ui/TargetUI.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -95,7 +97,14 @@ void HomeUIManager::OnTargetBtnDown(Zentrok::UISensorUpDown& sensor) {
     openTodoListTween.Kill(false);
     // Unscaled: a slowed or sped-up game must not change how long the hold takes.
     openTodoListTween = Tweens::DelayedCall(
-                            openTargetTodoListTime, [this] { isOpenTargetTodoList = true; }, true)
+                            openTargetTodoListTime,
+                            [this] {
+                                isOpenTargetTodoList = true;
+                                if (targetUI && targetUI->todoListUI) {
+                                    targetUI->todoListUI->Show();
+                                }
+                            },
+                            true)
                             .SetLink(&gameObject());
 }
 
@@ -103,9 +112,21 @@ void HomeUIManager::OnTargetBtnUp(Zentrok::UISensorUpDown& sensor) {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
     Zentrok::TweenUtility::ButtonUp(sensor.Entity()->transform());
     openTodoListTween.Kill(false);
-    // A release before the hold opens the target screen, one after it closes the to-do list; both come
-    // with the target screen's own panel.
+    if (!isOpenTargetTodoList) {
+        OpenTarget();
+        return;
+    }
+    // A release after the hold closes the to-do list; the target screen does not open.
     isOpenTargetTodoList = false;
+    if (targetUI && targetUI->todoListUI) {
+        targetUI->todoListUI->Close();
+    }
+}
+
+void HomeUIManager::OpenTarget() {
+    if (targetUI) {
+        targetUI->Show();
+    }
 }
 
 void HomeUIManager::OnMainBtnClick(Zentrok::UISensorClick& sensor) {

@@ -125,6 +125,7 @@ private:
     void SetUpBottomBarSwitch();
     void OnTargetBtnDown(Zentrok::UISensorUpDown& sensor);
     void OnTargetBtnUp(Zentrok::UISensorUpDown& sensor);
+    void OpenTarget();
     void OnMainBtnClick(Zentrok::UISensorClick& sensor);
     void ChangeToBuildMode();
     void OnMoneyChange(int money);

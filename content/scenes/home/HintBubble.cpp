@@ -4,7 +4,6 @@
 #include "framework/SimpleAudioPlayer.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/ChatUI.h"
-#include "home/ui/TargetUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/media/AudioClip.h"
@@ -76,12 +75,6 @@ void BuildHintBubble(Transform& hud, HomeManager& hub) {
                                 {ChatUI::MarkStartX, ChatUI::MarkStartY}, "Sprite/UI/Home/NewMark");
     chat.exclamationMark = &mark.gameObject();
     hub.chatUI = &chat;
-}
-
-void BuildTargetScreen(Transform& root) {
-    HomeManager& hub = *root.gameObject().GetComponent<HomeManager>();
-    auto& screen = StretchedWidget("TargetUI", hub.uiTrans.Get());
-    hub.targetUI = &screen.AddComponent<TargetUI>();
 }
 
 } // namespace content

@@ -14,6 +14,7 @@ void RegisterHomeTemplates() {
     RegisterCoinTemplates();
     RegisterBuildModeTemplates();
     RegisterBubbleTemplates();
+    RegisterTargetTemplates();
     NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
     NewPlayerDataHooks::FirstInGameMaxBubble = &CoinBubbleManager::FirstInGameMaxBubble;
     GameUtility::SetWaveSource(

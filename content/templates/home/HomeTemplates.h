@@ -15,6 +15,10 @@ inline constexpr const char* BuildingTemplate = "Prefab/Building";
 inline constexpr const char* EffectIconTemplate = "Prefab/UI/BuildModeEffectIcon";
 inline constexpr const char* PurchaseEffectTemplate = "Prefab/UI/PurchaseEffect";
 inline constexpr const char* CoinBubbleTemplate = "Prefab/Coin/CoinBubble";
+inline constexpr const char* TaskItemTemplate = "Prefab/UI/TaskItem";
+inline constexpr const char* TaskAdItemTemplate = "Prefab/UI/TaskAdItem";
+inline constexpr const char* TargetLightRingTemplate = "Prefab/UI/TargetLightRing";
+inline constexpr const char* TargetCoinTemplate = "Prefab/UI/TargetCoin";
 
 // Every template of the home area, and the believer manager's part of a new game.
 void RegisterHomeTemplates();
@@ -28,5 +32,7 @@ void RegisterCoinTemplates();
 void RegisterBuildModeTemplates();
 // The coin bubble of the sky.
 void RegisterBubbleTemplates();
+// The target screen's row, advert bar, light ring and flying coin.
+void RegisterTargetTemplates();
 
 } // namespace content

@@ -30,7 +30,7 @@ void TaskWorld::Live(std::vector<QuestData> rows, const std::string& page) {
 }
 
 TaskListener& TaskWorld::Listener(const std::string& type, const std::string& target) {
-    TaskListener* listener = TaskManager::Instance().GetTaskListener(type + target);
+    TaskListener* listener = TaskManager::Instance().GetTaskListener(type + target).get();
     if (listener == nullptr) {
         ADD_FAILURE() << "no listener " << type << target;
         throw std::runtime_error("no listener");
