@@ -163,6 +163,8 @@ void TaskItem::OnClick_GetAward() {
     if (simpleAudioPlayer) {
         simpleAudioPlayer->PlayClips(ClaimClip);
     }
+    // The button goes with the claim, not a frame later with the clip.
+    SetLook(false, true);
     ani->Play(ChangeToReceivedState, 0, 0);
     ExpoCoin();
 }
