@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -400,6 +401,39 @@ TEST(StoryScriptsTest, TheThreeLanguagesPlayTheSameCommands) {
                     EXPECT_EQ(b[i].Text().empty(), a[i].Text().empty());
                     EXPECT_EQ(Contains(b[i].Text(), "＃"), Contains(a[i].Text(), "＃"));
                 }
+            }
+        }
+    }
+}
+
+// The target screen names the story a page opens by the table's chapter names: element i is the story due at
+// level i, and its text is the title the story itself shows ("Chapter 1 · A Temple of One" or "1-2 · The
+// First Believer" in English, "第一章 只有一個人的神殿" or "1-2 第一位信徒" in Chinese).
+TEST(StoryScriptsTest, TheTablesStoryTitlesAreTheTitlesTheStoriesShow) {
+    const auto tables = nlohmann::json::parse(ReadAsset("tables.json"));
+    const auto& names = tables.at("chapterNames");
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(Chapters * Sections));
+    for (std::size_t l = 0; l < Languages.size(); ++l) {
+        for (int chapter = 1; chapter <= Chapters; ++chapter) {
+            for (const StoryCommandSet& story : Chapter(Languages[l], chapter)) {
+                int c = 0;
+                int s = 0;
+                if (std::sscanf(story.Key().c_str(), "%d-%d", &c, &s) != 2 || s < 1) {
+                    continue;
+                }
+                SCOPED_TRACE(Languages[l] + " " + story.Key());
+                std::string shown;
+                for (const StoryCommand& command : story.Commands()) {
+                    if (command.key == "Event_Call" && command.Target() == "cptTxt" && !command.Args().empty() &&
+                        command.Args()[0] == "CpEnter") {
+                        shown = command.Text();
+                    }
+                }
+                const std::string separator = Languages[l] == "en" ? " · " : " ";
+                const std::size_t at = shown.find(separator);
+                ASSERT_NE(at, std::string::npos) << shown;
+                const std::size_t index = static_cast<std::size_t>((c - 1) * Sections + s - 1);
+                EXPECT_EQ(names.at(index).at("chapName").at(l).get<std::string>(), shown.substr(at + separator.size()));
             }
         }
     }
