@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using Json = platform::StateDump::Json;
@@ -49,6 +51,21 @@ TEST(HomeScriptTest, ABoughtBuildingStaysWhereItWasPlaced) {
         EXPECT_EQ(restored[i]["position"], placed[i]["position"]) << i;
         EXPECT_EQ(restored[i]["mirrored"], placed[i]["mirrored"]) << i;
     }
+}
+
+// Page 1-1 by play: three quests completed, their hints shown, the page file read back by the next run.
+TEST(HomeScriptTest, QuestsCompletedByPlayAreReadBackAfterARestart) {
+    testing_support::TempDir dir;
+    const Json first = RunHomeScript("home-first-quests.txt", dir.Path());
+    EXPECT_EQ(first["quests"]["UnGetAwardTask"], 3);
+    std::ifstream in(dir.Path() + "/Brakmoor/TaskListener/1-1.sav");
+    const Json page = Json::parse(in);
+    EXPECT_EQ(page["believerghost"], Json::parse(R"({"value": 5, "isDone": true, "State": 2})"));
+    EXPECT_EQ(page["bubble"]["State"], 2);
+    EXPECT_EQ(page["specialopen"]["State"], 2);
+    EXPECT_EQ(page["specialtapGod"], Json::parse(R"({"value": 0, "isDone": false, "State": 0})"));
+    const Json again = RunHomeScript("home-first-quests-restart.txt", dir.Path());
+    EXPECT_EQ(again["quests"]["quests"], first["quests"]["quests"]);
 }
 
 // A new player's half hour: every step of the script checks the record, the dump and the log; the end of it
