@@ -8,6 +8,7 @@
 
 #include "core/data/TableRows.h"
 #include "platform/core/Event.h"
+#include "platform/core/Statics.h"
 #include "platform/host/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -101,6 +102,10 @@ private:
     void SetLook(bool claimable, bool received);
     void OnCoinArrived(platform::GameObject& coin, bool last);
 
+    static inline const platform::StaticReset sharedReset{"TaskItem", [] {
+                                                              taskManager = nullptr;
+                                                              homeManager.Reset();
+                                                          }};
     platform::ScopedConnection progressConnection;
     platform::ScopedConnection adBarConnection;
     bool claimButtonShown = false;
