@@ -13,7 +13,11 @@
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/PimoBehaviour.h"
 #include "home/temple/PimoSkillEffectController.h"
+#include "home/ui/BelieverUI.h"
+#include "home/ui/CallBelieverUI.h"
+#include "home/ui/GodsCallUI.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/SettingPanel.h"
 
 using namespace platform;
 
@@ -50,6 +54,19 @@ void HomeManager::SetUpManagers() {
     }
     if (hittingSchedule) {
         hittingSchedule->SetUp(*this);
+    }
+    if (settingPanel) {
+        settingPanel->SetUp(*this);
+    }
+    // After the believer manager, whose spawner it hears.
+    if (believerUI) {
+        believerUI->SetUp(*this);
+    }
+    if (godsCallUI) {
+        godsCallUI->SetUp(*this);
+    }
+    if (callBelieverUI) {
+        callBelieverUI->SetUp(*this);
     }
     if (pimoSkill) {
         pimoSkill->SetUp(*this);

@@ -12,6 +12,8 @@
 #include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/CoinGroup.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/BelieverUI.h"
+#include "home/ui/SettingPanel.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -46,6 +48,7 @@ void HomeUIManager::SetUp(HomeManager& hub) {
         moneyText->text = std::to_string(NewPlayerData::Money());
     }
     SetUpMainBtns();
+    SetUpSettingBtn();
     SetUpBottomBarSwitch();
     moneyChange = NewPlayerData::OnMoneyChange.Subscribe([this](int money) { OnMoneyChange(money); });
     // No money change may reach a HUD whose scene has ended.
@@ -82,6 +85,20 @@ void HomeUIManager::SetUpMainBtns() {
     }
 }
 
+void HomeUIManager::SetUpSettingBtn() {
+    if (!settingBtn) {
+        return;
+    }
+    Zentrok::UISensorClick::Setup(
+        *settingBtn,
+        [this](Zentrok::UISensorClick&) {
+            if (homeManager && homeManager->SettingPanel() != nullptr) {
+                homeManager->SettingPanel()->Show();
+            }
+        },
+        0);
+}
+
 void HomeUIManager::SetUpBottomBarSwitch() {
     if (!mainBottomBarSwitch) {
         return;
@@ -112,7 +129,9 @@ void HomeUIManager::OnMainBtnClick(Zentrok::UISensorClick& sensor) {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
     switch (sensor.Id()) {
     case BelieverBookBtn:
-        // The believer book opens with its panel.
+        if (believerUI) {
+            believerUI->Show();
+        }
         break;
     case BuildingShopBtn:
         if (buildingShopUI) {
