@@ -107,6 +107,8 @@ void SettingPanel::Show() {
         sheet->SetActive(true);
     }
     UpdateThanksPlayerName();
+    // Again at each opening: a scene started before the language was chosen set the buttons up too early.
+    SetLanguageBtn();
     if (scroll) {
         scroll->SetVerticalNormalizedPosition(1);
     }
