@@ -99,7 +99,9 @@ void CallBelieverUI::RebuildIcons() {
     if (!believerIconParent) {
         return;
     }
+    // Gone at the end of the frame; hidden now so the row shows only the new icons.
     for (const auto& old : believerIconParent->Children()) {
+        old->SetActive(false);
         Object::Destroy(old.get());
     }
     for (const std::string& key : others) {
@@ -114,7 +116,7 @@ void CallBelieverUI::PlaceIcons(int count) {
     }
     int index = 0;
     for (const auto& icon : believerIconParent->Children()) {
-        if (icon->Destroying()) {
+        if (!icon->activeSelf()) {
             continue;
         }
         Transform& t = icon->transform();

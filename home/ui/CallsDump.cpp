@@ -47,7 +47,7 @@ Json BunnysCall(const HomeManager& hub) {
         Json icons = Json::array();
         if (panel->believerIconParent && panel->iconGroup && panel->iconGroup->activeSelf()) {
             for (const auto& icon : panel->believerIconParent->Children()) {
-                if (!icon->Destroying()) {
+                if (icon->activeSelf()) {
                     icons.push_back(icon->name);
                 }
             }
