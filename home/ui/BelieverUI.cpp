@@ -17,6 +17,7 @@
 #include "home/ui/BelieverUIItemGroup.h"
 #include "home/ui/BookDump.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/PanelGroup.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -91,11 +92,7 @@ void BelieverUI::Show() {
             group->OpenShow(groupShowDelay * static_cast<float>(i) + believerGroupShowDelay);
         }
     }
-    if (canvasGroup) {
-        canvasGroup->alpha = 1;
-        canvasGroup->interactable = true;
-        canvasGroup->blocksRaycasts = true;
-    }
+    PanelGroup::SetShown(canvasGroup.Get(), true);
     if (ani) {
         ani->Play(OpenState, 0, 0);
     } else {
@@ -108,15 +105,11 @@ void BelieverUI::Close() {
     if (homeManager && homeManager->HomeUIManager() != nullptr) {
         homeManager->HomeUIManager()->SetMoneyGroupTop(false);
     }
-    if (canvasGroup) {
-        canvasGroup->interactable = false;
-        canvasGroup->blocksRaycasts = false;
-        canvasGroup->alpha = 0;
-    }
+    PanelGroup::SetShown(canvasGroup.Get(), false);
 }
 
 bool BelieverUI::IsShown() const {
-    return canvasGroup && canvasGroup->alpha > 0;
+    return PanelGroup::IsShown(canvasGroup.Get());
 }
 
 void BelieverUI::EndOfAni() {

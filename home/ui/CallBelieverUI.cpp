@@ -16,6 +16,7 @@
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/CallTimeLeft.h"
+#include "home/ui/PanelGroup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/CanvasGroup.h"
@@ -47,7 +48,7 @@ void CallBelieverUI::SetUp(HomeManager& hub) {
     });
     // Until the manager says a cooldown runs, the button is there to press.
     OnAutoSpawnCDStateSwitch(false);
-    SetShown(false);
+    PanelGroup::SetShown(panelGroup.Get(), false);
 }
 
 void CallBelieverUI::UpdateText() {
@@ -65,24 +66,16 @@ void CallBelieverUI::Show() {
     }
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
     RebuildIcons();
-    SetShown(true);
+    PanelGroup::SetShown(panelGroup.Get(), true);
 }
 
 void CallBelieverUI::Close() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Back);
-    SetShown(false);
+    PanelGroup::SetShown(panelGroup.Get(), false);
 }
 
 bool CallBelieverUI::IsShown() const {
-    return panelGroup && panelGroup->alpha > 0;
-}
-
-void CallBelieverUI::SetShown(bool shown) {
-    if (panelGroup) {
-        panelGroup->alpha = shown ? 1.0f : 0.0f;
-        panelGroup->interactable = shown;
-        panelGroup->blocksRaycasts = shown;
-    }
+    return PanelGroup::IsShown(panelGroup.Get());
 }
 
 void CallBelieverUI::RebuildIcons() {

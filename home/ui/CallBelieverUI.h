@@ -74,7 +74,6 @@ public:
     void OnSpawnCDCountDown(float sec);
 
 private:
-    void SetShown(bool shown);
     void RebuildIcons();
     void PlaceIcons(int count);
 

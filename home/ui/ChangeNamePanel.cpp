@@ -28,14 +28,6 @@
 
 using namespace platform;
 
-namespace {
-void SetInteractMask(bool masked) {
-    if (auto* mask = Zentrok::Engine::GetService<Zentrok::InteractMask>()) {
-        mask->SetMask(masked);
-    }
-}
-} // namespace
-
 void ChangeNamePanel::SetUp(HomeManager& hub) {
     homeManager = &hub;
     if (backBtn) {
@@ -80,7 +72,7 @@ void ChangeNamePanel::Show() {
         input->SetText("");
     }
     gameObject().SetActive(true);
-    SetInteractMask(true);
+    Zentrok::InteractMask::SetBlockRaycast(true);
     if (blackBg) {
         blackBg->color.a = 0;
         entrance.push_back(WidgetTweens::Fade(*blackBg, rest.bgAlpha, BgFadeSeconds));
@@ -99,7 +91,7 @@ void ChangeNamePanel::Show() {
     }
     const auto release = [self = Ref<ChangeNamePanel>(this)] {
         if (self) {
-            SetInteractMask(false);
+            Zentrok::InteractMask::SetBlockRaycast(false);
         }
     };
     if (ok != nullptr) {

@@ -13,6 +13,7 @@
 #include "home/temple/HomeManager.h"
 #include "home/ui/CallTimeLeft.h"
 #include "home/ui/CallsDump.h"
+#include "home/ui/PanelGroup.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/WidgetTweens.h"
@@ -46,7 +47,7 @@ void GodsCallUI::SetUp(HomeManager& hub) {
     });
     // Until the manager says a call runs, the button is there to press.
     OnAutoSuicideSwitch(false);
-    SetShown(false);
+    PanelGroup::SetShown(panelGroup.Get(), false);
     CallsDump::Add(hub);
 }
 
@@ -68,24 +69,16 @@ void GodsCallUI::Show() {
         OnOpen.Raise();
     }
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
-    SetShown(true);
+    PanelGroup::SetShown(panelGroup.Get(), true);
 }
 
 void GodsCallUI::Close() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Back);
-    SetShown(false);
+    PanelGroup::SetShown(panelGroup.Get(), false);
 }
 
 bool GodsCallUI::IsShown() const {
-    return panelGroup && panelGroup->alpha > 0;
-}
-
-void GodsCallUI::SetShown(bool shown) {
-    if (panelGroup) {
-        panelGroup->alpha = shown ? 1.0f : 0.0f;
-        panelGroup->interactable = shown;
-        panelGroup->blocksRaycasts = shown;
-    }
+    return PanelGroup::IsShown(panelGroup.Get());
 }
 
 void GodsCallUI::WatchAd() {

@@ -66,7 +66,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void SetShown(bool shown);
     void EndFilm();
 
     bool filmShowing = false;

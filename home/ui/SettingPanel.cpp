@@ -24,14 +24,6 @@
 
 using namespace platform;
 
-namespace {
-void SetInteractMask(bool masked) {
-    if (auto* mask = Zentrok::Engine::GetService<Zentrok::InteractMask>()) {
-        mask->SetMask(masked);
-    }
-}
-} // namespace
-
 void SettingPanel::SetUp(HomeManager& hub) {
     homeManager = &hub;
     if (backBtn) {
@@ -112,7 +104,7 @@ void SettingPanel::Show() {
     if (scroll) {
         scroll->SetVerticalNormalizedPosition(1);
     }
-    SetInteractMask(true);
+    Zentrok::InteractMask::SetBlockRaycast(true);
     RectTransform* bg = bgGroup ? bgGroup->gameObject().transformAs<RectTransform>() : nullptr;
     RectTransform* cover = enterBlack ? enterBlack->gameObject().transformAs<RectTransform>() : nullptr;
     for (RectTransform* rect : {bg, cover}) {
@@ -159,7 +151,7 @@ void SettingPanel::FinishEntrance() {
 }
 
 void SettingPanel::ReleaseMask() {
-    SetInteractMask(false);
+    Zentrok::InteractMask::SetBlockRaycast(false);
 }
 
 void SettingPanel::Close() {

@@ -6,6 +6,8 @@
 namespace platform {
 class CanvasGroup;
 class GameObject;
+class Image;
+class Text;
 class Transform;
 } // namespace platform
 
@@ -26,5 +28,17 @@ struct PanelRoot {
 
 // A full-screen widget under `ui` with its own canvas at `order` and a hidden canvas group.
 PanelRoot MakePanelRoot(const std::string& name, platform::Transform& ui, int order);
+
+// What the two call panels share: a dim backdrop, the frame, the description, the call button with its
+// caption and, in the button's place, the time left; the close button in the corner.
+struct CallPanelParts {
+    platform::Transform* frame = nullptr;
+    platform::Text* description = nullptr;
+    platform::Text* countDown = nullptr;
+    platform::Image* callButton = nullptr;
+    platform::Text* caption = nullptr;
+    platform::Image* backButton = nullptr;
+};
+CallPanelParts BuildCallPanelParts(platform::Transform& panel, float descriptionY);
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "home/ui/GodsCallUI.h"
 
 #include "core/shell/GodsCallTime.h"
+#include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/CallBelieverUI.h"
@@ -117,6 +118,12 @@ TEST_F(GodsCallUITest, TheCallButtonPlaysTheFilmThenStartsTheCall) {
     EXPECT_TRUE(Manager().IsAutoSuicide());
     EXPECT_NEAR(GodsCallTime::autoSuicideCountTime, 1800, 0.1);
     EXPECT_EQ(MediaLog::Count(MediaEventKind::Play, "chapter1"), 1u) << "the music comes back with the call";
+    host().RunFor(0.5);
+    const auto believers = Believers();
+    ASSERT_FALSE(believers.empty());
+    for (Believer* believer : believers) {
+        EXPECT_EQ(believer->state, believer->suicideState.get()) << "every believer walks to the god's spot";
+    }
 }
 
 TEST_F(GodsCallUITest, APanelOpenedDuringTheCallShowsTheTimeLeftAndNoButton) {
