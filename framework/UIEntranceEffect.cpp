@@ -17,6 +17,12 @@ bool UIEntranceEffect::IsRunning() const {
     return std::any_of(running_.begin(), running_.end(), [](const Tween& t) { return t.IsActive(); });
 }
 
+void UIEntranceEffect::Finish() {
+    for (Tween& t : std::exchange(running_, {})) {
+        t.Kill(true);
+    }
+}
+
 float UIEntranceEffect::Enter(float startDelay, std::function<void()> callback) {
     if (allChild) {
         GetChildComponent();

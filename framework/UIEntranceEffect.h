@@ -42,6 +42,8 @@ public:
     bool setActive = false;
 
     bool IsRunning() const;
+    // Ends a running entrance at once: every graphic at its place, the callback run.
+    void Finish();
 
 protected:
     struct RestPose {

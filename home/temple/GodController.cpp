@@ -5,6 +5,7 @@
 #include "framework/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/GodsCallUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
@@ -57,8 +58,9 @@ void GodController::OnClickGod() {
     if (IsBuildMode()) {
         return;
     }
-    // The god's call panel opens here once the scene has one.
-    Log::Warning(NoPanelLine);
+    if (homeManager && homeManager->GodsCallUI() != nullptr) {
+        homeManager->GodsCallUI()->Show();
+    }
 }
 
 void GodController::SetChairSprite() {

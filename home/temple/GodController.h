@@ -27,7 +27,6 @@ public:
     static constexpr int Chairs = 8;
     static constexpr float FloatHeight = 0.3f;
     static constexpr double FloatSeconds = 2;
-    static constexpr const char* NoPanelLine = "God pressed: the scene has no god's call panel";
 
     platform::Ref<HomeManager> homeManager;
     // Its controller's states are the idle clips.

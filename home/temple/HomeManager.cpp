@@ -13,8 +13,12 @@
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/PimoBehaviour.h"
 #include "home/temple/PimoSkillEffectController.h"
+#include "home/ui/BelieverUI.h"
+#include "home/ui/CallBelieverUI.h"
 #include "home/ui/ChatUI.h"
+#include "home/ui/GodsCallUI.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/SettingPanel.h"
 #include "home/ui/TargetUI.h"
 
 using namespace platform;
@@ -56,8 +60,21 @@ void HomeManager::SetUpManagers() {
     if (chatUI) {
         chatUI->SetUp(*this);
     }
+    if (settingPanel) {
+        settingPanel->SetUp(*this);
+    }
+    // After the believer manager, whose spawner it hears.
+    if (believerUI) {
+        believerUI->SetUp(*this);
+    }
     if (targetUI) {
         targetUI->SetUp(*this);
+    }
+    if (godsCallUI) {
+        godsCallUI->SetUp(*this);
+    }
+    if (callBelieverUI) {
+        callBelieverUI->SetUp(*this);
     }
     if (pimoSkill) {
         pimoSkill->SetUp(*this);

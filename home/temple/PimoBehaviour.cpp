@@ -1,6 +1,7 @@
 #include "home/temple/PimoBehaviour.h"
 
 #include "core/data/NewPlayerData.h"
+#include "framework/BasicSensorClick.h"
 #include "framework/SimpleAudioPlayer.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/temple/Believer.h"
@@ -9,6 +10,7 @@
 #include "home/temple/HomeManager.h"
 #include "home/temple/PimoCountDownBubble.h"
 #include "home/temple/PimoTalk.h"
+#include "home/ui/CallBelieverUI.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -52,8 +54,16 @@ void PimoBehaviour::SetUp(HomeManager& hub) {
     homeManager = &hub;
     SetUpCloth();
     LoadPosAndDir();
+    Zentrok::BasicSensorClick::Setup(
+        *this, [this](Zentrok::BasicSensorClick&) { OnClickPimo(); }, 0);
     autoSpawnSwitch = BelieverManager::OnAutoSpawnSwitch.Subscribe([this](bool on) { OnAutoSpawnSwitch(on); });
     sceneEnd = hub.OnHomeSceneDestory.Subscribe([this] { autoSpawnSwitch.Disconnect(); });
+}
+
+void PimoBehaviour::OnClickPimo() {
+    if (NewPlayerData::Level() > CallPanelAboveLevel && homeManager && homeManager->CallBelieverUI() != nullptr) {
+        homeManager->CallBelieverUI()->Show();
+    }
 }
 
 void PimoBehaviour::OnDestroy() {

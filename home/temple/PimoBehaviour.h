@@ -62,6 +62,8 @@ public:
     static constexpr double TalkSeconds = 3.5;
     static constexpr double TalkGap = 15;
     static constexpr const char* DumpSection = "bunny";
+    // A press on the bunny opens the bunny's call panel from the level after this one.
+    static constexpr int CallPanelAboveLevel = 4;
 
     platform::Ref<HomeManager> homeManager;
     platform::Ref<Believer> hitTarget;
@@ -97,6 +99,8 @@ public:
     // One hit on hitTarget: effects outside build mode, the strike always.
     void OnHitTarget();
     void OnAutoSpawnSwitch(bool isAutoSpawn);
+    // The press on the bunny.
+    void OnClickPimo();
     // A clip event of the idle clips: starts the talk routine unless it runs.
     void StartIdle();
     // Stops the talk routine and closes the bubble.

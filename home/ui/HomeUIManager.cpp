@@ -12,6 +12,8 @@
 #include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/CoinGroup.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/BelieverUI.h"
+#include "home/ui/SettingPanel.h"
 #include "home/ui/TargetTodoListUI.h"
 #include "home/ui/TargetUI.h"
 #include "platform/core/Format.h"
@@ -48,6 +50,7 @@ void HomeUIManager::SetUp(HomeManager& hub) {
         moneyText->text = std::to_string(NewPlayerData::Money());
     }
     SetUpMainBtns();
+    SetUpSettingBtn();
     SetUpBottomBarSwitch();
     moneyChange = NewPlayerData::OnMoneyChange.Subscribe([this](int money) { OnMoneyChange(money); });
     // No money change may reach a HUD whose scene has ended.
@@ -82,6 +85,20 @@ void HomeUIManager::SetUpMainBtns() {
         Zentrok::UISensorClick::Setup(
             *button, [this](Zentrok::UISensorClick& s) { OnMainBtnClick(s); }, i);
     }
+}
+
+void HomeUIManager::SetUpSettingBtn() {
+    if (!settingBtn) {
+        return;
+    }
+    Zentrok::UISensorClick::Setup(
+        *settingBtn,
+        [this](Zentrok::UISensorClick&) {
+            if (homeManager && homeManager->SettingPanel() != nullptr) {
+                homeManager->SettingPanel()->Show();
+            }
+        },
+        0);
 }
 
 void HomeUIManager::SetUpBottomBarSwitch() {
@@ -133,7 +150,9 @@ void HomeUIManager::OnMainBtnClick(Zentrok::UISensorClick& sensor) {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
     switch (sensor.Id()) {
     case BelieverBookBtn:
-        // The believer book opens with its panel.
+        if (believerUI) {
+            believerUI->Show();
+        }
         break;
     case BuildingShopBtn:
         if (buildingShopUI) {

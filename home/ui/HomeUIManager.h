@@ -122,6 +122,7 @@ public:
 
 private:
     void SetUpMainBtns();
+    void SetUpSettingBtn();
     void SetUpBottomBarSwitch();
     void OnTargetBtnDown(Zentrok::UISensorUpDown& sensor);
     void OnTargetBtnUp(Zentrok::UISensorUpDown& sensor);

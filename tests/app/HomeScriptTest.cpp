@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -99,6 +100,22 @@ TEST(HomeScriptTest, AnHourAwayFillsTheSkyToItsMaximum) {
     EXPECT_EQ(dump["bubbles"]["count"], 6);
     EXPECT_EQ(dump["bubbles"]["bubbles"].size(), 6u);
     EXPECT_EQ(dump["record"]["money"], 230);
+}
+
+// A returning player at level 5 opens every panel by its button or press: the book, both calls to their
+// ends and the settings sheet's rename. The new name is in the save file the moment it is accepted.
+TEST(HomeScriptTest, APlayerAtLevelFiveUsesEveryPanelOfTheTemple) {
+    testing_support::TempDir data;
+    std::filesystem::copy(testing_support::Fixture("app/level-five-player"), data.Path(),
+                          std::filesystem::copy_options::recursive);
+    const Json dump = RunHomeScript("home-panels.txt", data.Path());
+    EXPECT_EQ(dump["record"]["playerName"], "</size>{0}");
+    EXPECT_EQ(dump["record"]["openedBeliever"], Json::parse(R"(["ghost", "farmer"])"));
+    EXPECT_EQ(dump["calls"]["godsCall"]["running"], false);
+    EXPECT_EQ(dump["calls"]["bunnysCall"]["cooldown"], 0);
+    std::ifstream save(data.Path() + "/Brakmoor/NewPlayerData.sav");
+    ASSERT_TRUE(save.good());
+    EXPECT_EQ(Json::parse(save)["PlayerData"]["playerName"], "</size>{0}");
 }
 
 } // namespace

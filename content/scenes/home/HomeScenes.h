@@ -34,6 +34,12 @@ void BuildHintBubble(platform::Transform& hud, HomeManager& hub);
 void BuildTargetScreen(platform::Transform& root);
 // The panels the interface opens: target screen, believer book, calls, settings, photo mode.
 void BuildPanels(platform::Transform& root);
+// The panels the hub's set-up binds, each opened by its button or press: the god's call, the bunny's call,
+// the believer book and the settings sheet with its name panel.
+void BuildGodsCallPanel(platform::Transform& root);
+void BuildCallBelieverPanel(platform::Transform& root);
+void BuildBelieverBook(platform::Transform& root);
+void BuildSettingsSheet(platform::Transform& root);
 // Build mode: the build bar, the shop and the edit panel.
 void BuildBuildMode(platform::Transform& root);
 // The building shop panel.

@@ -2,6 +2,11 @@
 
 namespace content {
 
-void BuildPanels(platform::Transform&) {}
+void BuildPanels(platform::Transform& root) {
+    BuildBelieverBook(root);
+    BuildGodsCallPanel(root);
+    BuildCallBelieverPanel(root);
+    BuildSettingsSheet(root);
+}
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "core/data/NewPlayerData.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/GodsCallUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
@@ -81,13 +82,15 @@ TEST_F(GodControllerTest, EveryStartOfBuildModePlaysARandomIdleClip) {
     EXPECT_EQ(seen, all);
 }
 
-TEST_F(GodControllerTest, APressInBuildModeDoesNothing) {
+TEST_F(GodControllerTest, APressOpensTheGodsCallPanelOutsideBuildModeOnly) {
+    GodsCallUI& panel = *Hub().GodsCallUI();
     TapGod();
-    EXPECT_EQ(LogCount(GodController::NoPanelLine), 1) << "outside build mode the press reaches the god";
+    EXPECT_TRUE(panel.IsShown()) << "outside build mode the press reaches the god";
+    panel.Close();
     BuildMode().EnterBuildMode();
     host().RunFor(1);
     TapGod();
-    EXPECT_EQ(LogCount(GodController::NoPanelLine), 1);
+    EXPECT_FALSE(panel.IsShown());
 }
 
 } // namespace

@@ -77,6 +77,8 @@ TEST_F(HomeUIManagerTest, HoldingTheTargetButtonShowsTheListAfterUnscaledTime) {
 TEST_F(HomeUIManagerTest, TheNewStateAnimationSpringsTheButtonThenShowsItsMark) {
     Transform& button = Button(1).transform();
     GameObject& mark = *Hud().exclamationMarks.at(1);
+    // A new game's first believer kind is new, so the book's button starts marked.
+    mark.SetActive(false);
     int called = 0;
     Hud().PlayBtnNewStateAni(1, [&] { ++called; });
     EXPECT_FLOAT_EQ(button.localScale.y, 0.9f);
