@@ -3,6 +3,7 @@
 #include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
 #include "framework/UIMessage.h"
+#include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"
@@ -55,6 +56,10 @@ TEST_F(CallBelieverUITest, APressOnTheBunnyOpensThePanelAfterLevelFour) {
         LoadHome();
         // A new chapter's temple change keeps input for its first seconds.
         host().RunFor(5);
+        // Nothing in front of the bunny: a believer walking past would take the press.
+        for (Believer* believer : Believers()) {
+            believer->gameObject().SetActive(false);
+        }
         Pointer::Tap(Pointer::Find("HomeRoot/Scene/Pimo"));
         host().Steps(3);
         EXPECT_EQ(Panel().IsShown(), opens) << "level " << level;
