@@ -87,4 +87,26 @@ TEST_F(NewPlayerScriptTest, TypingNeedsAnActiveTextField) {
     EXPECT_EQ(Run("type \"bad//path\" Ann\n").code, 2);
 }
 
+// The first two quest pages by play: every quest completed and claimed, two stories opened by the target
+// screen's story button, home at level 3 on page 1-3.
+TEST_F(NewPlayerScriptTest, TheFirstTwoQuestPagesLeadToLevelThree) {
+    const RunResult run = RunScript(std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/quests-to-level-three.txt",
+                                    {"--dump", Path("state.json")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::ifstream in(Path("state.json"));
+    const auto dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump.at("record").at("level"), 3);
+    EXPECT_EQ(dump.at("quests").at("page"), "1-3");
+    // Both pages' files hold every quest received.
+    for (const char* page : {"1-1", "1-2"}) {
+        std::ifstream file(Path("data") + "/Brakmoor/TaskListener/" + page + ".sav");
+        ASSERT_TRUE(file) << page;
+        const auto entries = nlohmann::json::parse(file);
+        EXPECT_FALSE(entries.empty());
+        for (const auto& [key, entry] : entries.items()) {
+            EXPECT_EQ(entry.at("State"), 3) << page << " " << key;
+        }
+    }
+}
+
 } // namespace
