@@ -14,6 +14,7 @@
 #include "home/temple/PimoBehaviour.h"
 #include "home/temple/PimoSkillEffectController.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/PhotoModeUI.h"
 
 using namespace platform;
 
@@ -50,6 +51,9 @@ void HomeManager::SetUpManagers() {
     }
     if (hittingSchedule) {
         hittingSchedule->SetUp(*this);
+    }
+    if (photoModeUI) {
+        photoModeUI->SetUp(*this);
     }
     if (pimoSkill) {
         pimoSkill->SetUp(*this);

@@ -8,10 +8,12 @@
 #include "framework/UISensorClick.h"
 #include "framework/UISensorUpDown.h"
 #include "framework/UISoundEffect.h"
+#include "framework/UIUtility.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/CoinGroup.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/PhotoModeUI.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -47,6 +49,7 @@ void HomeUIManager::SetUp(HomeManager& hub) {
     }
     SetUpMainBtns();
     SetUpBottomBarSwitch();
+    SetUpPhotoBtn();
     moneyChange = NewPlayerData::OnMoneyChange.Subscribe([this](int money) { OnMoneyChange(money); });
     // No money change may reach a HUD whose scene has ended.
     sceneEnd = hub.OnHomeSceneDestory.Subscribe([this] { moneyChange.Disconnect(); });
@@ -61,6 +64,21 @@ void HomeUIManager::OnDestroy() {
     if (StateDump::HasSection(DumpSection)) {
         StateDump::RemoveSection(DumpSection);
     }
+}
+
+void HomeUIManager::SetUpPhotoBtn() {
+    if (!photoBtn) {
+        return;
+    }
+    Zentrok::UISensorClick::Setup(
+        *photoBtn,
+        [this](Zentrok::UISensorClick&) {
+            if (::PhotoModeUI* photo = homeManager ? homeManager->PhotoModeUI() : nullptr) {
+                photo->Show();
+            }
+        },
+        0);
+    Zentrok::UIUtility::SetBtnScaleAni(*photoBtn);
 }
 
 void HomeUIManager::SetUpMainBtns() {

@@ -123,6 +123,8 @@ public:
 private:
     void SetUpMainBtns();
     void SetUpBottomBarSwitch();
+    // The photo button opens photo mode.
+    void SetUpPhotoBtn();
     void OnTargetBtnDown(Zentrok::UISensorUpDown& sensor);
     void OnTargetBtnUp(Zentrok::UISensorUpDown& sensor);
     void OnMainBtnClick(Zentrok::UISensorClick& sensor);

@@ -32,6 +32,7 @@ void BuildHome() {
     BuildGroundAndBoxes(root.transform());
     BuildHud(root.transform());
     BuildPanels(root.transform());
+    BuildPhotoMode(root.transform());
     BuildBuildMode(root.transform());
     BuildBuildingShop(root.transform());
     BuildCoinBubbles(root.transform());

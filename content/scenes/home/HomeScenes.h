@@ -30,6 +30,8 @@ void BuildArrival(platform::Transform& root, platform::Transform& scene, HomeMan
 void BuildHud(platform::Transform& root);
 // The panels the interface opens: target screen, believer book, calls, settings, photo mode.
 void BuildPanels(platform::Transform& root);
+// Photo mode: its frame and buttons over the HUD, and the photo camera riding on the home camera.
+void BuildPhotoMode(platform::Transform& root);
 // Build mode: the build bar, the shop and the edit panel.
 void BuildBuildMode(platform::Transform& root);
 // The building shop panel.
