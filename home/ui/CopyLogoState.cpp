@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -13,6 +14,10 @@ void CopyLogoState::OnEnable() {
 
 void CopyLogoState::SyncState() {
     if (myTrans && targetTrans) {
+        // The logo follows a resized frame on its next layout.
+        if (auto* rect = dynamic_cast<RectTransform*>(targetTrans.Get())) {
+            rect->SyncLayout();
+        }
         Vector3 at = targetTrans->position();
         const Canvas* canvas = targetTrans->gameObject().GetComponentInParent<Canvas>();
         const bool onOverlay = canvas != nullptr && canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;

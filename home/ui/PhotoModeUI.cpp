@@ -17,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -165,6 +166,10 @@ Vector2 PhotoModeUI::DownLeft() const {
 Vector2 PhotoModeUI::ScreenPoint(const Ref<Transform>& marker) const {
     if (!marker) {
         return {};
+    }
+    // A widget follows a resized parent on its next layout: lay it out first, so the frame's last size counts.
+    if (auto* rect = dynamic_cast<RectTransform*>(marker.Get())) {
+        rect->SyncLayout();
     }
     const Vector3 at = marker->position();
     // A marker on an overlay canvas already stands in screen pixels.
