@@ -22,31 +22,21 @@ namespace content {
 namespace {
 constexpr int Kaomojis = 3;
 constexpr double KaomojiSeconds = 0.8;
-constexpr double ChangeSeconds = 0.4;
 constexpr const char* HideKaomojiEvent = "HideKaomoji";
 
-std::shared_ptr<AnimatorController> PanelAnimation() {
-    auto controller = std::make_shared<AnimatorController>("DressingPanel");
-    controller->AddLayer("Base Layer").AddState("Idle", 1, true);
-    auto& faces = controller->AddLayer("Kaomoji");
+// The face pops up on layer 1, between the base and the change of cloth.
+void AddKaomojiLayer(AnimatorController& controller) {
+    auto& faces = controller.AddLayer("Kaomoji");
     faces.AddState("Idle", 1, true);
     faces.AddState(DressingPanel::KaomojiState, KaomojiSeconds)
         .SetNext("Idle")
         .AddEvent(KaomojiSeconds, HideKaomojiEvent);
     faces.defaultState = "Idle";
-    auto& change = controller->AddLayer("Change");
-    change.AddState("Idle", 1, true);
-    change.AddState(DressingPanel::ChangeClothState, ChangeSeconds).SetNext("Idle");
-    change.defaultState = "Idle";
-    return controller;
 }
 
 // The cat on its stage, and the face that pops up over it.
 void BuildCat(Transform& panelT, DressingPanel& panel) {
-    ImageWidget("Stage", panelT, {700, 700}, {0, 480}, "Sprite/UI/Dressing/Stage").raycastTarget = false;
-    auto& body = ImageWidget("CatBody", panelT, {360, 320}, {0, 460}, "");
-    body.raycastTarget = false;
-    panel.catBody = &body;
+    panel.catBody = &BuildStage(panelT, "CatBody", {360, 320});
     for (const CatClothData& row : TableManager::CatClothes()) {
         panel.clothIcon.push_back(Resources::Load<Sprite>("Sprite/UI/Dressing/CatClothIcon_" + row.ID()));
         panel.catClothes.push_back(Resources::Load<Sprite>("Sprite/Cat/Cloth_" + row.ID()));
@@ -73,7 +63,7 @@ void BuildDressingRoom() {
     auto& manager = shell.root->AddComponent<DressingRoomSceneManager>();
     auto& panel = shell.panel->AddComponent<DressingPanel>();
     auto& ani = shell.panel->AddComponent<Animator>();
-    ani.SetController(PanelAnimation());
+    ani.SetController(DressingPanelAnimation("DressingPanel", AddKaomojiLayer));
     panel.ani = &ani;
     auto& creator = shell.panel->AddComponent<CatClothItemCreator>();
     BuildCat(shell.panel->transform(), panel);

@@ -32,6 +32,7 @@ constexpr Vector2 ListSize{1080, 820};
 constexpr Vector2 ButtonSize{300, 110};
 constexpr double EffectSeconds = 0.6;
 constexpr double SmokeSeconds = 0.5;
+constexpr double ChangeSeconds = 0.4;
 
 std::shared_ptr<AnimatorController> EffectAnimation() {
     auto controller = std::make_shared<AnimatorController>("ClothItemEffect");
@@ -180,6 +181,27 @@ void BuildDressingRoomPanel(const DressingRoomShell& shell, DressingPanelBase& p
     manager.dressingPanel = shell.panel;
     manager.creator = &creator;
     manager.bgm = Resources::Load<AudioClip>(bgm);
+}
+
+std::shared_ptr<AnimatorController> DressingPanelAnimation(const char* name,
+                                                           const std::function<void(AnimatorController&)>& between) {
+    auto controller = std::make_shared<AnimatorController>(name);
+    controller->AddLayer("Base Layer").AddState("Idle", 1, true);
+    if (between) {
+        between(*controller);
+    }
+    auto& change = controller->AddLayer("Change");
+    change.AddState("Idle", 1, true);
+    change.AddState(DressingPanelBase::ChangeClothState, ChangeSeconds).SetNext("Idle");
+    change.defaultState = "Idle";
+    return controller;
+}
+
+Image& BuildStage(Transform& panel, const char* bodyName, Vector2 bodySize) {
+    ImageWidget("Stage", panel, {700, 700}, {0, 480}, "Sprite/UI/Dressing/Stage").raycastTarget = false;
+    Image& body = ImageWidget(bodyName, panel, bodySize, {0, 460}, "");
+    body.raycastTarget = false;
+    return body;
 }
 
 Image& OtherRoomButton(Transform& panel, const char* name, const char* sprite) {

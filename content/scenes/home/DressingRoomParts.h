@@ -2,11 +2,15 @@
 // What the two dressing rooms are built of: the camera, the canvas with its backdrop, the money counter,
 // the panel's shared parts (texts, list, arrows, back button, the floating "-N") and the room's manager.
 
+#include "platform/core/Math.h"
 #include "platform/scene/Ref.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
+class AnimatorController;
 class GameObject;
 class Image;
 class Transform;
@@ -34,6 +38,13 @@ DressingRoomShell BuildDressingRoomShell(const std::string& rootName);
 void BuildDressingRoomPanel(const DressingRoomShell& shell, DressingPanelBase& panel, ClothItemCreator& creator,
                             DressingRoomSceneManager& manager, const std::string& listAsset, const char* itemTemplate,
                             const std::string& bgm);
+
+// The panel's animations: a base layer, the room's own layers (`between`), then the change of cloth.
+std::shared_ptr<platform::AnimatorController>
+DressingPanelAnimation(const char* name, const std::function<void(platform::AnimatorController&)>& between = {});
+
+// The stage and, on it, the animal's body (no picture until the panel shows the worn cloth).
+platform::Image& BuildStage(platform::Transform& panel, const char* bodyName, platform::Vector2 bodySize);
 
 // The room's other-room button, at its corner.
 platform::Image& OtherRoomButton(platform::Transform& panel, const char* name, const char* sprite);

@@ -7,7 +7,6 @@
 #include "home/ui/DressingPanel_Pimo.h"
 #include "home/ui/DressingRoomSceneManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -17,24 +16,9 @@ using namespace platform;
 namespace content {
 
 namespace {
-constexpr double ChangeSeconds = 0.4;
-
-std::shared_ptr<AnimatorController> PanelAnimation() {
-    auto controller = std::make_shared<AnimatorController>("DressingPanel_Pimo");
-    controller->AddLayer("Base Layer").AddState("Idle", 1, true);
-    auto& change = controller->AddLayer("Change");
-    change.AddState("Idle", 1, true);
-    change.AddState(DressingPanel_Pimo::ChangeClothState, ChangeSeconds).SetNext("Idle");
-    change.defaultState = "Idle";
-    return controller;
-}
-
 // The bunny on its stage, facing the player's right as it stands at home.
 void BuildBunny(Transform& panelT, DressingPanel_Pimo& panel) {
-    ImageWidget("Stage", panelT, {700, 700}, {0, 480}, "Sprite/UI/Dressing/Stage").raycastTarget = false;
-    auto& body = ImageWidget("PimoBody", panelT, {330, 390}, {0, 460}, "");
-    body.raycastTarget = false;
-    panel.pimoSprite = &body;
+    panel.pimoSprite = &BuildStage(panelT, "PimoBody", {330, 390});
     for (const PimoClothData& row : TableManager::PimoClothes()) {
         panel.clothIcon.push_back(Resources::Load<Sprite>("Sprite/UI/Dressing/PimoClothIcon_" + row.ID()));
         panel.pimoClothes.push_back(Resources::Load<Sprite>("Sprite/Pimo/Stand_R_" + row.ID()));
@@ -49,7 +33,7 @@ void BuildDressingRoomPimo() {
     auto& manager = shell.root->AddComponent<DressingRoomSceneManager_Pimo>();
     auto& panel = shell.panel->AddComponent<DressingPanel_Pimo>();
     auto& ani = shell.panel->AddComponent<Animator>();
-    ani.SetController(PanelAnimation());
+    ani.SetController(DressingPanelAnimation("DressingPanel_Pimo"));
     panel.ani = &ani;
     auto& creator = shell.panel->AddComponent<PimoClothItemCreator>();
     BuildBunny(shell.panel->transform(), panel);
