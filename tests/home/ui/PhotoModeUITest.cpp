@@ -21,6 +21,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +149,18 @@ TEST_F(PhotoModeUITest, TheShutterWaitsForTheGalleryBeforeTheNextShot) {
     Shoot();
     EXPECT_EQ(shots, 2);
     EXPECT_EQ(NativeGallery::SavedFiles().size(), 2u);
+}
+
+// A shot keeps its own picture only: the screen it was cut from and the shot before it are let go.
+TEST_F(PhotoModeUITest, AShotKeepsOnlyTheFramesPicture) {
+    Photo().Show();
+    Shoot();
+    const std::weak_ptr<RenderTexture> first = Photo().screenShotCam->renderResult;
+    ASSERT_FALSE(first.expired());
+    EXPECT_EQ(first.lock()->width, 1000);
+    Shoot();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(Photo().screenShotCam->renderResult.use_count(), 1);
 }
 
 TEST_F(PhotoModeUITest, MarkersOffTheScreenAreClampedAndAnEmptyFrameTakesNoPicture) {
