@@ -21,7 +21,8 @@ void PhotoModeStateDump::Add(PhotoModeUI& photo) {
 }
 
 void PhotoModeStateDump::Remove(const PhotoModeUI& photo) {
-    if (shown.Get() == &photo) {
+    // A photo mode already on its way out reads as gone: its section goes with it.
+    if (!shown || shown.Get() == &photo) {
         shown = {};
         StateDump::RemoveSection(Section);
     }

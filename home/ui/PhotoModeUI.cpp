@@ -40,6 +40,8 @@ void PhotoModeUI::SetUp(HomeManager& hub) {
     SetText();
     SetBtns();
     PhotoModeStateDump::Add(*this);
+    // A panel never opened never wakes, so its own end would not take the section away.
+    sceneEnd = hub.OnHomeSceneDestory.Subscribe([this] { PhotoModeStateDump::Remove(*this); });
 }
 
 void PhotoModeUI::OnDestroy() {

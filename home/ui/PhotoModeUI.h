@@ -94,6 +94,7 @@ private:
     void ShowPhotoCamera(bool show);
 
     std::optional<int> maskAtShow;
+    platform::ScopedConnection sceneEnd;
 
     static inline const platform::StaticReset eventsReset{"PhotoModeUI events", [] {
                                                               OnPhotograph.Clear();
