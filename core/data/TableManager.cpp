@@ -38,6 +38,7 @@ void TableManager::Awake() {
     loaded = Parse(tableManagerJson, "tableManagerJson", std::move(loaded));
     CheckBuildingIds(loaded);
     QuestTypes::CheckQuestTable(loaded.questList);
+    CheckClothIds(loaded);
     tables = std::move(loaded);
     LoadBelieverTemplates();
     BuildQuestPages();
@@ -91,6 +92,19 @@ void TableManager::CheckBuildingIds(const Tables& tables) {
             throw DataError(
                 Format("table buildings[{0}]: building id {1} is outside 0 to {2}", i, id, BuildingIdLimit - 1));
         }
+    }
+}
+
+void TableManager::CheckClothIds(const Tables& tables) {
+    try {
+        for (const CatClothData& row : tables.catClothes) {
+            row.Number();
+        }
+        for (const PimoClothData& row : tables.pimoClothes) {
+            row.Number();
+        }
+    } catch (const DataError& error) {
+        throw DataError(std::string("table clothes: ") + error.what());
     }
 }
 

@@ -89,6 +89,8 @@ public:
 private:
     static Tables Parse(const std::shared_ptr<platform::TextAsset>& asset, const char* field, Tables into);
     static void CheckBuildingIds(const Tables& tables);
+    // Every cloth id must read as its number: the record stores the worn cloth by it.
+    static void CheckClothIds(const Tables& tables);
     void LoadBelieverTemplates();
     void BuildQuestPages();
 

@@ -1,5 +1,8 @@
 #include "core/data/TableRows.h"
 
+#include "platform/core/Errors.h"
+
+#include <charconv>
 #include <string>
 #include <type_traits>
 
@@ -25,6 +28,16 @@ const std::string& BuildingStringData::Info() const {
 }
 const std::string& BuildingStringData::Content() const {
     return Text(content, "building text", id, "content");
+}
+
+int ClothData::Number() const {
+    int number = 0;
+    const char* end = id.data() + id.size();
+    const auto [at, error] = std::from_chars(id.data(), end, number);
+    if (id.empty() || error != std::errc() || at != end) {
+        throw platform::DataError("cloth id '" + id + "' is not a number");
+    }
+    return number;
 }
 
 const std::string& ClothData::ClothName() const {

@@ -108,6 +108,8 @@ public:
 
     // Two digits such as "00"; its integer value is what the record stores as the worn cloth.
     const std::string& ID() const { return id; }
+    // The id read as a whole decimal number; DataError naming the id when it is not one.
+    int Number() const;
     // 0 bought with coins, 1 unlocked by adverts, 2 special (always owned).
     int Type() const { return type; }
     // The price for type 0, the number of adverts for type 1.

@@ -18,6 +18,7 @@
 #include "home/ui/ChatUI.h"
 #include "home/ui/GodsCallUI.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/PhotoModeUI.h"
 #include "home/ui/SettingPanel.h"
 #include "home/ui/TargetUI.h"
 
@@ -75,6 +76,9 @@ void HomeManager::SetUpManagers() {
     }
     if (callBelieverUI) {
         callBelieverUI->SetUp(*this);
+    }
+    if (photoModeUI) {
+        photoModeUI->SetUp(*this);
     }
     if (pimoSkill) {
         pimoSkill->SetUp(*this);

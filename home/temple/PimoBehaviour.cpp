@@ -39,10 +39,15 @@ void PimoBehaviour::Awake() {
         }
         const Vector3 at = self->transform().position();
         const HittingSchedule* queue = self->homeManager ? self->homeManager->HittingSchedule() : nullptr;
-        return StateDump::Json{
-            {"position", {at.x, at.y, at.z}}, {"facing", self->standDir},
-            {"aniDir", self->aniDir},         {"hitting", self->isHitting},
-            {"dancing", self->isDancing},     {"queue", queue != nullptr ? queue->hittingQueue.size() : 0}};
+        return StateDump::Json{{"position", {at.x, at.y, at.z}},
+                               {"facing", self->standDir},
+                               {"aniDir", self->aniDir},
+                               {"hitting", self->isHitting},
+                               {"dancing", self->isDancing},
+                               {"queue", queue != nullptr ? queue->hittingQueue.size() : 0},
+                               {"stand", self->standSpriteLeft && self->standSpriteLeft->sprite
+                                             ? self->standSpriteLeft->sprite->path
+                                             : ""}};
     });
 }
 

@@ -8,11 +8,13 @@
 #include "framework/UISensorClick.h"
 #include "framework/UISensorUpDown.h"
 #include "framework/UISoundEffect.h"
+#include "framework/UIUtility.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/CoinGroup.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/BelieverUI.h"
+#include "home/ui/PhotoModeUI.h"
 #include "home/ui/SettingPanel.h"
 #include "home/ui/TargetTodoListUI.h"
 #include "home/ui/TargetUI.h"
@@ -52,6 +54,7 @@ void HomeUIManager::SetUp(HomeManager& hub) {
     SetUpMainBtns();
     SetUpSettingBtn();
     SetUpBottomBarSwitch();
+    SetUpPhotoBtn();
     moneyChange = NewPlayerData::OnMoneyChange.Subscribe([this](int money) { OnMoneyChange(money); });
     // No money change may reach a HUD whose scene has ended.
     sceneEnd = hub.OnHomeSceneDestory.Subscribe([this] { moneyChange.Disconnect(); });
@@ -66,6 +69,21 @@ void HomeUIManager::OnDestroy() {
     if (StateDump::HasSection(DumpSection)) {
         StateDump::RemoveSection(DumpSection);
     }
+}
+
+void HomeUIManager::SetUpPhotoBtn() {
+    if (!photoBtn) {
+        return;
+    }
+    Zentrok::UISensorClick::Setup(
+        *photoBtn,
+        [this](Zentrok::UISensorClick&) {
+            if (::PhotoModeUI* photo = homeManager ? homeManager->PhotoModeUI() : nullptr) {
+                photo->Show();
+            }
+        },
+        0);
+    Zentrok::UIUtility::SetBtnScaleAni(*photoBtn);
 }
 
 void HomeUIManager::SetUpMainBtns() {

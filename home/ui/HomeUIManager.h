@@ -124,6 +124,8 @@ private:
     void SetUpMainBtns();
     void SetUpSettingBtn();
     void SetUpBottomBarSwitch();
+    // The photo button opens photo mode.
+    void SetUpPhotoBtn();
     void OnTargetBtnDown(Zentrok::UISensorUpDown& sensor);
     void OnTargetBtnUp(Zentrok::UISensorUpDown& sensor);
     void OpenTarget();

@@ -5,10 +5,12 @@
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -20,6 +22,7 @@ struct ResourceState {
     std::string assetsFolder = "assets";
     std::map<std::string, std::shared_ptr<Asset>> loaded;
     std::map<std::string, Prefab::Builder> templates;
+    std::set<std::string> widgetTemplates;
     std::map<std::string, nlohmann::json> manifest; // path -> entry (with "kind")
     bool manifestRead = false;
     struct Pending {
@@ -108,7 +111,13 @@ const std::string& Resources::AssetsFolder() {
 
 void Resources::RegisterTemplate(const std::string& path, Prefab::Builder builder) {
     S().templates[path] = std::move(builder);
+    S().widgetTemplates.erase(path);
     S().loaded.erase(path);
+}
+
+void Resources::RegisterWidgetTemplate(const std::string& path, Prefab::Builder builder) {
+    RegisterTemplate(path, std::move(builder));
+    S().widgetTemplates.insert(path);
 }
 
 bool Resources::HasTemplate(const std::string& path) {
@@ -185,7 +194,9 @@ std::shared_ptr<Asset> Resources::LoadAny(const std::string& path) {
     }
     std::shared_ptr<Asset> asset;
     if (auto t = s.templates.find(path); t != s.templates.end()) {
-        asset = std::make_shared<Prefab>(LastSegment(path), t->second);
+        auto prefab = std::make_shared<Prefab>(LastSegment(path), t->second);
+        prefab->widgetRoot = s.widgetTemplates.contains(path);
+        asset = prefab;
         asset->path = path;
     } else {
         if (!s.manifestRead) {
@@ -284,7 +295,8 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     GameObject* root = nullptr;
     {
         World::ConstructionScope scope;
-        root = &GameObject::Create(prefab.name, parent);
+        root = prefab.widgetRoot ? &GameObject::CreateWith<RectTransform>(prefab.name, parent)
+                                 : &GameObject::Create(prefab.name, parent);
         World::Guard("template builder", [&] { prefab.builder(*root); });
     }
     return root->IsAlive() ? root : nullptr;

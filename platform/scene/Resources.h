@@ -36,6 +36,8 @@ public:
     using Builder = std::function<void(GameObject& root)>;
     Prefab(std::string n, Builder b) : Asset(std::move(n)), builder(std::move(b)) {}
     Builder builder;
+    // The root is a widget (a rect transform), so the copy can stand in a layout as a page or a cell.
+    bool widgetRoot = false;
 };
 
 // A manifest entry of a kind nobody registered a factory for.
@@ -58,6 +60,8 @@ public:
     static const std::string& AssetsFolder();
 
     static void RegisterTemplate(const std::string& path, Prefab::Builder builder);
+    // A template whose root is a widget.
+    static void RegisterWidgetTemplate(const std::string& path, Prefab::Builder builder);
     static bool HasTemplate(const std::string& path);
     // Adds an asset made in code (tests, generated content).
     static void Add(const std::string& path, std::shared_ptr<Asset> asset);

@@ -70,7 +70,7 @@ TEST_F(GameCommandsTest, TheRunnerShowsASceneSwitchBehindTheCurtain) {
     EXPECT_GT(mid["fade"]["alpha"].get<double>(), 0);
     const Json end = Read("dump.json");
     EXPECT_EQ(end["scene"], "DressingRoom");
-    EXPECT_EQ(end["fade"]["alpha"], 1.0);
+    EXPECT_EQ(end["fade"]["alpha"], 0.0);
 }
 
 TEST_F(GameCommandsTest, AnUnknownSceneFailsTheLine) {

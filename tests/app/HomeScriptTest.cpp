@@ -1,11 +1,18 @@
 #include "platform/host/StateDump.h"
+#include "platform/render/PngReader.h"
+#include "platform/render/Texture.h"
 #include "tests/app/HomeRun.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -116,6 +123,43 @@ TEST(HomeScriptTest, APlayerAtLevelFiveUsesEveryPanelOfTheTemple) {
     std::ifstream save(data.Path() + "/Brakmoor/NewPlayerData.sav");
     ASSERT_TRUE(save.good());
     EXPECT_EQ(Json::parse(save)["PlayerData"]["playerName"], "</size>{0}");
+}
+
+// Both animals dressed by play (a hat put on, gloves bought and worn, a headband unlocked by two adverts), and
+// still dressed so when the runner starts again on the same folder.
+TEST(HomeScriptTest, ClothesChosenInTheDressingRoomsAreWornAtHomeAndAfterARestart) {
+    testing_support::TempDir dir;
+    const Json dressed = RunHomeScript("home-dressing-rooms.txt", dir.Path());
+    EXPECT_EQ(dressed["scene"], "Home");
+    EXPECT_EQ(dressed["record"]["nowCatClothId"], 2);
+    EXPECT_EQ(dressed["record"]["nowPimoClothId"], 1);
+    EXPECT_EQ(dressed["record"]["ownedPimoClothID"], Json::parse(R"(["00", "01", "02"])"));
+    const Json again = RunHomeScript("home-dressed-after-restart.txt", dir.Path());
+    EXPECT_EQ(again["cat"]["body"], "Sprite/Cat/Cloth_02");
+    EXPECT_EQ(again["bunny"]["stand"], "Sprite/Pimo/Stand_L_01");
+}
+
+// The shutter's picture lands in the data folder's gallery as a PNG of the frame's size, with the temple's
+// believers in it.
+TEST(HomeScriptTest, APhotoOfTheTempleIsAPngOfTheFrame) {
+    testing_support::TempDir dir;
+    const Json dump = RunHomeScript("home-photo.txt", dir.Path());
+    const std::string saved = dump["photo"]["lastSaved"];
+    EXPECT_EQ(saved.rfind(dir.Path() + "/Gallery/", 0), 0u) << saved;
+    std::ifstream in(saved, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string reason;
+    const auto picture = platform::PngReader::Decode(bytes, &reason);
+    ASSERT_NE(picture, nullptr) << reason;
+    EXPECT_EQ(picture->width, 1000);
+    EXPECT_EQ(picture->height, 1400);
+    // The ghost's colour in the manifest.
+    const std::array<std::uint8_t, 3> ghost{0xE8, 0xE8, 0xF0};
+    std::size_t ghostPixels = 0;
+    for (std::size_t at = 0; at + 3 < picture->pixels.size(); at += 4) {
+        ghostPixels += std::equal(ghost.begin(), ghost.end(), picture->pixels.begin() + static_cast<long>(at));
+    }
+    EXPECT_GT(ghostPixels, 0u) << "no believer in the frame";
 }
 
 } // namespace

@@ -33,6 +33,7 @@ void BuildHome() {
     BuildHud(root.transform());
     BuildTargetScreen(root.transform());
     BuildPanels(root.transform());
+    BuildPhotoMode(root.transform());
     BuildBuildMode(root.transform());
     BuildBuildingShop(root.transform());
     BuildCoinBubbles(root.transform());

@@ -40,6 +40,8 @@ void BuildGodsCallPanel(platform::Transform& root);
 void BuildCallBelieverPanel(platform::Transform& root);
 void BuildBelieverBook(platform::Transform& root);
 void BuildSettingsSheet(platform::Transform& root);
+// Photo mode: its frame and buttons over the HUD, and the photo camera riding on the home camera.
+void BuildPhotoMode(platform::Transform& root);
 // Build mode: the build bar, the shop and the edit panel.
 void BuildBuildMode(platform::Transform& root);
 // The building shop panel.

@@ -1,5 +1,6 @@
 #include "content/templates/home/HomeTemplates.h"
 
+#include "content/scenes/home/DressingRoomParts.h"
 #include "core/data/NewPlayerDataHooks.h"
 #include "core/shell/GameUtility.h"
 #include "home/temple/BelieverManager.h"
@@ -15,6 +16,7 @@ void RegisterHomeTemplates() {
     RegisterBuildModeTemplates();
     RegisterBubbleTemplates();
     RegisterTargetTemplates();
+    RegisterClothItemTemplates();
     NewPlayerDataHooks::FirstInGameMaxBeliever = &BelieverManager::FirstInGameMaxBeliever;
     NewPlayerDataHooks::FirstInGameMaxBubble = &CoinBubbleManager::FirstInGameMaxBubble;
     GameUtility::SetWaveSource(

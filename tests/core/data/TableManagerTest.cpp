@@ -156,6 +156,9 @@ TEST_F(TableManagerTest, BadDocumentsFailTheLoadNamingTheAsset) {
         {"[]", "table asset 'tables' must be an object"},
         {R"({"buildings": [{"id": "three"}]})", "member 'buildings[0].id'"},
         {R"({"buildings": [{"id": 12000, "progress": 1}]})", "building id 12000 is outside 0 to 9999"},
+        // The record stores the worn cloth by its number.
+        {R"({"catClothes": [{"id": "0a", "type": 0}]})", "table clothes: cloth id '0a' is not a number"},
+        {R"({"pimoClothes": [{"id": "", "type": 0}]})", "table clothes: cloth id '' is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
