@@ -40,6 +40,7 @@ void BuildHome() {
     BuildBunnyCompanions(root.transform());
     BuildCountDown(root.transform());
     BuildPromotionAndDevTools(root.transform());
+    BuildTutorial(root.transform());
 }
 
 } // namespace content

@@ -52,6 +52,8 @@ void BuildCoinBubbles(platform::Transform& root);
 void BuildBunnyCompanions(platform::Transform& root);
 // The wave countdown and its bell, in the HUD.
 void BuildCountDown(platform::Transform& root);
+// The first two levels' guidance, over every panel; made last, once the hub and the interface exist.
+void BuildTutorial(platform::Transform& root);
 // The makers' promotion overlay over everything, and the developers' tools.
 void BuildPromotionAndDevTools(platform::Transform& root);
 
