@@ -108,6 +108,10 @@ void TutorialController::Start() {
 }
 
 void TutorialController::OnDestroy() {
+    // Children go before the hub, so the scene's end may reach this object as its own destruction.
+    if (sceneEnd.Connected()) {
+        OnHomeSceneDestory();
+    }
     DropSubscriptions();
     if (blocking) {
         GameUtility::SetBlockRaycast(false);
