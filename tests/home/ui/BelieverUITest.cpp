@@ -162,6 +162,7 @@ TEST_F(BelieverUITest, AShortTableAndAMissingPictureStillGiveABook) {
     }
     Book().Show();
     host().RunFor(2);
+    EXPECT_FALSE(Entry(2).gameObject().activeSelf()) << "the opening leaves the empty entries hidden";
     TapEntry(1);
     EXPECT_EQ(Book().detailUI->believerName->text, "m");
     EXPECT_EQ(Book().detailUI->icon->sprite->name, "sman0");
