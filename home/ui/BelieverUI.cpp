@@ -27,6 +27,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void BelieverUI::Awake() {

@@ -89,7 +89,8 @@ void BelieverUIItem::UnNew() {
 }
 
 void BelieverUIItem::OpenShow(float delay) {
-    if (!myRect) {
+    // An entry past the end of the table stays hidden.
+    if (!myRect || !believerIllusData) {
         return;
     }
     RectTransform& rect = *myRect;

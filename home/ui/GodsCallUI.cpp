@@ -21,6 +21,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void GodsCallUI::SetUp(HomeManager& hub) {
@@ -103,10 +105,20 @@ void GodsCallUI::OnRewardAdRewarded() {
     filmShowing = true;
     CanvasGroup& layer = *videoCanvasGroup;
     layer.blocksRaycasts = true;
-    filmIn = WidgetTweens::Fade(layer, 1, FilmFadeSeconds).OnComplete([this] { Close(); });
+    // The layer outlives the panel only if the scene is built oddly; the panel is checked all the same.
+    const Ref<GodsCallUI> self(this);
+    filmIn = WidgetTweens::Fade(layer, 1, FilmFadeSeconds).OnComplete([self] {
+        if (self) {
+            self->Close();
+        }
+    });
     video->Play();
     const double outDelay = std::max(0.0, video->length() - FilmFadeSeconds);
-    filmOut = WidgetTweens::Fade(layer, 0, FilmFadeSeconds).SetDelay(outDelay).OnComplete([this] { EndFilm(); });
+    filmOut = WidgetTweens::Fade(layer, 0, FilmFadeSeconds).SetDelay(outDelay).OnComplete([self] {
+        if (self) {
+            self->EndFilm();
+        }
+    });
 }
 
 void GodsCallUI::EndFilm() {

@@ -30,6 +30,8 @@ namespace content {
 namespace {
 constexpr float SlideOffset = -300;
 constexpr double MessageLength = 1.0;
+// Light text on the sheet's dark background.
+constexpr Color SheetText{0.92f, 0.9f, 0.86f, 1};
 
 // Id order: the merchandise shop, the game's store page, the makers' chat group, the name panel.
 constexpr std::array<const char*, 4> LinkCaptions{"Shop", "Rate us", "Join the group", "Change name"};
@@ -77,17 +79,20 @@ void BuildLanguagesAndThanks(Transform& content, SettingPanel& panel) {
     Text& title = LabelWidget("ThanksTitle", &lower.transform(), {700, 60}, {0, 160}, 40);
     title.text = "Thanks";
     title.alignment = TextAnchor::MiddleCenter;
+    title.color = SheetText;
     group.graphics.emplace_back(&title);
     for (std::size_t i = 0; i < ThanksNames.size(); ++i) {
         Text& line = LabelWidget("Thanks" + std::to_string(i), &lower.transform(), {700, 50},
                                  {0, 90 - static_cast<float>(i) * 60}, 32);
         line.text = ThanksNames[i];
         line.alignment = TextAnchor::MiddleCenter;
+        line.color = SheetText;
         group.graphics.emplace_back(&line);
     }
     Text& player = LabelWidget("ThanksPlayerName", &lower.transform(), {700, 50},
                                {0, 90 - static_cast<float>(ThanksNames.size()) * 60}, 32);
     player.alignment = TextAnchor::MiddleCenter;
+    player.color = SheetText;
     player.supportRichText = false;
     panel.thanksPlayerName = &player;
     group.graphics.emplace_back(&player);

@@ -63,11 +63,15 @@ void HomeWorld::LeaveHome() {
 }
 
 std::string HomeWorld::TablesWithBelievers(const std::string& believersJson) {
+    return TablesWithRows("believers", believersJson);
+}
+
+std::string HomeWorld::TablesWithRows(const std::string& table, const std::string& rowsJson) {
     std::ifstream in(data_tests::AssetsFolder() + "/tables.json");
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text.str());
-    doc["believers"] = nlohmann::ordered_json::parse(believersJson);
+    doc[table] = nlohmann::ordered_json::parse(rowsJson);
     return doc.dump();
 }
 

@@ -32,6 +32,8 @@ protected:
 
     // The game's tables with the believer table replaced.
     static std::string TablesWithBelievers(const std::string& believersJson);
+    // The game's tables with the rows of `table` replaced.
+    static std::string TablesWithRows(const std::string& table, const std::string& rowsJson);
 
 public:
     static HomeManager& Hub();

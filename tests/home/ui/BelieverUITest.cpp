@@ -18,15 +18,9 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/core/data/DataWorld.h"
 #include "tests/home/temple/HomeWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 using namespace platform;
 
@@ -61,15 +55,6 @@ protected:
     void TapEntry(int i) {
         Pointer::Tap(Entry(i).believerIcon->gameObject());
         host().Steps(3);
-    }
-    // The game's tables with the believer book's rows replaced.
-    static std::string TablesWithBookRows(const std::string& rowsJson) {
-        std::ifstream in(data_tests::AssetsFolder() + "/tables.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text.str());
-        doc["believerIllus"] = nlohmann::ordered_json::parse(rowsJson);
-        return doc.dump();
     }
 };
 
@@ -149,7 +134,7 @@ TEST_F(BelieverUITest, EntriesEnterRowByRowWhileInputIsMasked) {
 
 // A table shorter than the book, or a kind without its own picture: the book shows what it has.
 TEST_F(BelieverUITest, AShortTableAndAMissingPictureStillGiveABook) {
-    Enter(TablesWithBookRows(R"([
+    Enter(TablesWithRows("believerIllus", R"([
         {"id": "ghost", "charName": ["a", "b", "c"], "description": ["", "", ""], "line": ["", "", ""]},
         {"id": "mystery", "charName": ["m", "m", "Mystery"], "description": ["", "", ""], "line": ["", "", ""]}
     ])"));
@@ -162,6 +147,7 @@ TEST_F(BelieverUITest, AShortTableAndAMissingPictureStillGiveABook) {
     }
     Book().Show();
     host().RunFor(2);
+    EXPECT_FALSE(Entry(2).gameObject().activeSelf()) << "the opening leaves the empty entries hidden";
     TapEntry(1);
     EXPECT_EQ(Book().detailUI->believerName->text, "m");
     EXPECT_EQ(Book().detailUI->icon->sprite->name, "sman0");

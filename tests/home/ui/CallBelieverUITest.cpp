@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Text.h"
+#include "tests/core/shell/RecordingFirebase.h"
 #include "tests/home/temple/HomeWorld.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +88,12 @@ TEST_F(CallBelieverUITest, TheCallIsRefusedOnlyAboveTheMaximum) {
     Zentrok::UIMessage::Instance()->OnClickOK();
     host().RunFor(1);
     FillGround(maximum);
+    const std::size_t logged = testing_support::RecordedAnalytics().size();
     Panel().WatchAd();
     EXPECT_TRUE(Manager().IsAutoSpawn());
     EXPECT_EQ(rewards, 1);
+    ASSERT_EQ(testing_support::RecordedAnalytics().size(), logged + 1);
+    EXPECT_EQ(testing_support::RecordedAnalytics().back().name, "AD_Pimo");
     EXPECT_FALSE(Panel().IsShown());
     EXPECT_NEAR(BelieverManager::autoSpawnCDCountTime, 120, 0.01);
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Text.h"
+#include "tests/core/shell/RecordingFirebase.h"
 #include "tests/home/temple/HomeWorld.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,7 @@ TEST_F(GodsCallUITest, TheCallButtonPlaysTheFilmThenStartsTheCall) {
     ASSERT_GT(length, 0.6);
     MediaLog::Clear();
     Tap(Panel().watchAdBtn);
+    EXPECT_EQ(testing_support::RecordedAnalytics().back().name, "AD_God");
     EXPECT_TRUE(Film().blocksRaycasts);
     EXPECT_TRUE(Panel().video->isPlaying());
     EXPECT_TRUE(Panel().IsShown());
