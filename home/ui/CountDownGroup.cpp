@@ -84,6 +84,8 @@ void CountDownGroup::Update() {
     }
     if (adBtn) {
         adBtn->raycastTarget = bellOpen;
+        // A closed bell reads as closed on screen too.
+        adBtn->color = bellOpen ? Color::white() : Color{0.55f, 0.55f, 0.55f, 1};
     }
 }
 
