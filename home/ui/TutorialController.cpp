@@ -86,6 +86,10 @@ void TutorialController::Start() {
     if (pimotutorialObj) {
         pimotutorialObj->SetActive(false);
     }
+    if (maskGroup) {
+        maskGroup->alpha = 0;
+        maskGroup->gameObject().SetActive(false);
+    }
     const int level = NewPlayerData::Level();
     if (level == 1) {
         HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();

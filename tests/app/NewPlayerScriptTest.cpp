@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -88,11 +89,17 @@ TEST_F(NewPlayerScriptTest, TypingNeedsAnActiveTextField) {
 }
 
 // The first two quest pages by play: every quest completed and claimed, two stories opened by the target
-// screen's story button, home at level 3 on page 1-3.
-TEST_F(NewPlayerScriptTest, TheFirstTwoQuestPagesLeadToLevelThree) {
-    const RunResult run = RunScript(std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/quests-to-level-three.txt",
-                                    {"--dump", Path("state.json")});
-    ASSERT_EQ(run.code, 0) << run.err;
+// screen's story button, home at level 3 on page 1-3; and, from the level-2 folder, every control of the temple
+// ground tapped in turn.
+TEST_F(NewPlayerScriptTest, TheFirstTwoQuestPagesLeadToLevelThreeAndEveryControlAnswers) {
+    const std::string scripts = std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/";
+    const RunResult two = RunScript(scripts + "quests-to-level-two.txt");
+    ASSERT_EQ(two.code, 0) << two.err;
+    EXPECT_EQ(two.out, "scene Home, level 2, money 466, player \"Bram\"\n");
+    std::filesystem::copy(Path("data"), Path("level-two"), std::filesystem::copy_options::recursive);
+
+    const RunResult three = RunScript(scripts + "quests-to-level-three.txt", {"--dump", Path("state.json")});
+    ASSERT_EQ(three.code, 0) << three.err;
     std::ifstream in(Path("state.json"));
     const auto dump = nlohmann::json::parse(in);
     EXPECT_EQ(dump.at("record").at("level"), 3);
@@ -107,6 +114,12 @@ TEST_F(NewPlayerScriptTest, TheFirstTwoQuestPagesLeadToLevelThree) {
             EXPECT_EQ(entry.at("State"), 3) << page << " " << key;
         }
     }
+
+    std::filesystem::remove_all(Path("data"));
+    std::filesystem::copy(Path("level-two"), Path("data"), std::filesystem::copy_options::recursive);
+    const RunResult every = RunScript(scripts + "home-every-control.txt");
+    ASSERT_EQ(every.code, 0) << every.err;
+    EXPECT_EQ(every.out.rfind("scene Home, level 2,", 0), 0u) << every.out;
 }
 
 } // namespace
