@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -99,9 +100,14 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
         options.seed = *value;
     }
     if (app.count("--fps") > 0) {
-        const auto value = Numbers::Whole(fps);
+        // A plain decimal like every number here; the step is a whole number of frames a second.
+        const auto value = Numbers::Decimal(fps);
         if (!value || *value < 1 || *value > 1000) {
             err << "brakmoor: --fps: '" << fps << "' is not a frame rate from 1 to 1000\n";
+            return {std::nullopt, BadUsage};
+        }
+        if (*value != std::trunc(*value)) {
+            err << "brakmoor: --fps: '" << fps << "' is not a whole number of frames a second\n";
             return {std::nullopt, BadUsage};
         }
         options.frameRate = static_cast<int>(*value);
@@ -123,6 +129,11 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     }
     if (app.count("--data") == 0) {
         options.dataFolder = DefaultDataFolder();
+    }
+    if (app.count("--clock") > 0 && clock.empty()) {
+        err << "brakmoor: --clock: an empty value is not a date and time; give one like 2026-01-01T09:00:00Z, "
+               "or leave --clock out for now\n";
+        return {std::nullopt, BadUsage};
     }
     if (!clock.empty()) {
         platform::DateTime start;

@@ -3,6 +3,7 @@
 #include "app/DirectStart.h"
 #include "app/GameCommands.h"
 #include "app/RunLimits.h"
+#include "app/SaveFolder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StoryCommands.h"
@@ -57,6 +58,10 @@ void PrepareDataFolder(const std::string& folder) {
         throw UsageError("no data folder: set --data, XDG_DATA_HOME or HOME");
     }
     std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec)) && !fs::exists(folder, ec)) {
+        throw UsageError("cannot use the data folder '" + folder + "': it is a link to '" +
+                         fs::read_symlink(folder, ec).string() + "', which does not exist");
+    }
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder)) {
         throw UsageError("cannot use the data folder '" + folder +
@@ -197,10 +202,12 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     TextCommands::Register();
     std::unique_ptr<Script> script;
     std::unique_ptr<platform::FolderLock> lock;
+    std::unique_ptr<platform::FolderLock> saveLock;
     const platform::DateTime clockStart = ClockStart(options);
     try {
         PrepareDataFolder(options.dataFolder);
         lock = LockDataFolder(options.dataFolder);
+        saveLock = SaveFolder::Prepare(options.dataFolder);
         CheckAssetsFolder(options);
         CheckDumpPath(options.dumpFile);
         if (!options.scriptFile.empty()) {

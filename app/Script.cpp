@@ -179,6 +179,22 @@ ScriptLine ParseLine(int number, const std::string& raw) {
     return line;
 }
 
+constexpr std::size_t LongLine = 300;
+
+// A message quoting a huge line (a megabyte on one line) is cut: its start is enough to find it.
+std::string Shortened(const std::string& message) {
+    constexpr std::size_t Limit = 400;
+    if (message.size() <= Limit) {
+        return message;
+    }
+    std::size_t cut = Limit;
+    // Not inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return message.substr(0, cut) + "... (" + std::to_string(message.size() - cut) + " more characters)";
+}
+
 std::string JoinLines(const std::vector<std::string>& problems) {
     std::string text;
     for (const auto& p : problems) {
@@ -212,7 +228,9 @@ Script Script::Parse(const std::string& text, const std::string& file) {
                 script.lines_.push_back(std::move(line));
             }
         } catch (const std::invalid_argument& e) {
-            problems.push_back(file + ":" + std::to_string(number) + ": " + e.what());
+            // Only a long line is cut: the message of a short one (the known commands, say) stays whole.
+            const std::string message = raw.size() > LongLine ? Shortened(e.what()) : e.what();
+            problems.push_back(file + ":" + std::to_string(number) + ": " + message);
         }
     }
     if (!problems.empty()) {

@@ -111,6 +111,8 @@ void DataRepository::WriteText(const std::string& text, const std::string& path)
     try {
         AtomicWriteOptions options;
         options.modified = Clock::UtcNow();
+        // Like every save: never through a link, which could point out of the data folder.
+        options.followLinks = false;
         WriteFileAtomically(file, Frame(text), options);
     } catch (const std::system_error& error) {
         throw SaveFileError(file.string(), "", error.what());

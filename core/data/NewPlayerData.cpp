@@ -24,6 +24,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 using namespace platform;
@@ -244,7 +245,9 @@ std::string NewPlayerData::BackupSaveFile() {
 
 void NewPlayerData::LoadData() {
     const std::string file = MainSaveFile();
-    if (!SaveStore::Exists(file)) {
+    // A folder in the record's place is not a missing record: LoadFile reports it.
+    std::error_code ec;
+    if (!SaveStore::Exists(file) && !std::filesystem::is_directory(SaveStore::FullPath(file), ec)) {
         Log::Info("存檔不存在");
         Log::Info(SaveStore::FullPath(file).string());
         return;
@@ -267,10 +270,22 @@ bool NewPlayerData::LoadFile(const std::string& file, bool logMissingKey) {
             if (logMissingKey) {
                 Log::Info("Key 不在");
             }
+            Log::Warning(std::string("[New Player Data] the key '") + SaveKey + "' is missing from " +
+                         SaveStore::FullPath(file).string());
             return false;
         }
+        // One huge number (money 2147483648) is brought into range like -5 is, not the whole record lost.
+        ClampOutOfRange clamp;
         SaveStore::LoadInto(SaveKey, file, loaded);
+        for (const std::string& note : clamp.Notes()) {
+            Log::Warning("[New Player Data] " + note);
+        }
     } catch (const SaveFileError& error) {
+        // Only a damaged record is set aside; one the system cannot read (a folder, a permission) is still
+        // the player's, and starting a new game over it would lose it.
+        if (!error.Damaged()) {
+            throw;
+        }
         SetAside(file, error.what());
         return false;
     }

@@ -100,10 +100,10 @@ void StorySceneManager::OnStoryEnd() {
     }
     leaving = true;
     NewPlayerData::NextLevel();
-    GameUtility::SwitchSceneWithFade(GameConst::Scene_Home, [] {
-        NewPlayerData::SaveData();
-        NewPlayerData::SaveData_Backup();
-    });
+    // Saved now, not when the curtain is down: a run that ends during the fade keeps the level.
+    NewPlayerData::SaveData();
+    NewPlayerData::SaveData_Backup();
+    GameUtility::SwitchSceneWithFade(GameConst::Scene_Home);
 }
 
 void StorySceneManager::GiveUp(const std::string& reason) {

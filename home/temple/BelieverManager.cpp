@@ -52,7 +52,14 @@ void BelieverManager::SetUp(HomeManager& hub) {
     connections += Game::OnAppPause.Subscribe([this](bool pause) { OnAppPause(pause); });
     connections += Game::OnAppQuit.Subscribe([this] { OnAppQuit(); });
     HomeStateDump::Add(*this);
-    const std::vector<std::string> keys = LoadOnSceneBelievers();
+    std::vector<std::string> keys = LoadOnSceneBelievers();
+    // The ground holds no more than its maximum; a list grown past it (a damaged or edited save) would
+    // stall the start making believers.
+    if (const auto most = static_cast<std::size_t>(std::max(0, spawner->MaxBelieverCount())); keys.size() > most) {
+        Log::Warning("BelieverManager: the saved list holds " + std::to_string(keys.size()) +
+                     " believers, the ground at most " + std::to_string(most) + ": the rest are left out");
+        keys.resize(most);
+    }
     if (!keys.empty()) {
         spawner->GenBelievers(keys);
     }

@@ -48,6 +48,8 @@ std::string Numbered(const fs::path& folder, const std::string& filename) {
 void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
     AtomicWriteOptions options;
     options.temporarySuffix = ".part";
+    // The gallery lives in the data folder: a link there must not send the picture out of it.
+    options.followLinks = false;
     WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/store/UniqueFd.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -175,11 +176,34 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
+bool IsTemporaryFor(const std::string& name, const std::string& ending, const std::string& temporarySuffix) {
+    const std::string middle = ending + temporarySuffix + ".";
+    const std::size_t randomLength = std::string_view(RandomPart).size() - 1;
+    if (name.size() < middle.size() + randomLength) {
+        return false;
+    }
+    const std::size_t at = name.size() - randomLength - middle.size();
+    if (name.compare(at, middle.size(), middle) != 0) {
+        return false;
+    }
+    for (std::size_t i = name.size() - randomLength; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void WriteFileAtomically(const fs::path& given, std::string_view bytes, const AtomicWriteOptions& options) {
-    const fs::path file = FollowLinks(given);
+    const fs::path file = options.followLinks ? FollowLinks(given) : given;
     std::optional<struct stat> existing;
-    if (struct stat info{}; ::stat(file.c_str(), &info) == 0) {
-        existing = info;
+    struct stat info {};
+    if ((options.followLinks ? ::stat(file.c_str(), &info) : ::lstat(file.c_str(), &info)) == 0) {
+        // A link replaced by a file: the file gets the mode a new one would, not the link's 0777.
+        if (!S_ISLNK(info.st_mode)) {
+            existing = info;
+        }
     } else if (errno != ENOENT) {
         ThrowErrno("cannot look at '" + file.string() + "'");
     }

@@ -24,6 +24,9 @@ struct AtomicWriteOptions {
     std::string temporarySuffix = ".tmp";
     // Write an existing non-regular file (FIFO, device, socket) in place instead of refusing it.
     bool specialFilesInPlace = false;
+    // Off: a symbolic link at the path is replaced by the new file itself, so a write never lands outside
+    // the folder it was aimed at (saves); on: the link's target is replaced (outputs the user named).
+    bool followLinks = true;
 };
 
 // Throws std::system_error naming the step that failed, with the system's reason.
@@ -40,5 +43,9 @@ std::optional<std::string> OutputPathProblem(const std::filesystem::path& file);
 
 // Makes a rename or an unlink in the folder durable (std::system_error on failure).
 void SyncFolder(const std::filesystem::path& folder);
+
+// Whether `name` is a temporary file WriteFileAtomically makes for a file ending in `ending`
+// ("NewPlayerData.sav.tmp.Ab12Cd" for ".sav").
+bool IsTemporaryFor(const std::string& name, const std::string& ending, const std::string& temporarySuffix = ".tmp");
 
 } // namespace platform

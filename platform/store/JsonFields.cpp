@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,22 @@ namespace platform {
 JsonTypeError::JsonTypeError(std::string path, std::string detail)
     : DataError(path.empty() ? "top-level value: " + detail : "member '" + path + "': " + detail),
       path_(std::move(path)), detail_(std::move(detail)) {}
+
+namespace {
+thread_local ClampOutOfRange* activeClamp = nullptr;
+} // namespace
+
+ClampOutOfRange::ClampOutOfRange() : previous_(activeClamp) {
+    activeClamp = this;
+}
+
+ClampOutOfRange::~ClampOutOfRange() {
+    activeClamp = previous_;
+}
+
+ClampOutOfRange* ClampOutOfRange::Active() {
+    return activeClamp;
+}
 
 namespace jsonfields {
 
@@ -53,6 +70,25 @@ std::string Describe(const Scalar& s) {
 
 [[noreturn]] void OutOfRange(const PathNode* path, const Scalar& got, const std::string& range) {
     Throw(path, Describe(got) + " is out of range (" + range + ")");
+}
+
+// The nearest end of the range when a ClampOutOfRange scope is active; throws otherwise.
+template <class N>
+N NearestEnd(const PathNode* path, const Scalar& got, const std::string& range, N end, const std::string& endText) {
+    ClampOutOfRange* clamp = ClampOutOfRange::Active();
+    if (clamp == nullptr) {
+        OutOfRange(path, got, range);
+    }
+    const std::string where = PathText(path);
+    clamp->Note((where.empty() ? "top-level value" : "member '" + where + "'") + ": " + Describe(got) +
+                " is out of range (" + range + "): loaded as " + endText);
+    return end;
+}
+
+std::int64_t NearestSigned(const PathNode* path, const Scalar& got, const std::string& range, bool low,
+                           std::int64_t min, std::int64_t max) {
+    const std::int64_t end = low ? min : max;
+    return NearestEnd(path, got, range, end, std::to_string(end));
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -157,12 +193,12 @@ std::int64_t ToSigned(const Scalar& raw, std::int64_t min, std::int64_t max, con
     switch (s.kind) {
     case Scalar::Kind::Signed:
         if (s.i < min || s.i > max) {
-            OutOfRange(path, raw, range);
+            return NearestSigned(path, raw, range, s.i < min, min, max);
         }
         return s.i;
     case Scalar::Kind::Unsigned:
         if (s.u > static_cast<std::uint64_t>(max)) {
-            OutOfRange(path, raw, range);
+            return NearestSigned(path, raw, range, false, min, max);
         }
         return static_cast<std::int64_t>(s.u);
     default:
@@ -172,11 +208,11 @@ std::int64_t ToSigned(const Scalar& raw, std::int64_t min, std::int64_t max, con
         Fail(path, "a whole number", raw);
     }
     if (s.d < -TwoTo63 || s.d >= TwoTo63) {
-        OutOfRange(path, raw, range);
+        return NearestSigned(path, raw, range, s.d < 0, min, max);
     }
     auto value = static_cast<std::int64_t>(s.d);
     if (value < min || value > max) {
-        OutOfRange(path, raw, range);
+        return NearestSigned(path, raw, range, value < min, min, max);
     }
     return value;
 }
@@ -184,15 +220,19 @@ std::int64_t ToSigned(const Scalar& raw, std::int64_t min, std::int64_t max, con
 std::uint64_t ToUnsigned(const Scalar& raw, std::uint64_t max, const PathNode* path) {
     Scalar s = Numeric(raw, path, "a number");
     std::string range = "0.." + std::to_string(max);
+    auto nearest = [&](bool low) {
+        const std::uint64_t end = low ? 0 : max;
+        return NearestEnd(path, raw, range, end, std::to_string(end));
+    };
     switch (s.kind) {
     case Scalar::Kind::Signed:
         if (s.i < 0 || static_cast<std::uint64_t>(s.i) > max) {
-            OutOfRange(path, raw, range);
+            return nearest(s.i < 0);
         }
         return static_cast<std::uint64_t>(s.i);
     case Scalar::Kind::Unsigned:
         if (s.u > max) {
-            OutOfRange(path, raw, range);
+            return nearest(false);
         }
         return s.u;
     default:
@@ -202,11 +242,11 @@ std::uint64_t ToUnsigned(const Scalar& raw, std::uint64_t max, const PathNode* p
         Fail(path, "a whole number", raw);
     }
     if (s.d < 0 || s.d >= TwoTo64) {
-        OutOfRange(path, raw, range);
+        return nearest(s.d < 0);
     }
     auto value = static_cast<std::uint64_t>(s.d);
     if (value > max) {
-        OutOfRange(path, raw, range);
+        return nearest(false);
     }
     return value;
 }
@@ -229,7 +269,8 @@ float ToFloat(const Scalar& raw, const PathNode* path) {
     // Halfway between FLT_MAX and the next step up: anything below rounds to a finite float.
     constexpr double FloatLimit = 0x1.ffffffp+127;
     if (std::isfinite(d) && std::fabs(d) >= FloatLimit) {
-        OutOfRange(path, raw, "float");
+        const float end = d < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+        return NearestEnd(path, raw, "float", end, DoubleJson(end).dump());
     }
     return static_cast<float>(d);
 }

@@ -51,6 +51,26 @@ private:
     std::string detail_;
 };
 
+// While one lives on this thread, a number outside its field's range is brought to the nearest end of the
+// range instead of throwing, and noted ("member 'money': number 2147483648 is out of range (...): loaded as
+// 2147483647"). A record with one huge value is then still the player's record; other errors still throw.
+class ClampOutOfRange {
+public:
+    ClampOutOfRange();
+    ~ClampOutOfRange();
+    ClampOutOfRange(const ClampOutOfRange&) = delete;
+    ClampOutOfRange& operator=(const ClampOutOfRange&) = delete;
+
+    const std::vector<std::string>& Notes() const { return notes_; }
+    // The innermost scope on this thread, or null.
+    static ClampOutOfRange* Active();
+    void Note(std::string note) { notes_.push_back(std::move(note)); }
+
+private:
+    ClampOutOfRange* previous_;
+    std::vector<std::string> notes_;
+};
+
 // Reaches VisitFields of records whose JSON_FIELDS sit in a private section.
 struct JsonAccess {
     template <class T, class V> static void Visit(T& obj, V&& visitor) { obj.VisitFields(std::forward<V>(visitor)); }

@@ -1,5 +1,6 @@
 #include "platform/store/SaveStore.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/UniqueFd.h"
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -39,14 +41,47 @@ std::string Message(const std::string& file, const std::string& key, const std::
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-// nullopt when the file does not exist.
+// What stands at a save path instead of a regular file: a FIFO, a device, a socket.
+class NotARegularFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
+// nullopt when the file does not exist. Opened without blocking and looked at once open: a FIFO would
+// otherwise wait for a writer forever, and a check before the open could be raced.
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
+        if (errno == ENXIO) {
+            throw NotARegularFile("a socket");
+        }
         ThrowErrno("cannot open for reading");
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        ThrowErrno("cannot look at the open file");
+    }
+    if (S_ISDIR(info.st_mode)) {
+        throw std::system_error(EISDIR, std::generic_category(), "it is a folder");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw NotARegularFile(KindOf(info.st_mode));
     }
     std::string text;
     char buffer[65536];
@@ -63,6 +98,76 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The code unit of a backslash-u escape (six characters) starting at `at`, or -1.
+int EscapedUnit(const std::string& text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') {
+        return -1;
+    }
+    int unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int digit = HexValue(text[i]);
+        if (digit < 0) {
+            return -1;
+        }
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+bool IsHigh(int unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLow(int unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The parser refuses a surrogate escape without its other half; a name typed on another system may hold one.
+// Each becomes the escape of U+FFFD; returns how many there were.
+int ReplaceLoneSurrogates(std::string& text) {
+    int replaced = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            continue;
+        }
+        if (c != '\\') {
+            continue;
+        }
+        const int unit = EscapedUnit(text, i);
+        if (IsHigh(unit) && IsLow(EscapedUnit(text, i + 6))) {
+            i += 11;
+            continue;
+        }
+        if (IsHigh(unit) || IsLow(unit)) {
+            text.replace(i, 6, "\\ufffd");
+            ++replaced;
+            i += 5;
+            continue;
+        }
+        ++i; // the escaped character, whatever it is
+    }
+    return replaced;
 }
 
 fs::path DefaultDataFolder() {
@@ -113,8 +218,67 @@ fs::path SaveStore::FullPath(const std::string& path) {
 }
 
 bool SaveStore::Exists(const std::string& path) {
+    const fs::path file = FullPath(path);
     std::error_code ec;
-    return fs::is_regular_file(FullPath(path), ec);
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::is_regular_file(status)) {
+        return true;
+    }
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        SetAsideNonRegular(path, fs::is_fifo(status) ? "a FIFO" : fs::is_socket(status) ? "a socket" : "a device");
+    }
+    return false;
+}
+
+void SaveStore::SetAsideNonRegular(const std::string& path, const std::string& kind) {
+    const std::string file = FullPath(path).string();
+    try {
+        MoveAside(path, DamagedSuffix);
+        Log::Warning(Message(file, "",
+                             "it is " + kind + ", not a regular file: moved aside as " + file + DamagedSuffix +
+                                 " and read as missing"));
+    } catch (const SaveFileError& error) {
+        Log::Warning(Message(file, "", "it is " + kind + ", not a regular file: read as missing") + "; " +
+                     error.what());
+    }
+}
+
+int SaveStore::RemoveStaleTemporaries(const fs::path& root, const std::vector<std::string>& otherEndings) {
+    std::vector<std::string> endings = {Extension};
+    endings.insert(endings.end(), otherEndings.begin(), otherEndings.end());
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    // Links to folders are followed (the save folder may be one), to a bounded depth so a loop ends.
+    constexpr int MaxDepth = 8;
+    const auto walkOptions =
+        fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator it(root, walkOptions, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it.depth() >= MaxDepth) {
+            it.disable_recursion_pending();
+        }
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) {
+            continue;
+        }
+        const std::string name = it->path().filename().string();
+        for (const std::string& ending : endings) {
+            if (IsTemporaryFor(name, ending)) {
+                stale.push_back(it->path());
+                break;
+            }
+        }
+    }
+    int removed = 0;
+    for (const fs::path& file : stale) {
+        if (::unlink(file.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Info("SaveStore: removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left by an interrupted write");
+    }
+    return removed;
 }
 
 bool SaveStore::KeyExists(const std::string& key, const std::string& path) {
@@ -203,6 +367,9 @@ std::optional<OrderedJson> SaveStore::ReadDocument(const std::string& path, cons
     std::optional<std::string> text;
     try {
         text = ReadWholeFile(file);
+    } catch (const NotARegularFile& error) {
+        SetAsideNonRegular(path, error.what());
+        return std::nullopt;
     } catch (const std::system_error& error) {
         throw SaveFileError(file.string(), key, error.what());
     }
@@ -211,6 +378,11 @@ std::optional<OrderedJson> SaveStore::ReadDocument(const std::string& path, cons
     }
     if (text->empty()) {
         throw SaveFileError(file.string(), key, "the file is empty", true);
+    }
+    if (const int replaced = ReplaceLoneSurrogates(*text); replaced > 0) {
+        Log::Warning(Message(file.string(), key,
+                             std::to_string(replaced) + " lone surrogate escape" + (replaced == 1 ? "" : "s") +
+                                 " read as U+FFFD"));
     }
     OrderedJson document;
     try {
@@ -229,9 +401,17 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
     fs::path file = FullPath(path);
     // Invalid UTF-8 in a string becomes U+FFFD rather than making the file unsaveable.
     std::string text = document.dump(4, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(file, ec))) {
+        Log::Warning(Message(file.string(), key,
+                             "it is a link to '" + fs::read_symlink(file, ec).string() +
+                                 "': the link is replaced by the file, its target left as it was"));
+    }
     try {
         AtomicWriteOptions options;
         options.modified = Clock::UtcNow();
+        // A save never writes through a link: it could point out of the data folder.
+        options.followLinks = false;
         WriteFileAtomically(file, text, options);
     } catch (const std::system_error& error) {
         throw SaveFileError(file.string(), key, error.what());

@@ -7,7 +7,8 @@
 // Paths are relative to the data folder and used as given, extension included ("Brakmoor/Player.sav");
 // subfolders are created as needed. An absolute path or one with ".." is an ArgumentError: files never leave
 // the data folder. A write never loses the previous file: it goes to a temporary file beside the target,
-// is flushed to disk and renamed over it. The file's modification time is set from Clock::UtcNow.
+// is flushed to disk and renamed over it. The file's modification time is set from Clock::UtcNow. A save file
+// that is a symbolic link is replaced by the file itself: writes never follow a link out of the folder.
 
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
@@ -43,6 +44,7 @@ private:
 class SaveStore {
 public:
     static constexpr const char* Extension = ".sav";
+    static constexpr const char* DamagedSuffix = ".damaged";
 
     // The folder every path is relative to. An empty path goes back to the default:
     // $XDG_DATA_HOME/brakmoor, else $HOME/.local/share/brakmoor.
@@ -51,7 +53,8 @@ public:
     // Where `path` lives; throws ArgumentError for a path that would leave the data folder.
     static std::filesystem::path FullPath(const std::string& path);
 
-    // Whether the file exists.
+    // Whether the file exists. A FIFO, device or socket in its place is moved aside (".damaged") with a
+    // warning and does not count; reads treat it the same way, and never block on it.
     static bool Exists(const std::string& path);
     // Whether the file exists and has the key (a damaged file throws SaveFileError).
     static bool KeyExists(const std::string& key, const std::string& path);
@@ -82,10 +85,18 @@ public:
     // Renames the file to path + suffix (".damaged"), replacing an older one; false when it was not there.
     static bool MoveAside(const std::string& path, const std::string& suffix);
 
+    // Removes the temporary files interrupted writes left anywhere under `folder` (a data folder), for save
+    // files and for files with the other endings given ("prefs.json"); the number removed. Call it only while
+    // no other process can be writing there (the folder's lock held).
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                      const std::vector<std::string>& otherEndings = {});
+
     // Back to the default data folder.
     static void Reset();
 
 private:
+    // A FIFO, device or socket where a save should be: moved aside with a warning, then read as missing.
+    static void SetAsideNonRegular(const std::string& path, const std::string& kind);
     static std::optional<OrderedJson> ReadDocument(const std::string& path, const std::string& key);
     static void WriteDocument(const std::string& path, const std::string& key, const OrderedJson& document);
     static void SaveValue(const std::string& key, OrderedJson value, const std::string& path);

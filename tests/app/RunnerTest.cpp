@@ -219,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{{}, "clock +1e308\n", 2, "play.txt:1: clock: takes the wall clock"},
         ExitCase{{}, "clock -1e11\nwait 1\n", 2, "play.txt:1: clock: takes the wall clock"},
         ExitCase{{}, "clock +2.5e11\nclock +2.5e11\n", 2, "play.txt:2: clock: takes the wall clock"},
-        ExitCase{{}, "tap-at 0x10 5\n", 2, "play.txt:1: tap-at: '0x10' is not a number"}));
+        ExitCase{{}, "tap-at 0x10 5\n", 2, "play.txt:1: tap-at: '0x10' is not a number"},
+        ExitCase{{"--clock", ""}, "", 2, "--clock: an empty value is not a date and time"},
+        ExitCase{{"--fps", "30.0", "--seconds", "0"}, "", 0, ""},
+        ExitCase{{"--fps", "6e1", "--seconds", "0"}, "", 0, ""},
+        ExitCase{{"--fps", "29.97"}, "", 2, "--fps: '29.97' is not a whole number of frames a second"}));
 
 TEST_F(RunnerTest, WithoutAScriptItRunsTenSecondsThenWritesTheDump) {
     Outcome outcome = Run({"--dump", Path("dump.json")});
@@ -535,3 +539,85 @@ TEST_F(RunnerTest, OneScriptRunTwiceGivesByteIdenticalDumps) {
 }
 
 } // namespace
+
+// What stands where the saves go is checked before the first frame: a run that could not save would start
+// half-built and lose every change.
+TEST_F(RunnerTest, ASaveFolderThatCannotBeUsedIsRefusedNamingIt) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a dangling link as the data folder",
+         [](const fs::path& data) { fs::create_symlink(data.string() + "-gone", data); }, "it is a link to '"},
+        {"a file where the save folder goes",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             std::ofstream(data / "Brakmoor") << "x";
+         },
+         "cannot use the save folder '"},
+        {"a folder as the progress record",
+         [](const fs::path& data) { fs::create_directories(data / "Brakmoor" / "NewPlayerData.sav"); },
+         "cannot read the progress record '"},
+        {"a folder as the backup",
+         [](const fs::path& data) { fs::create_directories(data / "Brakmoor" / "NewPlayerData_Backup.sav"); },
+         "NewPlayerData_Backup.sav': it is a folder"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = Path("data" + std::to_string(n++));
+        c.make(data);
+        bool booted = false;
+        Outcome outcome = Run({"--data", data.string(), "--seconds", "1"}, [&] { booted = true; });
+        EXPECT_EQ(outcome.code, 2) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find(data.string()), std::string::npos) << outcome.err;
+        EXPECT_FALSE(booted);
+    }
+}
+
+// Two data folders sharing one save folder through a link would write the same saves under each other.
+TEST_F(RunnerTest, TheLockIsTakenOnTheSaveFolderWhereItReallyIs) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("shared"));
+    for (const char* data : {"one", "two"}) {
+        fs::create_directories(Path(data));
+        fs::create_symlink(Path("shared"), Path(std::string(data) + "/Brakmoor"));
+    }
+    auto held = platform::FolderLock::TryLock(fs::canonical(Path("one/Brakmoor")));
+    ASSERT_NE(held, nullptr) << "what the run on 'one' holds";
+    Outcome outcome = Run({"--data", Path("two"), "--seconds", "1"});
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.err,
+              "brakmoor: save folder " + fs::canonical(Path("shared")).string() + " is in use by another process\n");
+    held.reset();
+    EXPECT_EQ(Run({"--data", Path("two"), "--seconds", "0"}).code, 0);
+}
+
+TEST_F(RunnerTest, TemporariesOfKilledRunsAreRemovedAtStart) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("data/Brakmoor/TaskListener"));
+    const char* stale[] = {"data/Brakmoor/NewPlayerData.sav.tmp.aB3dE6", "data/Brakmoor/TaskListener/1.sav.tmp.zZ9yY8",
+                           "data/prefs.json.tmp.qwerty"};
+    for (const char* name : stale) {
+        std::ofstream(Path(name)) << "{";
+    }
+    std::ofstream(Path("data/keep.tmp.qwerty")) << "mine";
+    ASSERT_EQ(Run({"--seconds", "0"}).code, 0);
+    for (const char* name : stale) {
+        EXPECT_FALSE(fs::exists(Path(name))) << name;
+    }
+    EXPECT_TRUE(fs::exists(Path("data/keep.tmp.qwerty")));
+}
+
+TEST_F(RunnerTest, AHugeBadScriptLineIsEchoedOnlyInPart) {
+    const std::string huge(1 << 20, 'w');
+    Outcome outcome = RunScript("wait 1\n" + huge + "\n");
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.err.find("play.txt:2: unknown command 'www"), std::string::npos);
+    EXPECT_NE(outcome.err.find("more characters)"), std::string::npos);
+    EXPECT_LT(outcome.err.size(), 1000u);
+}

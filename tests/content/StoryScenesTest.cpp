@@ -118,7 +118,7 @@ TEST_F(StoryScenesTest, TheLevelPicksTheStoryAndItsChapter) {
     EXPECT_EQ(Machine().DumpState()["script"], "story/cn/chapter1") << "language 1 reads the simplified script";
 }
 
-TEST_F(StoryScenesTest, TheEndOfAStoryRaisesTheLevelAndSavesBothFilesOnTheWayHome) {
+TEST_F(StoryScenesTest, TheEndOfAStoryRaisesTheLevelAndSavesBothFilesAtOnce) {
     BootPlayerAt(5);
     Enter(GameConst::Scene_Story);
     EXPECT_EQ(Machine().CurrentStory(), "2-1");
@@ -126,10 +126,12 @@ TEST_F(StoryScenesTest, TheEndOfAStoryRaisesTheLevelAndSavesBothFilesOnTheWayHom
     fs::remove(BackupFile());
     EXPECT_GT(ReadToTheEnd(), 5);
     EXPECT_EQ(NewPlayerData::Level(), 6);
-    EXPECT_FALSE(fs::exists(SaveFile())) << "the saves are written behind the black curtain";
-    ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home, 2));
+    // Before the curtain: a run that ends during the fade home must keep the new level in both files.
     ASSERT_TRUE(fs::exists(SaveFile()));
     ASSERT_TRUE(fs::exists(BackupFile()));
+    EXPECT_EQ(LevelIn(SaveFile()), 6);
+    EXPECT_EQ(LevelIn(BackupFile()), 6);
+    ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home, 2));
     EXPECT_EQ(LevelIn(SaveFile()), 6);
     EXPECT_EQ(LevelIn(BackupFile()), 6);
     EXPECT_EQ(Log::Count(LogLevel::Error), 0u);

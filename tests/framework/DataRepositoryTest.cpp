@@ -236,3 +236,17 @@ TEST_F(DataRepositoryTest, FilesStayInsideTheDataFolder) {
 }
 
 } // namespace
+
+// A file in the data folder that is a link out of it: the save replaces the link, the file out there is kept.
+TEST_F(DataRepositoryTest, ASaveNeverWritesThroughALink) {
+    testing_support::TempDir outside{"brakmoor-outside"};
+    const std::filesystem::path victim = std::filesystem::path(outside.Path()) / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::create_directories(DataFolder() + "/Brakmoor");
+    std::filesystem::create_symlink(victim, DataFolder() + "/Brakmoor/Profile.dat");
+    repo->SaveFile(Profile{}, "Brakmoor/Profile.dat");
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(DataFolder() + "/Brakmoor/Profile.dat"));
+    EXPECT_EQ(repo->LoadFile<Profile>("Brakmoor/Profile.dat").name, "nobody");
+}

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace platform;
@@ -421,3 +422,90 @@ TEST_F(NewPlayerDataSaveTest, LastSaveTimeOffsetIsLoggedInLocalTime) {
 }
 
 } // namespace
+
+// Records that once cost the player the whole game (record and backup alike): each loads what it holds, with a
+// warning that names what was wrong, and nothing is set aside.
+TEST_F(NewPlayerDataSaveTest, DamagedRecordsLoadWhatTheyHoldWithAWarning) {
+    struct Case {
+        const char* fixture;
+        const char* warning;
+        std::function<void(const NewPlayerData::Record&)> check;
+    };
+    const Case cases[] = {
+        {"money-too-large.sav", "member 'money': number 2147483648 is out of range",
+         [](const auto& r) { EXPECT_EQ(r.money, std::numeric_limits<int>::max()); }},
+        {"building-x-too-large.sav", "sceneObjectData",
+         [](const auto& r) {
+             ASSERT_TRUE(r.sceneObjectData.contains(10301));
+             EXPECT_EQ(r.sceneObjectData.at(10301).localPos.x, std::numeric_limits<float>::max());
+             EXPECT_EQ(r.sceneObjectData.at(10301).localPos.y, -1.5f);
+             EXPECT_EQ(r.money, 90);
+         }},
+        {"lone-surrogate-name.sav", "lone surrogate escape read as U+FFFD",
+         [](const auto& r) {
+             EXPECT_EQ(r.playerName, "K\xEF\xBF\xBD"
+                                     "ept");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        BootData();
+        std::ifstream in(testing_support::Fixture(std::string("core/records/") + c.fixture));
+        WriteSave(NewPlayerData::MainSaveFile(), std::string(std::istreambuf_iterator<char>(in), {}));
+        CreateAll();
+        const NewPlayerData::Record& r = NewPlayerData::Instance().saved;
+        EXPECT_TRUE(r.isCreatePlayer);
+        EXPECT_EQ(r.level, 12);
+        c.check(r);
+        EXPECT_TRUE(Log::Contains(LogLevel::Warning, c.warning)) << c.warning;
+        EXPECT_FALSE(Log::Contains(LogLevel::Error, "存檔損毀"));
+        EXPECT_FALSE(SaveExists(NewPlayerData::MainSaveFile() + ".damaged"));
+        // Written back, the value is in range and the name is valid text: the next start reads it cleanly.
+        NewPlayerData::SaveData();
+        const std::string saved = ReadSave(NewPlayerData::MainSaveFile());
+        EXPECT_EQ(saved.find("\\ud800"), std::string::npos);
+        EXPECT_TRUE(OrderedJson::accept(saved));
+        host().Teardown();
+    }
+}
+
+TEST_F(NewPlayerDataSaveTest, AMissingKeyIsLoggedWithItsFileAndTheBackupLoads) {
+    BootData();
+    std::ifstream in(testing_support::Fixture("core/records/missing-key.sav"));
+    WriteSave(NewPlayerData::MainSaveFile(), std::string(std::istreambuf_iterator<char>(in), {}));
+    WriteSave(NewPlayerData::BackupSaveFile(), R"({"PlayerData": {"isCreatePlayer": true, "level": 4}})");
+    CreateAll();
+    EXPECT_FALSE(NewPlayerData::IsCreatePlayer());
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "the key 'PlayerData' is missing from " +
+                                                     SaveStore::FullPath(NewPlayerData::MainSaveFile()).string()));
+    NewPlayerData::LoadData_Backup();
+    EXPECT_EQ(NewPlayerData::Level(), 4);
+}
+
+// A FIFO in the record's place used to hang the start; a folder there is no damage but an error, never a new
+// game over the player's record.
+TEST_F(NewPlayerDataSaveTest, WhatIsNoRegularFileNeverHangsAndAFolderIsAnError) {
+    BootData();
+    const std::filesystem::path main = SaveStore::FullPath(NewPlayerData::MainSaveFile());
+    std::filesystem::create_directories(main.parent_path());
+    ASSERT_EQ(::mkfifo(main.c_str(), 0600), 0);
+    WriteSave(NewPlayerData::BackupSaveFile(), R"({"PlayerData": {"isCreatePlayer": true, "level": 4}})");
+    CreateAll();
+    EXPECT_FALSE(NewPlayerData::IsCreatePlayer());
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "it is a FIFO, not a regular file: moved aside"));
+    EXPECT_TRUE(std::filesystem::is_fifo(main.string() + ".damaged"));
+    NewPlayerData::LoadData_Backup();
+    EXPECT_EQ(NewPlayerData::Level(), 4);
+    NewPlayerData::SaveData();
+    EXPECT_TRUE(std::filesystem::is_regular_file(main));
+    host().Teardown();
+
+    BootData();
+    std::filesystem::remove(main);
+    std::filesystem::create_directories(main);
+    CreateAll();
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "it is a folder"));
+    EXPECT_EQ(LogCount("存檔不存在"), 0);
+    EXPECT_FALSE(Log::Contains(LogLevel::Error, "存檔損毀"));
+    EXPECT_TRUE(std::filesystem::is_directory(main)) << "left where it is, not set aside";
+}

@@ -261,6 +261,16 @@ TEST_F(BelieverSpawnerTest, ASavedKeyWithoutARowIsSkippedAndNamed) {
     EXPECT_TRUE(Log::Contains("Gen Believers Key : nobody"));
 }
 
+// A list grown far past the ground (320,000 names once stalled the start) brings only the ground's maximum.
+TEST_F(BelieverSpawnerTest, ASavedListLongerThanTheGroundBringsOnlyItsMaximum) {
+    MakePlayer();
+    GameUtility::SaveData(GameConst::SaveKey_LastOnSceneBeliever, std::vector<std::string>(16000, "ghost"),
+                          GameConst::SavePath_LastOnSceneBeliever);
+    LoadHome();
+    EXPECT_EQ(Manager().BelieverCount(), Spawner().MaxBelieverCount());
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "the saved list holds 16000 believers, the ground at most 16"));
+}
+
 TEST_F(BelieverSpawnerTest, TheBellTakesThirtySecondsNeverBelowZero) {
     EnterNewGame();
     for (auto [before, after] : {std::pair{45.0f, 15.0f}, std::pair{30.0f, 0.0f}, std::pair{12.0f, 0.0f}}) {

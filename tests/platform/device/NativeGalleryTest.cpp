@@ -135,3 +135,19 @@ TEST_F(NativeGalleryTest, EmptyImagesFail) {
 }
 
 } // namespace
+
+TEST_F(NativeGalleryTest, APictureNeverGoesThroughALinkOutOfTheDataFolder) {
+    testing_support::TempDir outside{"brakmoor-outside"};
+    const fs::path victim = fs::path(outside.Path()) / "victim.png";
+    std::ofstream(victim) << "keep me";
+    fs::create_directories(DataFolder() + "/Gallery/Cats");
+    fs::create_symlink(victim, DataFolder() + "/Gallery/Cats/photo.png");
+    Answer a;
+    NativeGallery::SaveImageToGallery(bytes, "Cats", "photo.png", Into(a));
+    host().Steps(2);
+    ASSERT_TRUE(a.called);
+    const std::vector<std::uint8_t> kept = ReadAll(victim.string());
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "keep me");
+    EXPECT_FALSE(fs::is_symlink(a.path));
+    EXPECT_EQ(ReadAll(a.path), bytes);
+}

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -316,4 +317,47 @@ TEST(JsonFieldsTest, TypeErrorKeepsPathAndDetailApart) {
     } catch (const JsonTypeError& e) {
         EXPECT_LT(std::string(e.what()).size(), 120u);
     }
+}
+
+// Inside a ClampOutOfRange scope a number too large or too small for its field takes the nearest end of the
+// range and is noted by member; outside one it still throws, and other errors throw in the scope too.
+TEST(JsonFieldsTest, ClampOutOfRangeBringsNumbersToTheNearestEnd) {
+    struct Case {
+        const char* json;
+        std::function<void(const Numbers&)> check;
+        const char* note;
+    };
+    const Case cases[] = {
+        {R"({"count": 2147483648})", [](const Numbers& n) { EXPECT_EQ(n.count, std::numeric_limits<int>::max()); },
+         "member 'count': number 2147483648 is out of range (-2147483648..2147483647): loaded as 2147483647"},
+        {R"({"count": -2147483649})", [](const Numbers& n) { EXPECT_EQ(n.count, std::numeric_limits<int>::min()); },
+         "loaded as -2147483648"},
+        {R"({"tiny": 1e300})", [](const Numbers& n) { EXPECT_EQ(n.tiny, 127); }, "member 'tiny'"},
+        {R"({"count": "99999999999"})", [](const Numbers& n) { EXPECT_EQ(n.count, std::numeric_limits<int>::max()); },
+         "member 'count'"},
+        {R"({"positive": -1})", [](const Numbers& n) { EXPECT_EQ(n.positive, 0u); }, "loaded as 0"},
+        {R"({"huge": 1e30})", [](const Numbers& n) { EXPECT_EQ(n.huge, std::numeric_limits<std::uint64_t>::max()); },
+         "member 'huge'"},
+        {R"({"ratio": 1e300})", [](const Numbers& n) { EXPECT_EQ(n.ratio, std::numeric_limits<float>::max()); },
+         "member 'ratio'"},
+        {R"({"ratio": -1e300})", [](const Numbers& n) { EXPECT_EQ(n.ratio, -std::numeric_limits<float>::max()); },
+         "member 'ratio'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Numbers n;
+        n.small = 5;
+        EXPECT_THROW(ReadJsonInto(OrderedJson::parse(c.json), n), JsonTypeError);
+        platform::ClampOutOfRange clamp;
+        ReadJsonInto(OrderedJson::parse(c.json), n);
+        c.check(n);
+        EXPECT_EQ(n.small, 5);
+        ASSERT_EQ(clamp.Notes().size(), 1u);
+        EXPECT_NE(clamp.Notes()[0].find(c.note), std::string::npos) << clamp.Notes()[0];
+    }
+    platform::ClampOutOfRange clamp;
+    Numbers n;
+    EXPECT_THROW(ReadJsonInto(OrderedJson::parse(R"({"count": 1.5})"), n), JsonTypeError);
+    EXPECT_THROW(ReadJsonInto(OrderedJson::parse(R"({"count": "many"})"), n), JsonTypeError);
+    EXPECT_TRUE(clamp.Notes().empty());
 }
