@@ -59,11 +59,13 @@ ExcelConverter::ExcelConverter(const std::filesystem::path& filePath, const Read
             definitions[key] = std::string(definitionSheet.TextAt(row.index, 1));
             definitionRows[key] = row.index;
         }
+        std::map<std::string, std::string> definitionCells;
         for (const auto& [key, text] : definitions) {
-            RequireUtf8(text, definitionSheet.Name(), SheetCellTexts::CellName(definitionRows[key], 1),
-                        "the definition of " + key);
+            const std::string cell = SheetCellTexts::CellName(definitionRows[key], 1);
+            RequireUtf8(text, definitionSheet.Name(), cell, "the definition of " + key);
+            definitionCells[key] = "sheet \"" + definitionSheet.Name() + "\", cell " + cell;
         }
-        sheetBuilder = std::make_unique<SheetBuilder>(definitions, *formatter);
+        sheetBuilder = std::make_unique<SheetBuilder>(definitions, *formatter, definitionCells);
         for (std::size_t i = 1; i < workbook->SheetCount(); ++i) {
             const std::string& name = workbook->SheetName(i);
             if (name.rfind('#', 0) == 0 || name.rfind('~', 0) == 0) {
@@ -105,6 +107,12 @@ void ExcelConverter::BuildWorkSheetDataWith(std::size_t index) {
                               " (or start the sheet's name with ~ to skip it)");
     }
     std::vector<std::string> path = ConverterPatterns::SplitPath(match->Group("path"));
+    if (path.size() > ConverterPatterns::MaxPathLevels) {
+        throw ConversionError("sheet \"" + sheetName + "\", cell A1: the destination " +
+                              ConverterPatterns::Abridged(match->Group("path")) + " has " +
+                              std::to_string(path.size()) + " levels, more than the " +
+                              std::to_string(ConverterPatterns::MaxPathLevels) + " a path may have");
+    }
     bool keyed = match->Has("star") && !match->Group("star").empty();
 
     SheetRows rows = sheetBuilder->BuildSheetRowsWith(*texts, match->Group("id"));

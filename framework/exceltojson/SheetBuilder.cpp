@@ -29,14 +29,17 @@ const char* SheetBuilder::DefinitionPattern() {
     return ConverterPatterns::Definition;
 }
 
-SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& formatter)
+SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& formatter,
+                           const std::map<std::string, std::string>& definitionCells)
     : df(formatter) {
     const platform::Regex definitionPattern(ConverterPatterns::Definition);
     for (const auto& [modelId, text] : definitions) {
         try {
             definitionPrototypes[modelId] = ColumnDefinitionGroupWith(definitionPattern.Matches(text));
         } catch (const ConversionError& error) {
-            throw ConversionError("definitions sheet, model " + modelId + ": " + error.what());
+            auto cell = definitionCells.find(modelId);
+            throw ConversionError((cell == definitionCells.end() ? "definitions sheet" : cell->second) + ", model " +
+                                  modelId + ": " + error.what());
         }
     }
 }
@@ -46,6 +49,11 @@ SheetBuilder::ColumnDefinitionGroupWith(const std::vector<platform::Regex::Match
     std::vector<CellDefinition> group;
     for (const platform::Regex::Match& match : matches) {
         std::vector<std::string> levels = ConverterPatterns::SplitPath(match.Group("path"));
+        if (levels.size() > ConverterPatterns::MaxPathLevels) {
+            throw ConversionError("the field path " + ConverterPatterns::Abridged(match.Group("path")) + " has " +
+                                  std::to_string(levels.size()) + " levels, more than the " +
+                                  std::to_string(ConverterPatterns::MaxPathLevels) + " a path may have");
+        }
         const std::string& startText = match.Group("start");
         int start = 0;
         auto [ptr, ec] = std::from_chars(startText.data(), startText.data() + startText.size(), start);
