@@ -18,6 +18,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 int main(int argc, char** argv) {
@@ -42,15 +43,18 @@ int main(int argc, char** argv) {
         if (std::error_code ec; !toStandardOutput && std::filesystem::equivalent(input, output, ec)) {
             throw std::runtime_error(output + ": is the workbook being converted; it is not overwritten");
         }
-        std::string json = Zentrok::ExcelToJson::ExcelToJsonUtils::GenerateJsonWith(input) + "\n";
+        using Zentrok::ExcelToJson::ExcelToJsonUtils;
         if (toStandardOutput) {
-            std::cout << json;
+            // Streamed: a large document is never held whole on its way to a pipe.
+            ExcelToJsonUtils::WriteJsonWith(input, [](std::string_view piece) { std::cout << piece; });
+            std::cout << '\n';
             std::cout.flush();
             if (!std::cout) {
                 std::cerr << "exceltojson: cannot write to standard output\n";
                 return 1;
             }
         } else {
+            std::string json = ExcelToJsonUtils::GenerateJsonWith(input) + "\n";
             platform::AtomicWriteOptions options;
             options.createFolders = false;
             options.specialFilesInPlace = true;

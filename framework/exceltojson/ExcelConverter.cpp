@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace Zentrok::ExcelToJson {
 
@@ -21,11 +22,12 @@ namespace {
 
 // The pattern engine refuses texts that are not UTF-8 without saying where they came from; they are
 // refused here first, naming the cell.
+// `cell` "" for the sheet's name.
 void RequireUtf8(std::string_view text, const std::string& sheetName, const std::string& cell,
                  const std::string& what) {
     std::size_t invalid = Utf8Text::InvalidAt(text);
     if (invalid != std::string_view::npos) {
-        throw ConversionError("sheet \"" + sheetName + "\", cell " + cell + ": " + what +
+        throw ConversionError("sheet \"" + sheetName + "\", " + (cell.empty() ? "" : "cell " + cell + ": ") + what +
                               " is not valid UTF-8 (at byte " + std::to_string(invalid) + ")");
     }
 }
@@ -150,17 +152,69 @@ void ExcelConverter::CombineRootDataWith(const std::string& sheetName, const std
 }
 
 std::string ExcelConverter::LoadJson() const {
+    std::size_t size = 0;
+    RowPieces pieces = CompilePieces(size);
+    JsonOut out;
+    out.text.reserve(size + 1);
+    WriteDocument(out, pieces);
+    // Room for the line end a caller adds, so adding it never copies the whole document.
+    out.text.reserve(out.text.size() + 1);
+    return std::move(out.text);
+}
+
+void ExcelConverter::WriteJson(const std::function<void(std::string_view)>& sink) const {
+    std::size_t size = 0;
+    RowPieces pieces = CompilePieces(size);
+    // Every text is checked before the first byte goes out, so a refused document leaves nothing half written.
+    CheckTexts();
+    JsonOut out;
+    out.sink = &sink;
+    out.text.reserve(2 * JsonOut::FlushBytes);
+    WriteDocument(out, pieces);
+    sink(out.text);
+}
+
+void ExcelConverter::JsonOut::RowDone() {
+    if (sink != nullptr && text.size() >= FlushBytes) {
+        (*sink)(text);
+        text.clear();
+    }
+}
+
+ExcelConverter::RowPieces ExcelConverter::CompilePieces(std::size_t& size) const {
     RowPieces pieces(convertedSheets.size());
-    std::string out;
-    out.reserve(PlanNode(rootData, 0, pieces) + 1);
+    size = PlanNode(rootData, 0, pieces);
+    return pieces;
+}
+
+void ExcelConverter::WriteDocument(JsonOut& out, const RowPieces& pieces) const {
     try {
         WriteNode(out, rootData, 0, pieces);
     } catch (const ConversionError& error) {
         throw ConversionError("cannot convert " + pathText + ": " + error.what());
     }
-    // Room for the line end a caller adds, so adding it never copies the whole document.
-    out.reserve(out.size() + 1);
-    return out;
+}
+
+void ExcelConverter::CheckTexts() const {
+    try {
+        std::vector<std::string_view> columns;
+        for (const ConvertedSheet& sheet : convertedSheets) {
+            const SheetCellTexts& texts = *sheet.texts;
+            if (sheet.keyed) {
+                RequireUtf8(texts.Name(), texts.Name(), "", "its name");
+            }
+            for (std::size_t row : sheet.rows.rows) {
+                const SheetCellTexts::RowSpan& span = texts.Rows()[row];
+                texts.RowTexts(span, sheet.rows.columnAmount, columns);
+                for (std::size_t col = 0; col < columns.size(); ++col) {
+                    RequireUtf8(columns[col], texts.Name(), SheetCellTexts::CellName(span.index, static_cast<int>(col)),
+                                "the text");
+                }
+            }
+        }
+    } catch (const ConversionError& error) {
+        throw ConversionError("cannot convert " + pathText + ": " + error.what());
+    }
 }
 
 std::size_t ExcelConverter::PlanNode(const ordered_json& node, int depth, RowPieces& pieces) const {
@@ -214,23 +268,23 @@ void ExcelConverter::CompileRow(const ordered_json& node, int depth, std::vector
     literal += object ? '}' : ']';
 }
 
-void ExcelConverter::WriteNode(std::string& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
+void ExcelConverter::WriteNode(JsonOut& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
     if (node.is_object()) {
         if (node.empty()) {
-            out += "{}";
+            out.text += "{}";
             return;
         }
-        out += "{\n";
+        out.text += "{\n";
         std::size_t i = 0;
         for (const auto& [key, value] : node.items()) {
-            JsonText::AppendIndent(out, depth + 1);
-            JsonText::AppendString(out, key);
-            out += ": ";
+            JsonText::AppendIndent(out.text, depth + 1);
+            JsonText::AppendString(out.text, key);
+            out.text += ": ";
             WriteNode(out, value, depth + 1, pieces);
-            out += ++i < node.size() ? ",\n" : "\n";
+            out.text += ++i < node.size() ? ",\n" : "\n";
         }
-        JsonText::AppendIndent(out, depth);
-        out += '}';
+        JsonText::AppendIndent(out.text, depth);
+        out.text += '}';
         return;
     }
     std::size_t items = 0;
@@ -239,74 +293,74 @@ void ExcelConverter::WriteNode(std::string& out, const ordered_json& node, int d
         items += sheet.keyed ? 1 : sheet.rows.rows.size();
     }
     if (items == 0) {
-        out += "[]";
+        out.text += "[]";
         return;
     }
-    out += "[\n";
+    out.text += "[\n";
     bool first = true;
     for (const ordered_json& item : node) {
         std::size_t index = item.get<std::size_t>();
         if (convertedSheets[index].keyed) {
-            out += first ? "" : ",\n";
+            out.text += first ? "" : ",\n";
             first = false;
-            JsonText::AppendIndent(out, depth + 1);
+            JsonText::AppendIndent(out.text, depth + 1);
             WriteKeyPairedData(out, index, depth + 1, pieces);
         } else {
             WriteRows(out, index, depth + 1, pieces, first);
         }
     }
-    out += '\n';
-    JsonText::AppendIndent(out, depth);
-    out += ']';
+    out.text += '\n';
+    JsonText::AppendIndent(out.text, depth);
+    out.text += ']';
 }
 
-void ExcelConverter::WriteKeyPairedData(std::string& out, std::size_t index, int depth, const RowPieces& pieces) const {
+void ExcelConverter::WriteKeyPairedData(JsonOut& out, std::size_t index, int depth, const RowPieces& pieces) const {
     const ConvertedSheet& sheet = convertedSheets[index];
-    out += "{\n";
-    JsonText::AppendIndent(out, depth + 1);
-    out += "\"key\": ";
+    out.text += "{\n";
+    JsonText::AppendIndent(out.text, depth + 1);
+    out.text += "\"key\": ";
     WriteText(out, sheet.texts->Name(), sheet.texts->Name(), -1, -1);
-    out += ",\n";
-    JsonText::AppendIndent(out, depth + 1);
-    out += "\"entity\": ";
+    out.text += ",\n";
+    JsonText::AppendIndent(out.text, depth + 1);
+    out.text += "\"entity\": ";
     if (sheet.rows.rows.empty()) {
-        out += "[]";
+        out.text += "[]";
     } else {
-        out += "[\n";
+        out.text += "[\n";
         bool first = true;
         WriteRows(out, index, depth + 2, pieces, first);
-        out += '\n';
-        JsonText::AppendIndent(out, depth + 1);
-        out += ']';
+        out.text += '\n';
+        JsonText::AppendIndent(out.text, depth + 1);
+        out.text += ']';
     }
-    out += '\n';
-    JsonText::AppendIndent(out, depth);
-    out += '}';
+    out.text += '\n';
+    JsonText::AppendIndent(out.text, depth);
+    out.text += '}';
 }
 
-void ExcelConverter::WriteRows(std::string& out, std::size_t index, int depth, const RowPieces& pieces,
-                               bool& first) const {
+void ExcelConverter::WriteRows(JsonOut& out, std::size_t index, int depth, const RowPieces& pieces, bool& first) const {
     const ConvertedSheet& sheet = convertedSheets[index];
     const SheetCellTexts& texts = *sheet.texts;
     std::vector<std::string_view> columns;
     for (std::size_t row : sheet.rows.rows) {
         const SheetCellTexts::RowSpan& span = texts.Rows()[row];
         texts.RowTexts(span, sheet.rows.columnAmount, columns);
-        out += first ? "" : ",\n";
+        out.text += first ? "" : ",\n";
         first = false;
-        JsonText::AppendIndent(out, depth);
+        JsonText::AppendIndent(out.text, depth);
         for (const RowPiece& piece : pieces[index]) {
-            out += piece.literal;
+            out.text += piece.literal;
             if (piece.column >= 0) {
                 WriteText(out, columns[static_cast<std::size_t>(piece.column)], texts.Name(), span.index, piece.column);
             }
         }
+        out.RowDone();
     }
 }
 
-void ExcelConverter::WriteText(std::string& out, std::string_view text, const std::string& sheetName, int row,
+void ExcelConverter::WriteText(JsonOut& out, std::string_view text, const std::string& sheetName, int row,
                                int column) const {
-    std::size_t invalid = JsonText::AppendString(out, text);
+    std::size_t invalid = JsonText::AppendString(out.text, text);
     if (invalid != std::string_view::npos) {
         std::string where = row < 0 ? "its name" : "cell " + SheetCellTexts::CellName(row, column) + ": the text";
         throw ConversionError("sheet \"" + sheetName + "\", " + where + " is not valid UTF-8 (at byte " +

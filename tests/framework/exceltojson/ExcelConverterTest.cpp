@@ -449,3 +449,37 @@ TEST(ExcelConverterOverlongTest, TextsOfMegabytesFailAtTheCellThatShowsThem) {
     EXPECT_EQ(ordered_json::parse(ExcelToJsonUtils::GenerateJsonWith(dir / "unused.xlsx")).dump(),
               R"({"rows":[{"a":"ok"}]})");
 }
+
+// Streamed in pieces, the document is byte for byte the whole text; a text that cannot be written is found
+// before the first piece goes out.
+TEST(ExcelConverterStreamTest, PiecesMakeTheWholeTextAndARefusedDocumentSendsNone) {
+    TempDir dir;
+    WorkbookPlan plan = WithModels({{"#M", "id = 0, name = 1"}});
+    PlanSheet& sheet = plan.AddSheet("Data").Text(0, 0, "#M = rows").Row(1, {"id", "name"});
+    for (int row = 2; row < 40000; ++row) {
+        sheet.Row(row, {"u" + std::to_string(row), "a somewhat long name to fill the pieces"});
+    }
+    XlsxWriter::Write(plan, dir / "big.xlsx");
+    ExcelConverter converter(dir / "big.xlsx");
+    std::string streamed;
+    int pieces = 0;
+    converter.WriteJson([&](std::string_view piece) {
+        streamed += piece;
+        ++pieces;
+    });
+    EXPECT_EQ(streamed, converter.LoadJson());
+    EXPECT_GT(pieces, 1);
+
+    sheet.Row(40000, {"last", "\xC3\x28"});
+    XlsxWriter::Write(plan, dir / "bad.xlsx");
+    std::string sent;
+    try {
+        ExcelConverter(dir / "bad.xlsx").WriteJson([&](std::string_view piece) { sent += piece; });
+        ADD_FAILURE() << "converted";
+    } catch (const ConversionError& error) {
+        EXPECT_NE(std::string(error.what()).find("sheet \"Data\", cell B40001: the text is not valid UTF-8"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(sent, "");
+}
