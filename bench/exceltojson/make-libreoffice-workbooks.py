@@ -3,11 +3,11 @@
 
 A flat OpenDocument spreadsheet (a definitions sheet and one sheet of 100,000 or 1,000,000 cells: texts,
 numbers, percentages, dates, date-times and formulas with their results) is handed to LibreOffice headless
-(Debian: libreoffice-calc-nogui), which saves it as .xlsx and .xls with its own shared strings and styles.
+(Debian: libreoffice-calc-nogui), which saves it as .xlsx with its own shared strings and styles.
 
     bench/exceltojson/make-libreoffice-workbooks.py OUT_DIR
 
-leaves OUT_DIR/lo100000.xlsx, lo1000000.xlsx and the .xls of each; exceltojson_bench reads them from
+leaves OUT_DIR/lo100000.xlsx and lo1000000.xlsx; exceltojson_bench reads them from
 the folder named by BRAKMOOR_LIBREOFFICE_WORKBOOKS.
 """
 
@@ -129,8 +129,7 @@ def main():
             source = scratch / f"lo{cells}.fods"
             write_fods(source, cells)
             convert(source, out_dir, 'xlsx:Calc MS Excel 2007 XML', scratch / "profile")
-            convert(source, out_dir, "xls:MS Excel 97", scratch / "profile")
-            print(f"wrote {out_dir}/lo{cells}.xlsx and .xls")
+            print(f"wrote {out_dir}/lo{cells}.xlsx")
 
 
 if __name__ == "__main__":

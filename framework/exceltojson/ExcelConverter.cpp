@@ -207,8 +207,10 @@ void ExcelConverter::CheckTexts() const {
                 const SheetCellTexts::RowSpan& span = texts.Rows()[row];
                 texts.RowTexts(span, sheet.rows.columnAmount, columns);
                 for (std::size_t col = 0; col < columns.size(); ++col) {
-                    RequireUtf8(columns[col], texts.Name(), SheetCellTexts::CellName(span.index, static_cast<int>(col)),
-                                "the text");
+                    if (Utf8Text::InvalidAt(columns[col]) != std::string_view::npos) {
+                        RequireUtf8(columns[col], texts.Name(),
+                                    SheetCellTexts::CellName(span.index, static_cast<int>(col)), "the text");
+                    }
                 }
             }
         }
