@@ -130,6 +130,10 @@ TEST(NumberFormatTest, PercentAndScientific) {
         {"##0.0E+0", 999.96, "1.0E+3"},
         {"00.00E+00", 12345, "12.35E+03"},
         {"0.00e+00", 12345, "1.23e+04"},
+        // Scaled past the largest double, in every kind of number section.
+        {"0.0%", 1.7e308, "#NUM!"},
+        {"# ?/?%", -1.7e308, "#NUM!"},
+        {"0.00E+00%", 1.7e308, "#NUM!"},
     });
 }
 
