@@ -4,6 +4,7 @@
 #include "framework/exceltojson/ConverterPatterns.h"
 #include "framework/exceltojson/DynamicJsonUtils.h"
 #include "framework/exceltojson/JsonText.h"
+#include "framework/exceltojson/JsonWalk.h"
 #include "framework/exceltojson/TextTrim.h"
 #include "framework/exceltojson/Utf8Text.h"
 #include "framework/exceltojson/WorkbookError.h"
@@ -220,75 +221,92 @@ void ExcelConverter::CheckTexts() const {
 }
 
 std::size_t ExcelConverter::PlanNode(const ordered_json& node, int depth, RowPieces& pieces) const {
-    std::size_t size = 16 + static_cast<std::size_t>(depth * JsonText::IndentWidth);
-    if (node.is_object()) {
-        for (const auto& [key, value] : node.items()) {
-            size += key.size() + 8 + PlanNode(value, depth + 1, pieces);
+    std::size_t size = 0;
+    auto enter = [&](const JsonStep& step) {
+        const int at = depth + step.depth;
+        size += 16 + static_cast<std::size_t>(at * JsonText::IndentWidth) + (step.key ? step.key->size() + 8 : 0);
+        if (step.value.is_object()) {
+            return true;
         }
-        return size;
-    }
-    for (const ordered_json& item : node) {
-        std::size_t index = item.get<std::size_t>();
-        const ConvertedSheet& sheet = convertedSheets[index];
-        int rowDepth = sheet.keyed ? depth + 3 : depth + 1;
-        std::string literal;
-        CompileRow(sheet.rows.rowTemplate, rowDepth, pieces[index], literal);
-        pieces[index].push_back({literal, -1});
-        std::size_t literalSize = static_cast<std::size_t>(rowDepth * JsonText::IndentWidth) + 2;
-        for (const RowPiece& piece : pieces[index]) {
-            literalSize += piece.literal.size() + (piece.column >= 0 ? 2 : 0);
+        for (const ordered_json& item : step.value) {
+            std::size_t index = item.get<std::size_t>();
+            const ConvertedSheet& sheet = convertedSheets[index];
+            int rowDepth = sheet.keyed ? at + 3 : at + 1;
+            std::string literal;
+            CompileRow(sheet.rows.rowTemplate, rowDepth, pieces[index], literal);
+            pieces[index].push_back({literal, -1});
+            std::size_t literalSize = static_cast<std::size_t>(rowDepth * JsonText::IndentWidth) + 2;
+            for (const RowPiece& piece : pieces[index]) {
+                literalSize += piece.literal.size() + (piece.column >= 0 ? 2 : 0);
+            }
+            size += sheet.rows.rows.size() * literalSize + sheet.texts->TextBytes() + 64 + sheet.texts->Name().size();
         }
-        size += sheet.rows.rows.size() * literalSize + sheet.texts->TextBytes() + 64 + sheet.texts->Name().size();
-    }
+        return false;
+    };
+    WalkJson(node, enter, [](const ordered_json&, int) {});
     return size;
 }
 
+namespace {
+
+// Before a member of an object or array: the separator after the one before it, the indent and the key.
+void OpenMember(std::string& out, const JsonStep& step, int depth) {
+    if (step.depth == 0) {
+        return;
+    }
+    if (step.index > 0) {
+        out += ",\n";
+    }
+    JsonText::AppendIndent(out, depth);
+    if (step.key != nullptr) {
+        JsonText::AppendString(out, *step.key);
+        out += ": ";
+    }
+}
+
+// After the last member of a non-empty object or array.
+void CloseMembers(std::string& out, const ordered_json& value, int depth) {
+    out += '\n';
+    JsonText::AppendIndent(out, depth);
+    out += value.is_object() ? '}' : ']';
+}
+
+} // namespace
+
 void ExcelConverter::CompileRow(const ordered_json& node, int depth, std::vector<RowPiece>& pieces,
                                 std::string& literal) {
-    if (node.is_string()) {
-        pieces.push_back({literal, std::stoi(node.get_ref<const std::string&>())});
-        literal.clear();
-        return;
-    }
-    const bool object = node.is_object();
-    if (node.empty()) {
-        literal += object ? "{}" : "[]";
-        return;
-    }
-    literal += object ? "{\n" : "[\n";
-    std::size_t i = 0;
-    for (const auto& [key, value] : node.items()) {
-        JsonText::AppendIndent(literal, depth + 1);
-        if (object) {
-            JsonText::AppendString(literal, key);
-            literal += ": ";
+    auto enter = [&](const JsonStep& step) {
+        OpenMember(literal, step, depth + step.depth);
+        if (step.value.is_string()) {
+            pieces.push_back({literal, std::stoi(step.value.get_ref<const std::string&>())});
+            literal.clear();
+            return false;
         }
-        CompileRow(value, depth + 1, pieces, literal);
-        literal += ++i < node.size() ? ",\n" : "\n";
-    }
-    JsonText::AppendIndent(literal, depth);
-    literal += object ? '}' : ']';
+        const bool object = step.value.is_object();
+        if (step.value.empty()) {
+            literal += object ? "{}" : "[]";
+            return false;
+        }
+        literal += object ? "{\n" : "[\n";
+        return true;
+    };
+    WalkJson(node, enter, [&](const ordered_json& value, int at) { CloseMembers(literal, value, depth + at); });
 }
 
 void ExcelConverter::WriteNode(JsonOut& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
-    if (node.is_object()) {
-        if (node.empty()) {
-            out.text += "{}";
-            return;
+    auto enter = [&](const JsonStep& step) {
+        OpenMember(out.text, step, depth + step.depth);
+        if (step.value.is_object()) {
+            out.text += step.value.empty() ? "{}" : "{\n";
+            return !step.value.empty();
         }
-        out.text += "{\n";
-        std::size_t i = 0;
-        for (const auto& [key, value] : node.items()) {
-            JsonText::AppendIndent(out.text, depth + 1);
-            JsonText::AppendString(out.text, key);
-            out.text += ": ";
-            WriteNode(out, value, depth + 1, pieces);
-            out.text += ++i < node.size() ? ",\n" : "\n";
-        }
-        JsonText::AppendIndent(out.text, depth);
-        out.text += '}';
-        return;
-    }
+        WriteSheets(out, step.value, depth + step.depth, pieces);
+        return false;
+    };
+    WalkJson(node, enter, [&](const ordered_json& value, int at) { CloseMembers(out.text, value, depth + at); });
+}
+
+void ExcelConverter::WriteSheets(JsonOut& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
     std::size_t items = 0;
     for (const ordered_json& item : node) {
         const ConvertedSheet& sheet = convertedSheets[item.get<std::size_t>()];

@@ -74,6 +74,8 @@ private:
     static void CompileRow(const nlohmann::ordered_json& node, int depth, std::vector<RowPiece>& pieces,
                            std::string& literal);
     void WriteNode(JsonOut& out, const nlohmann::ordered_json& node, int depth, const RowPieces& pieces) const;
+    // An array of the document: the rows (or keyed objects) of the sheets whose numbers it holds.
+    void WriteSheets(JsonOut& out, const nlohmann::ordered_json& node, int depth, const RowPieces& pieces) const;
     void WriteRows(JsonOut& out, std::size_t sheet, int depth, const RowPieces& pieces, bool& first) const;
     void WriteKeyPairedData(JsonOut& out, std::size_t sheet, int depth, const RowPieces& pieces) const;
     // A text of the sheet: its name (row < 0) or a cell's.
