@@ -250,8 +250,10 @@ std::uint32_t StyleAttribute(std::string_view text) {
 bool ParseReference(std::string_view reference, int& column, int& row) {
     std::size_t i = 0;
     long long col = 0;
-    while (i < reference.size() && std::isalpha(static_cast<unsigned char>(reference[i]))) {
-        col = col * 26 + (std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1);
+    // ASCII by hand: the locale-aware character functions are a measurable part of reading a sheet.
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    while (i < reference.size() && letter(reference[i])) {
+        col = col * 26 + ((reference[i] & ~0x20) - 'A' + 1);
         if (col > MaxColumns) {
             return false;
         }
@@ -259,7 +261,7 @@ bool ParseReference(std::string_view reference, int& column, int& row) {
     }
     long long number = 0;
     std::size_t digits = i;
-    while (i < reference.size() && std::isdigit(static_cast<unsigned char>(reference[i]))) {
+    while (i < reference.size() && reference[i] >= '0' && reference[i] <= '9') {
         number = number * 10 + (reference[i] - '0');
         if (number > MaxRows) {
             return false;
