@@ -14,11 +14,75 @@
 
 #include "platform/store/AtomicFile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <sys/mman.h>
 #include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// Text written to an unnamed temporary file and read back through a read-only mapping.
+class SpooledText {
+public:
+    // In the temporary folder ($TMPDIR), removed from it at once so nothing is left behind on any exit.
+    SpooledText() {
+        std::string path = (std::filesystem::temp_directory_path() / "exceltojson-XXXXXX").string();
+        const int fd = mkstemp(path.data());
+        if (fd < 0) {
+            Fail("cannot make a temporary file in " + std::filesystem::temp_directory_path().string());
+        }
+        unlink(path.c_str());
+        file = fdopen(fd, "w+");
+        if (file == nullptr) {
+            close(fd);
+            Fail("cannot make a temporary file");
+        }
+    }
+    SpooledText(const SpooledText&) = delete;
+    SpooledText& operator=(const SpooledText&) = delete;
+    ~SpooledText() {
+        if (mapped != nullptr) {
+            munmap(mapped, size);
+        }
+        std::fclose(file);
+    }
+
+    void Append(std::string_view piece) {
+        if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) {
+            Fail("cannot write a temporary file");
+        }
+        size += piece.size();
+    }
+    void Map() {
+        if (std::fflush(file) != 0) {
+            Fail("cannot write a temporary file");
+        }
+        mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file), 0);
+        if (mapped == MAP_FAILED) {
+            mapped = nullptr;
+            Fail("cannot read back a temporary file");
+        }
+    }
+    std::string_view Text() const { return {static_cast<const char*>(mapped), size}; }
+
+private:
+    [[noreturn]] static void Fail(const std::string& what) {
+        throw std::runtime_error(what + ": " + std::strerror(errno));
+    }
+
+    std::FILE* file = nullptr;
+    void* mapped = nullptr;
+    std::size_t size = 0;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Converts a workbook (.xlsx, or legacy .xls) into one indented JSON document.\n"
@@ -42,20 +106,28 @@ int main(int argc, char** argv) {
         if (std::error_code ec; !toStandardOutput && std::filesystem::equivalent(input, output, ec)) {
             throw std::runtime_error(output + ": is the workbook being converted; it is not overwritten");
         }
-        std::string json = Zentrok::ExcelToJson::ExcelToJsonUtils::GenerateJsonWith(input) + "\n";
+        using Zentrok::ExcelToJson::ExcelToJsonUtils;
         if (toStandardOutput) {
-            std::cout << json;
+            // Streamed: a large document is never held whole on its way to a pipe.
+            ExcelToJsonUtils::WriteJsonWith(input, [](std::string_view piece) { std::cout << piece; });
+            std::cout << '\n';
             std::cout.flush();
             if (!std::cout) {
                 std::cerr << "exceltojson: cannot write to standard output\n";
                 return 1;
             }
         } else {
+            // The document is streamed into an unnamed temporary file while the workbook's cells are held, and
+            // handed to the atomic writer from a mapping of it once they are gone: the two never share memory.
+            SpooledText json;
+            ExcelToJsonUtils::WriteJsonWith(input, [&](std::string_view piece) { json.Append(piece); });
+            json.Append("\n");
+            json.Map();
             platform::AtomicWriteOptions options;
             options.createFolders = false;
             options.specialFilesInPlace = true;
             try {
-                platform::WriteFileAtomically(output, json, options);
+                platform::WriteFileAtomically(output, json.Text(), options);
             } catch (const std::system_error& error) {
                 throw std::runtime_error(output + ": " + error.what());
             }

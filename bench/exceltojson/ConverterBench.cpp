@@ -1,6 +1,10 @@
 // Converter speed: generated workbooks of 100,000 and 1,000,000 cells, read as .xlsx and as .xls, with
 // Debian's xlsx2csv on the same .xlsx as a yardstick. Times are wall-clock because xlsx2csv runs as a child
 // process. `exceltojson_bench --write-workbooks DIR` leaves the workbooks in DIR for measuring the tool itself.
+//
+// Workbooks as a spreadsheet program writes them come from bench/exceltojson/make-libreoffice-workbooks.py
+// (LibreOffice headless); with BRAKMOOR_LIBREOFFICE_WORKBOOKS naming their folder they are timed the same way,
+// the document streamed out as the tool streams it to a pipe.
 #include "framework/exceltojson/ExcelToJsonUtils.h"
 #include "framework/exceltojson/NumberFormat.h"
 
@@ -13,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -129,6 +134,48 @@ void BM_ConvertXls1M(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertXls1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A LibreOffice workbook of `cells` cells, or "" with why not in `missing`.
+std::filesystem::path LibreOfficeWorkbook(std::size_t cells, std::string& missing) {
+    const char* dir = std::getenv("BRAKMOOR_LIBREOFFICE_WORKBOOKS");
+    std::filesystem::path path =
+        dir == nullptr ? "" : std::filesystem::path(dir) / ("lo" + std::to_string(cells) + ".xlsx");
+    if (dir == nullptr || !std::filesystem::exists(path)) {
+        missing = "no LibreOffice workbooks: run bench/exceltojson/make-libreoffice-workbooks.py DIR and set "
+                  "BRAKMOOR_LIBREOFFICE_WORKBOOKS=DIR";
+        return {};
+    }
+    return path;
+}
+
+void ConvertStreamed(benchmark::State& state, std::size_t cells) {
+    std::string missing;
+    const std::filesystem::path path = LibreOfficeWorkbook(cells, missing);
+    if (path.empty()) {
+        state.SkipWithError(missing.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        try {
+            std::size_t bytes = 0;
+            ExcelToJsonUtils::WriteJsonWith(path, [&](std::string_view piece) { bytes += piece.size(); });
+            benchmark::DoNotOptimize(bytes);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+}
+
+void BM_ConvertLibreOffice100k(benchmark::State& state) {
+    ConvertStreamed(state, SmallCellCount);
+}
+BENCHMARK(BM_ConvertLibreOffice100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ConvertLibreOffice1M(benchmark::State& state) {
+    ConvertStreamed(state, LargeCellCount);
+}
+BENCHMARK(BM_ConvertLibreOffice1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // 100,000 cells in a fraction format with four-digit denominators.
 void BM_FractionFormat100k(benchmark::State& state) {
     const Zentrok::ExcelToJson::NumberFormat format("# ?\?\?\?/?\?\?\?");
@@ -190,28 +237,59 @@ void BM_Xlsx2CsvReference1M(benchmark::State& state) {
 }
 BENCHMARK(BM_Xlsx2CsvReference1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void Xlsx2CsvLibreOffice(benchmark::State& state, std::size_t cells) {
+    std::string missing;
+    const std::filesystem::path path = LibreOfficeWorkbook(cells, missing);
+    if (path.empty()) {
+        state.SkipWithError(missing.c_str());
+        return;
+    }
+    Xlsx2Csv(state, path);
+}
+
+void BM_Xlsx2CsvLibreOffice100k(benchmark::State& state) {
+    Xlsx2CsvLibreOffice(state, SmallCellCount);
+}
+BENCHMARK(BM_Xlsx2CsvLibreOffice100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Xlsx2CsvLibreOffice1M(benchmark::State& state) {
+    Xlsx2CsvLibreOffice(state, LargeCellCount);
+}
+BENCHMARK(BM_Xlsx2CsvLibreOffice1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Console output as usual, and each benchmark's mean time per iteration kept for the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Colour only on a terminal, as the library's own console reporter does by default.
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
+    // With --benchmark_report_aggregates_only only the aggregates come here; their mean stands in for the
+    // runs then.
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+            if (run.error_occurred) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Iteration) {
                 Mean& mean = means[run.run_name.function_name];
                 mean.sum += run.GetAdjustedRealTime();
                 ++mean.count;
+            } else if (run.aggregate_name == "mean") {
+                Mean& mean = aggregateMeans[run.run_name.function_name];
+                mean.sum = run.GetAdjustedRealTime();
+                mean.count = 1;
             }
         }
     }
 
     // Mean time of `name` over `reference`'s, or a negative number when either did not run.
     double Ratio(const std::string& name, const std::string& reference) const {
-        auto it = means.find(name);
-        auto ref = means.find(reference);
-        if (it == means.end() || ref == means.end() || ref->second.sum <= 0) {
+        const std::map<std::string, Mean>& from = means.count(name) != 0 ? means : aggregateMeans;
+        const std::map<std::string, Mean>& referenceFrom = means.count(reference) != 0 ? means : aggregateMeans;
+        auto it = from.find(name);
+        auto ref = referenceFrom.find(reference);
+        if (it == from.end() || ref == referenceFrom.end() || ref->second.sum <= 0) {
             return -1;
         }
         return (it->second.sum / it->second.count) / (ref->second.sum / ref->second.count);
@@ -223,6 +301,7 @@ private:
         int count = 0;
     };
     std::map<std::string, Mean> means;
+    std::map<std::string, Mean> aggregateMeans;
 };
 
 // Both formats must give the same document, or the two timings are not of the same work.
@@ -276,11 +355,14 @@ int main(int argc, char** argv) {
     const char* const lines[][3] = {{"BM_ConvertXlsx100k", "BM_Xlsx2CsvReference100k", ".xlsx 100k"},
                                     {"BM_ConvertXls100k", "BM_Xlsx2CsvReference100k", ".xls 100k"},
                                     {"BM_ConvertXlsx1M", "BM_Xlsx2CsvReference1M", ".xlsx 1M"},
-                                    {"BM_ConvertXls1M", "BM_Xlsx2CsvReference1M", ".xls 1M"}};
+                                    {"BM_ConvertXls1M", "BM_Xlsx2CsvReference1M", ".xls 1M"},
+                                    {"BM_ConvertLibreOffice100k", "BM_Xlsx2CsvLibreOffice100k", "LO 100k"},
+                                    {"BM_ConvertLibreOffice1M", "BM_Xlsx2CsvLibreOffice1M", "LO 1M"}};
     for (const auto& [name, reference, label] : lines) {
         const double ratio = reporter.Ratio(name, reference);
-        if (ratio >= 0) {
-            std::printf("%-10s converter / xlsx2csv on the same .xlsx: %.3f\n", label, ratio);
+        if (ratio > 0) {
+            std::printf("%-10s converter / xlsx2csv on the same .xlsx: %.3f (%.1fx as fast)\n", label, ratio,
+                        1 / ratio);
         }
     }
     benchmark::Shutdown();

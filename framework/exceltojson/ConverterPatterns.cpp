@@ -16,4 +16,9 @@ std::vector<std::string> ConverterPatterns::SplitPath(const std::string& path) {
     return pieces;
 }
 
+std::string ConverterPatterns::Abridged(const std::string& path) {
+    constexpr std::size_t Shown = 40;
+    return path.size() <= Shown ? path : path.substr(0, Shown) + "...";
+}
+
 } // namespace Zentrok::ExcelToJson

@@ -9,6 +9,7 @@
 // field fails at once instead of trying every split of it. (*SKIP) resumes the search after a failed path,
 // since every later start inside it would end at the same place and fail the same way.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ struct ConverterPatterns {
     static constexpr const char* Definition =
         R"((?<path>(?:[_a-zA-Z][_a-zA-Z0-9]*+\.?)++)(*SKIP) *[=:] *(?<start>[0-9]+)(?: *- *)?(?<end>[\?|\*]|[0-9]+)?)";
 
+    // The most identifiers a dotted path may have. Far beyond any real table, and it keeps the document's
+    // nesting (and its indentation, which grows with it) small.
+    static constexpr std::size_t MaxPathLevels = 64;
+
     // "data.groups." -> {"data", "groups"}.
     static std::vector<std::string> SplitPath(const std::string& path);
+    // A path for a message: whole when short, else its start and "...".
+    static std::string Abridged(const std::string& path);
 };
 
 } // namespace Zentrok::ExcelToJson

@@ -4,6 +4,7 @@
 #include "framework/exceltojson/ConverterPatterns.h"
 #include "framework/exceltojson/DynamicJsonUtils.h"
 #include "framework/exceltojson/JsonText.h"
+#include "framework/exceltojson/JsonWalk.h"
 #include "framework/exceltojson/TextTrim.h"
 #include "framework/exceltojson/Utf8Text.h"
 #include "framework/exceltojson/WorkbookError.h"
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace Zentrok::ExcelToJson {
 
@@ -21,11 +23,12 @@ namespace {
 
 // The pattern engine refuses texts that are not UTF-8 without saying where they came from; they are
 // refused here first, naming the cell.
+// `cell` "" for the sheet's name.
 void RequireUtf8(std::string_view text, const std::string& sheetName, const std::string& cell,
                  const std::string& what) {
     std::size_t invalid = Utf8Text::InvalidAt(text);
     if (invalid != std::string_view::npos) {
-        throw ConversionError("sheet \"" + sheetName + "\", cell " + cell + ": " + what +
+        throw ConversionError("sheet \"" + sheetName + "\", " + (cell.empty() ? "" : "cell " + cell + ": ") + what +
                               " is not valid UTF-8 (at byte " + std::to_string(invalid) + ")");
     }
 }
@@ -59,11 +62,13 @@ ExcelConverter::ExcelConverter(const std::filesystem::path& filePath, const Read
             definitions[key] = std::string(definitionSheet.TextAt(row.index, 1));
             definitionRows[key] = row.index;
         }
+        std::map<std::string, std::string> definitionCells;
         for (const auto& [key, text] : definitions) {
-            RequireUtf8(text, definitionSheet.Name(), SheetCellTexts::CellName(definitionRows[key], 1),
-                        "the definition of " + key);
+            const std::string cell = SheetCellTexts::CellName(definitionRows[key], 1);
+            RequireUtf8(text, definitionSheet.Name(), cell, "the definition of " + key);
+            definitionCells[key] = "sheet \"" + definitionSheet.Name() + "\", cell " + cell;
         }
-        sheetBuilder = std::make_unique<SheetBuilder>(definitions, *formatter);
+        sheetBuilder = std::make_unique<SheetBuilder>(definitions, *formatter, definitionCells);
         for (std::size_t i = 1; i < workbook->SheetCount(); ++i) {
             const std::string& name = workbook->SheetName(i);
             if (name.rfind('#', 0) == 0 || name.rfind('~', 0) == 0) {
@@ -105,6 +110,12 @@ void ExcelConverter::BuildWorkSheetDataWith(std::size_t index) {
                               " (or start the sheet's name with ~ to skip it)");
     }
     std::vector<std::string> path = ConverterPatterns::SplitPath(match->Group("path"));
+    if (path.size() > ConverterPatterns::MaxPathLevels) {
+        throw ConversionError("sheet \"" + sheetName + "\", cell A1: the destination " +
+                              ConverterPatterns::Abridged(match->Group("path")) + " has " +
+                              std::to_string(path.size()) + " levels, more than the " +
+                              std::to_string(ConverterPatterns::MaxPathLevels) + " a path may have");
+    }
     bool keyed = match->Has("star") && !match->Group("star").empty();
 
     SheetRows rows = sheetBuilder->BuildSheetRowsWith(*texts, match->Group("id"));
@@ -142,163 +153,234 @@ void ExcelConverter::CombineRootDataWith(const std::string& sheetName, const std
 }
 
 std::string ExcelConverter::LoadJson() const {
+    std::size_t size = 0;
+    RowPieces pieces = CompilePieces(size);
+    JsonOut out;
+    out.text.reserve(size + 1);
+    WriteDocument(out, pieces);
+    // Room for the line end a caller adds, so adding it never copies the whole document.
+    out.text.reserve(out.text.size() + 1);
+    return std::move(out.text);
+}
+
+void ExcelConverter::WriteJson(const std::function<void(std::string_view)>& sink) const {
+    std::size_t size = 0;
+    RowPieces pieces = CompilePieces(size);
+    // Every text is checked before the first byte goes out, so a refused document leaves nothing half written.
+    CheckTexts();
+    JsonOut out;
+    out.sink = &sink;
+    out.text.reserve(2 * JsonOut::FlushBytes);
+    WriteDocument(out, pieces);
+    sink(out.text);
+}
+
+void ExcelConverter::JsonOut::RowDone() {
+    if (sink != nullptr && text.size() >= FlushBytes) {
+        (*sink)(text);
+        text.clear();
+    }
+}
+
+ExcelConverter::RowPieces ExcelConverter::CompilePieces(std::size_t& size) const {
     RowPieces pieces(convertedSheets.size());
-    std::string out;
-    out.reserve(PlanNode(rootData, 0, pieces) + 1);
+    size = PlanNode(rootData, 0, pieces);
+    return pieces;
+}
+
+void ExcelConverter::WriteDocument(JsonOut& out, const RowPieces& pieces) const {
     try {
         WriteNode(out, rootData, 0, pieces);
     } catch (const ConversionError& error) {
         throw ConversionError("cannot convert " + pathText + ": " + error.what());
     }
-    // Room for the line end a caller adds, so adding it never copies the whole document.
-    out.reserve(out.size() + 1);
-    return out;
+}
+
+void ExcelConverter::CheckTexts() const {
+    try {
+        std::vector<std::string_view> columns;
+        for (const ConvertedSheet& sheet : convertedSheets) {
+            const SheetCellTexts& texts = *sheet.texts;
+            if (sheet.keyed) {
+                RequireUtf8(texts.Name(), texts.Name(), "", "its name");
+            }
+            for (std::size_t row : sheet.rows.rows) {
+                const SheetCellTexts::RowSpan& span = texts.Rows()[row];
+                texts.RowTexts(span, sheet.rows.columnAmount, columns);
+                for (std::size_t col = 0; col < columns.size(); ++col) {
+                    if (Utf8Text::InvalidAt(columns[col]) != std::string_view::npos) {
+                        RequireUtf8(columns[col], texts.Name(),
+                                    SheetCellTexts::CellName(span.index, static_cast<int>(col)), "the text");
+                    }
+                }
+            }
+        }
+    } catch (const ConversionError& error) {
+        throw ConversionError("cannot convert " + pathText + ": " + error.what());
+    }
 }
 
 std::size_t ExcelConverter::PlanNode(const ordered_json& node, int depth, RowPieces& pieces) const {
-    std::size_t size = 16 + static_cast<std::size_t>(depth * JsonText::IndentWidth);
-    if (node.is_object()) {
-        for (const auto& [key, value] : node.items()) {
-            size += key.size() + 8 + PlanNode(value, depth + 1, pieces);
+    std::size_t size = 0;
+    auto enter = [&](const JsonStep& step) {
+        const int at = depth + step.depth;
+        size += 16 + static_cast<std::size_t>(at * JsonText::IndentWidth) + (step.key ? step.key->size() + 8 : 0);
+        if (step.value.is_object()) {
+            return true;
         }
-        return size;
-    }
-    for (const ordered_json& item : node) {
-        std::size_t index = item.get<std::size_t>();
-        const ConvertedSheet& sheet = convertedSheets[index];
-        int rowDepth = sheet.keyed ? depth + 3 : depth + 1;
-        std::string literal;
-        CompileRow(sheet.rows.rowTemplate, rowDepth, pieces[index], literal);
-        pieces[index].push_back({literal, -1});
-        std::size_t literalSize = static_cast<std::size_t>(rowDepth * JsonText::IndentWidth) + 2;
-        for (const RowPiece& piece : pieces[index]) {
-            literalSize += piece.literal.size() + (piece.column >= 0 ? 2 : 0);
+        for (const ordered_json& item : step.value) {
+            std::size_t index = item.get<std::size_t>();
+            const ConvertedSheet& sheet = convertedSheets[index];
+            int rowDepth = sheet.keyed ? at + 3 : at + 1;
+            std::string literal;
+            CompileRow(sheet.rows.rowTemplate, rowDepth, pieces[index], literal);
+            pieces[index].push_back({literal, -1});
+            std::size_t literalSize = static_cast<std::size_t>(rowDepth * JsonText::IndentWidth) + 2;
+            for (const RowPiece& piece : pieces[index]) {
+                literalSize += piece.literal.size() + (piece.column >= 0 ? 2 : 0);
+            }
+            size += sheet.rows.rows.size() * literalSize + sheet.texts->TextBytes() + 64 + sheet.texts->Name().size();
         }
-        size += sheet.rows.rows.size() * literalSize + sheet.texts->TextBytes() + 64 + sheet.texts->Name().size();
-    }
+        return false;
+    };
+    WalkJson(node, enter, [](const ordered_json&, int) {});
     return size;
 }
 
-void ExcelConverter::CompileRow(const ordered_json& node, int depth, std::vector<RowPiece>& pieces,
-                                std::string& literal) {
-    if (node.is_string()) {
-        pieces.push_back({literal, std::stoi(node.get_ref<const std::string&>())});
-        literal.clear();
+namespace {
+
+// Before a member of an object or array: the separator after the one before it, the indent and the key.
+void OpenMember(std::string& out, const JsonStep& step, int depth) {
+    if (step.depth == 0) {
         return;
     }
-    const bool object = node.is_object();
-    if (node.empty()) {
-        literal += object ? "{}" : "[]";
-        return;
+    if (step.index > 0) {
+        out += ",\n";
     }
-    literal += object ? "{\n" : "[\n";
-    std::size_t i = 0;
-    for (const auto& [key, value] : node.items()) {
-        JsonText::AppendIndent(literal, depth + 1);
-        if (object) {
-            JsonText::AppendString(literal, key);
-            literal += ": ";
-        }
-        CompileRow(value, depth + 1, pieces, literal);
-        literal += ++i < node.size() ? ",\n" : "\n";
+    JsonText::AppendIndent(out, depth);
+    if (step.key != nullptr) {
+        JsonText::AppendString(out, *step.key);
+        out += ": ";
     }
-    JsonText::AppendIndent(literal, depth);
-    literal += object ? '}' : ']';
 }
 
-void ExcelConverter::WriteNode(std::string& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
-    if (node.is_object()) {
-        if (node.empty()) {
-            out += "{}";
-            return;
+// After the last member of a non-empty object or array.
+void CloseMembers(std::string& out, const ordered_json& value, int depth) {
+    out += '\n';
+    JsonText::AppendIndent(out, depth);
+    out += value.is_object() ? '}' : ']';
+}
+
+} // namespace
+
+void ExcelConverter::CompileRow(const ordered_json& node, int depth, std::vector<RowPiece>& pieces,
+                                std::string& literal) {
+    auto enter = [&](const JsonStep& step) {
+        OpenMember(literal, step, depth + step.depth);
+        if (step.value.is_string()) {
+            pieces.push_back({literal, std::stoi(step.value.get_ref<const std::string&>())});
+            literal.clear();
+            return false;
         }
-        out += "{\n";
-        std::size_t i = 0;
-        for (const auto& [key, value] : node.items()) {
-            JsonText::AppendIndent(out, depth + 1);
-            JsonText::AppendString(out, key);
-            out += ": ";
-            WriteNode(out, value, depth + 1, pieces);
-            out += ++i < node.size() ? ",\n" : "\n";
+        const bool object = step.value.is_object();
+        if (step.value.empty()) {
+            literal += object ? "{}" : "[]";
+            return false;
         }
-        JsonText::AppendIndent(out, depth);
-        out += '}';
-        return;
-    }
+        literal += object ? "{\n" : "[\n";
+        return true;
+    };
+    WalkJson(node, enter, [&](const ordered_json& value, int at) { CloseMembers(literal, value, depth + at); });
+}
+
+void ExcelConverter::WriteNode(JsonOut& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
+    auto enter = [&](const JsonStep& step) {
+        OpenMember(out.text, step, depth + step.depth);
+        if (step.value.is_object()) {
+            out.text += step.value.empty() ? "{}" : "{\n";
+            return !step.value.empty();
+        }
+        WriteSheets(out, step.value, depth + step.depth, pieces);
+        return false;
+    };
+    WalkJson(node, enter, [&](const ordered_json& value, int at) { CloseMembers(out.text, value, depth + at); });
+}
+
+void ExcelConverter::WriteSheets(JsonOut& out, const ordered_json& node, int depth, const RowPieces& pieces) const {
     std::size_t items = 0;
     for (const ordered_json& item : node) {
         const ConvertedSheet& sheet = convertedSheets[item.get<std::size_t>()];
         items += sheet.keyed ? 1 : sheet.rows.rows.size();
     }
     if (items == 0) {
-        out += "[]";
+        out.text += "[]";
         return;
     }
-    out += "[\n";
+    out.text += "[\n";
     bool first = true;
     for (const ordered_json& item : node) {
         std::size_t index = item.get<std::size_t>();
         if (convertedSheets[index].keyed) {
-            out += first ? "" : ",\n";
+            out.text += first ? "" : ",\n";
             first = false;
-            JsonText::AppendIndent(out, depth + 1);
+            JsonText::AppendIndent(out.text, depth + 1);
             WriteKeyPairedData(out, index, depth + 1, pieces);
         } else {
             WriteRows(out, index, depth + 1, pieces, first);
         }
     }
-    out += '\n';
-    JsonText::AppendIndent(out, depth);
-    out += ']';
+    out.text += '\n';
+    JsonText::AppendIndent(out.text, depth);
+    out.text += ']';
 }
 
-void ExcelConverter::WriteKeyPairedData(std::string& out, std::size_t index, int depth, const RowPieces& pieces) const {
+void ExcelConverter::WriteKeyPairedData(JsonOut& out, std::size_t index, int depth, const RowPieces& pieces) const {
     const ConvertedSheet& sheet = convertedSheets[index];
-    out += "{\n";
-    JsonText::AppendIndent(out, depth + 1);
-    out += "\"key\": ";
+    out.text += "{\n";
+    JsonText::AppendIndent(out.text, depth + 1);
+    out.text += "\"key\": ";
     WriteText(out, sheet.texts->Name(), sheet.texts->Name(), -1, -1);
-    out += ",\n";
-    JsonText::AppendIndent(out, depth + 1);
-    out += "\"entity\": ";
+    out.text += ",\n";
+    JsonText::AppendIndent(out.text, depth + 1);
+    out.text += "\"entity\": ";
     if (sheet.rows.rows.empty()) {
-        out += "[]";
+        out.text += "[]";
     } else {
-        out += "[\n";
+        out.text += "[\n";
         bool first = true;
         WriteRows(out, index, depth + 2, pieces, first);
-        out += '\n';
-        JsonText::AppendIndent(out, depth + 1);
-        out += ']';
+        out.text += '\n';
+        JsonText::AppendIndent(out.text, depth + 1);
+        out.text += ']';
     }
-    out += '\n';
-    JsonText::AppendIndent(out, depth);
-    out += '}';
+    out.text += '\n';
+    JsonText::AppendIndent(out.text, depth);
+    out.text += '}';
 }
 
-void ExcelConverter::WriteRows(std::string& out, std::size_t index, int depth, const RowPieces& pieces,
-                               bool& first) const {
+void ExcelConverter::WriteRows(JsonOut& out, std::size_t index, int depth, const RowPieces& pieces, bool& first) const {
     const ConvertedSheet& sheet = convertedSheets[index];
     const SheetCellTexts& texts = *sheet.texts;
     std::vector<std::string_view> columns;
     for (std::size_t row : sheet.rows.rows) {
         const SheetCellTexts::RowSpan& span = texts.Rows()[row];
         texts.RowTexts(span, sheet.rows.columnAmount, columns);
-        out += first ? "" : ",\n";
+        out.text += first ? "" : ",\n";
         first = false;
-        JsonText::AppendIndent(out, depth);
+        JsonText::AppendIndent(out.text, depth);
         for (const RowPiece& piece : pieces[index]) {
-            out += piece.literal;
+            out.text += piece.literal;
             if (piece.column >= 0) {
                 WriteText(out, columns[static_cast<std::size_t>(piece.column)], texts.Name(), span.index, piece.column);
             }
         }
+        out.RowDone();
     }
 }
 
-void ExcelConverter::WriteText(std::string& out, std::string_view text, const std::string& sheetName, int row,
+void ExcelConverter::WriteText(JsonOut& out, std::string_view text, const std::string& sheetName, int row,
                                int column) const {
-    std::size_t invalid = JsonText::AppendString(out, text);
+    std::size_t invalid = JsonText::AppendString(out.text, text);
     if (invalid != std::string_view::npos) {
         std::string where = row < 0 ? "its name" : "cell " + SheetCellTexts::CellName(row, column) + ": the text";
         throw ConversionError("sheet \"" + sheetName + "\", " + where + " is not valid UTF-8 (at byte " +

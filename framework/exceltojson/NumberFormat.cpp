@@ -202,189 +202,275 @@ bool NumberFormat::IsDateTime() const {
     return !sections.empty() && (sections.front().isDateTime || sections.front().system != SystemTag::None);
 }
 
-NumberFormat::Section NumberFormat::ParseSection(std::string_view text) {
-    Section section;
-    auto& tokens = section.tokens;
-    auto lastDateKind = [&]() -> std::optional<TokenKind> {
+// Reads one section's code into tokens. Each rule says where it applies and reads what it applies to;
+// the rules are tried in table order and the first that applies wins, so the order is the grammar's
+// precedence (a word before its letters, an exponent before a date letter).
+class NumberFormat::SectionLexer {
+public:
+    SectionLexer(std::string_view code, Section& into) : text(code), section(into), tokens(into.tokens) {}
+
+    void Run();
+
+private:
+    struct Rule {
+        bool (*applies)(const SectionLexer&);
+        void (*read)(SectionLexer&);
+    };
+
+    char Current() const { return text[i]; }
+    char Next() const { return i + 1 < text.size() ? text[i + 1] : '\0'; }
+    bool At(std::string_view any) const { return any.find(Current()) != std::string_view::npos; }
+    bool AtLower(std::string_view any) const { return any.find(Lower(Current())) != std::string_view::npos; }
+    bool AtWord(std::string_view word) const { return StartsWithNoCase(text, i, word); }
+    bool Has(TokenKind kind) const {
+        return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.kind == kind; });
+    }
+    std::optional<TokenKind> LastDateKind() const {
         for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) {
             if (IsDateKind(it->kind)) {
                 return it->kind;
             }
         }
         return std::nullopt;
-    };
-    auto hasKind = [&](TokenKind kind) {
-        return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.kind == kind; });
-    };
-    auto run = [&](std::size_t at, char letter) {
+    }
+    // How many bytes from `at` are `letter`, in either case.
+    std::size_t Run(std::size_t at, char letter) const {
         std::size_t end = at;
         while (end < text.size() && Lower(text[end]) == letter) {
             ++end;
         }
         return end - at;
-    };
+    }
+    void Push(TokenKind kind, std::string tokenText = {}, int count = 0) {
+        tokens.push_back(Make(kind, std::move(tokenText), count));
+    }
+    void PushLiteral(std::size_t length) {
+        Push(TokenKind::Literal, std::string(text.substr(i, length)));
+        i += length;
+    }
 
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        char lower = Lower(c);
-        if (c == '"') {
-            std::size_t close = text.find('"', i + 1);
-            std::size_t end = close == std::string_view::npos ? text.size() : close;
-            tokens.push_back(Make(TokenKind::Literal, std::string(text.substr(i + 1, end - i - 1))));
-            i = close == std::string_view::npos ? text.size() : close + 1;
-        } else if (c == '\\') {
-            if (i + 1 < text.size()) {
-                std::size_t length = CodePointLength(text, i + 1);
-                tokens.push_back(Make(TokenKind::Literal, std::string(text.substr(i + 1, length))));
-                i += 1 + length;
-            } else {
-                ++i;
-            }
-        } else if (c == '_' || c == '*') {
-            // _x leaves the width of x blank; *x repeats x to fill the cell, which a text has no width for.
-            if (c == '_') {
-                tokens.push_back(Make(TokenKind::Literal, " "));
-            }
-            i += 1 + (i + 1 < text.size() ? CodePointLength(text, i + 1) : 0);
-        } else if (c == '[') {
-            std::size_t close = text.find(']', i + 1);
-            std::string_view inside =
-                text.substr(i + 1, (close == std::string_view::npos ? text.size() : close) - i - 1);
-            i = close == std::string_view::npos ? text.size() : close + 1;
-            if (inside.empty()) {
-                continue;
-            }
-            if (inside[0] == '$') {
-                std::string_view rest = inside.substr(1);
-                std::size_t dash = rest.find('-');
-                std::string_view symbol = rest.substr(0, dash);
-                std::string locale = dash == std::string_view::npos ? "" : std::string(rest.substr(dash + 1));
-                for (char& ch : locale) {
-                    ch = Lower(ch);
-                }
-                if (!symbol.empty()) {
-                    tokens.push_back(Make(TokenKind::Literal, std::string(symbol)));
-                }
-                if (locale == "f800") {
-                    section.system = SystemTag::LongDate;
-                } else if (locale == "f400") {
-                    section.system = SystemTag::Time;
-                }
-            } else if (inside[0] == '<' || inside[0] == '>' || inside[0] == '=') {
-                Condition condition;
-                std::size_t opLength = 1;
-                if (inside.substr(0, 2) == "<=") {
-                    condition.comparison = Comparison::LessOrEqual, opLength = 2;
-                } else if (inside.substr(0, 2) == ">=") {
-                    condition.comparison = Comparison::GreaterOrEqual, opLength = 2;
-                } else if (inside.substr(0, 2) == "<>") {
-                    condition.comparison = Comparison::NotEqual, opLength = 2;
-                } else if (inside[0] == '<') {
-                    condition.comparison = Comparison::Less;
-                } else if (inside[0] == '>') {
-                    condition.comparison = Comparison::Greater;
-                }
-                std::string_view number = inside.substr(opLength);
-                while (!number.empty() && number.front() == ' ') {
-                    number.remove_prefix(1);
-                }
-                auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), condition.operand);
-                if (ec == std::errc()) {
-                    section.condition = condition;
-                }
-            } else {
-                char first = Lower(inside[0]);
-                bool elapsed = (first == 'h' || first == 'm' || first == 's') &&
-                               std::all_of(inside.begin(), inside.end(), [&](char ch) { return Lower(ch) == first; });
-                if (elapsed) {
-                    TokenKind kind = first == 'h'   ? TokenKind::ElapsedHours
-                                     : first == 'm' ? TokenKind::ElapsedMinutes
-                                                    : TokenKind::ElapsedSeconds;
-                    tokens.push_back(Make(kind, {}, static_cast<int>(inside.size())));
-                }
-                // Anything else in brackets (colours, [DBNum1], locale options) changes no text.
-            }
-        } else if (StartsWithNoCase(text, i, "General")) {
-            tokens.push_back(Make(TokenKind::General));
-            i += 7;
-        } else if (StartsWithNoCase(text, i, "AM/PM")) {
-            tokens.push_back(
-                Make(TokenKind::AmPm, std::string(text.substr(i, 2)) + "/" + std::string(text.substr(i + 3, 2))));
-            i += 5;
-        } else if (StartsWithNoCase(text, i, "A/P")) {
-            tokens.push_back(
-                Make(TokenKind::AmPm, std::string(text.substr(i, 1)) + "/" + std::string(text.substr(i + 2, 1))));
-            i += 3;
-        } else if (c == '0' || c == '#' || c == '?') {
-            Token token = Make(TokenKind::Digit);
-            token.placeholder = c;
-            tokens.push_back(token);
-            ++i;
-        } else if (c == '.') {
-            auto last = lastDateKind();
-            bool seconds = last && (*last == TokenKind::Second || *last == TokenKind::ElapsedSeconds);
-            if (seconds && i + 1 < text.size() && text[i + 1] == '0') {
-                std::size_t zeros = run(i + 1, '0');
-                tokens.push_back(Make(TokenKind::SubSecond, {}, static_cast<int>(zeros)));
-                i += 1 + zeros;
-            } else if (!hasKind(TokenKind::Point) && !hasKind(TokenKind::Exponent)) {
-                tokens.push_back(Make(TokenKind::Point));
-                ++i;
-            } else {
-                tokens.push_back(Make(TokenKind::Literal, "."));
-                ++i;
-            }
-        } else if (c == ',') {
-            tokens.push_back(Make(TokenKind::Comma));
-            ++i;
-        } else if (c == '%') {
-            tokens.push_back(Make(TokenKind::Percent, "%"));
-            ++section.percents;
-            ++i;
-        } else if (lower == 'e' && i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-')) {
-            Token token = Make(TokenKind::Exponent, std::string(1, c));
-            token.plus = text[i + 1] == '+';
-            tokens.push_back(token);
-            i += 2;
-        } else if (c == '/' && hasKind(TokenKind::Digit) && !hasKind(TokenKind::Slash)) {
-            tokens.push_back(Make(TokenKind::Slash));
-            ++i;
-            if (i < text.size() && text[i] >= '1' && text[i] <= '9') {
-                std::size_t end = i;
-                while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - i < 9) {
-                    ++end;
-                }
-                int denominator = 0;
-                std::from_chars(text.data() + i, text.data() + end, denominator);
-                tokens.push_back(Make(TokenKind::Denominator, {}, denominator));
-                i = end;
-            }
-        } else if (lower == 'y' || lower == 'm' || lower == 'd' || lower == 'h' || lower == 's') {
-            std::size_t count = run(i, lower);
-            TokenKind kind = lower == 'y'   ? TokenKind::Year
-                             : lower == 'm' ? TokenKind::Month
-                             : lower == 'd' ? TokenKind::Day
-                             : lower == 'h' ? TokenKind::Hour
-                                            : TokenKind::Second;
-            tokens.push_back(Make(kind, {}, static_cast<int>(count)));
-            i += count;
-        } else if (lower == 'e') {
-            // Era year; with the Gregorian calendar it is the year itself.
-            std::size_t count = run(i, 'e');
-            tokens.push_back(Make(TokenKind::Year, {}, 4));
-            i += count;
-        } else if (lower == 'g') {
-            i += run(i, 'g');
-        } else if (c == '@') {
-            section.isText = true;
-            ++i;
-        } else {
-            std::size_t length = CodePointLength(text, i);
-            tokens.push_back(Make(TokenKind::Literal, std::string(text.substr(i, length))));
-            i += length;
+    static void ReadQuoted(SectionLexer& l) {
+        std::size_t close = l.text.find('"', l.i + 1);
+        std::size_t end = close == std::string_view::npos ? l.text.size() : close;
+        l.Push(TokenKind::Literal, std::string(l.text.substr(l.i + 1, end - l.i - 1)));
+        l.i = close == std::string_view::npos ? l.text.size() : close + 1;
+    }
+    static void ReadEscaped(SectionLexer& l) {
+        ++l.i;
+        if (l.i < l.text.size()) {
+            l.PushLiteral(CodePointLength(l.text, l.i));
         }
     }
+    // _x leaves the width of x blank; *x repeats x to fill the cell, which a text has no width for.
+    static void ReadPadding(SectionLexer& l) {
+        if (l.Current() == '_') {
+            l.Push(TokenKind::Literal, " ");
+        }
+        l.i += 1 + (l.i + 1 < l.text.size() ? CodePointLength(l.text, l.i + 1) : 0);
+    }
+    static void ReadBracket(SectionLexer& l) {
+        std::size_t close = l.text.find(']', l.i + 1);
+        std::size_t end = close == std::string_view::npos ? l.text.size() : close;
+        std::string_view inside = l.text.substr(l.i + 1, end - l.i - 1);
+        l.i = close == std::string_view::npos ? l.text.size() : close + 1;
+        if (inside.empty()) {
+        } else if (inside[0] == '$') {
+            l.ReadCurrency(inside.substr(1));
+        } else if (inside[0] == '<' || inside[0] == '>' || inside[0] == '=') {
+            l.ReadCondition(inside);
+        } else {
+            l.ReadElapsed(inside);
+        }
+    }
+    // [$€-407]: a currency symbol, and a locale whose system date and time forms matter.
+    void ReadCurrency(std::string_view rest) {
+        std::size_t dash = rest.find('-');
+        std::string_view symbol = rest.substr(0, dash);
+        std::string locale = dash == std::string_view::npos ? "" : std::string(rest.substr(dash + 1));
+        for (char& ch : locale) {
+            ch = Lower(ch);
+        }
+        if (!symbol.empty()) {
+            Push(TokenKind::Literal, std::string(symbol));
+        }
+        if (locale == "f800") {
+            section.system = SystemTag::LongDate;
+        } else if (locale == "f400") {
+            section.system = SystemTag::Time;
+        }
+    }
+    // [>=100]: the longer operators first.
+    void ReadCondition(std::string_view inside) {
+        static constexpr std::pair<std::string_view, Comparison> Operators[] = {
+            {"<=", Comparison::LessOrEqual}, {">=", Comparison::GreaterOrEqual}, {"<>", Comparison::NotEqual},
+            {"<", Comparison::Less},         {">", Comparison::Greater},         {"=", Comparison::Equal},
+        };
+        Condition condition;
+        std::string_view number;
+        for (const auto& [op, comparison] : Operators) {
+            if (inside.substr(0, op.size()) == op) {
+                condition.comparison = comparison;
+                number = inside.substr(op.size());
+                break;
+            }
+        }
+        while (!number.empty() && number.front() == ' ') {
+            number.remove_prefix(1);
+        }
+        auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), condition.operand);
+        if (ec == std::errc()) {
+            section.condition = condition;
+        }
+    }
+    // [h], [mm], [ss]: elapsed time. Anything else in brackets (colours, [DBNum1], locale options) changes no
+    // text.
+    void ReadElapsed(std::string_view inside) {
+        static constexpr std::pair<char, TokenKind> Units[] = {
+            {'h', TokenKind::ElapsedHours}, {'m', TokenKind::ElapsedMinutes}, {'s', TokenKind::ElapsedSeconds}};
+        char first = Lower(inside[0]);
+        if (!std::all_of(inside.begin(), inside.end(), [&](char ch) { return Lower(ch) == first; })) {
+            return;
+        }
+        for (const auto& [letter, kind] : Units) {
+            if (letter == first) {
+                Push(kind, {}, static_cast<int>(inside.size()));
+            }
+        }
+    }
+    static void ReadGeneral(SectionLexer& l) {
+        l.Push(TokenKind::General);
+        l.i += 7;
+    }
+    // AM/PM and A/P keep the case they are written in.
+    static void ReadAmPm(SectionLexer& l) {
+        std::size_t half = l.AtWord("AM/PM") ? 2 : 1;
+        l.Push(TokenKind::AmPm,
+               std::string(l.text.substr(l.i, half)) + "/" + std::string(l.text.substr(l.i + half + 1, half)));
+        l.i += 2 * half + 1;
+    }
+    static void ReadDigit(SectionLexer& l) {
+        l.Push(TokenKind::Digit);
+        l.tokens.back().placeholder = l.Current();
+        ++l.i;
+    }
+    // After seconds, ".00" is their fraction; otherwise the first point is the decimal point and any later
+    // one (or one after an exponent) is a literal.
+    static void ReadPoint(SectionLexer& l) {
+        auto last = l.LastDateKind();
+        bool seconds = last && (*last == TokenKind::Second || *last == TokenKind::ElapsedSeconds);
+        if (seconds && l.Next() == '0') {
+            std::size_t zeros = l.Run(l.i + 1, '0');
+            l.Push(TokenKind::SubSecond, {}, static_cast<int>(zeros));
+            l.i += 1 + zeros;
+        } else if (!l.Has(TokenKind::Point) && !l.Has(TokenKind::Exponent)) {
+            l.Push(TokenKind::Point);
+            ++l.i;
+        } else {
+            l.PushLiteral(1);
+        }
+    }
+    static void ReadComma(SectionLexer& l) {
+        l.Push(TokenKind::Comma);
+        ++l.i;
+    }
+    static void ReadPercent(SectionLexer& l) {
+        l.Push(TokenKind::Percent, "%");
+        ++l.section.percents;
+        ++l.i;
+    }
+    static void ReadExponent(SectionLexer& l) {
+        l.Push(TokenKind::Exponent, std::string(1, l.Current()));
+        l.tokens.back().plus = l.Next() == '+';
+        l.i += 2;
+    }
+    // A fraction bar, with its fixed denominator when digits follow (at most nine of them).
+    static void ReadSlash(SectionLexer& l) {
+        l.Push(TokenKind::Slash);
+        ++l.i;
+        if (l.i < l.text.size() && l.text[l.i] >= '1' && l.text[l.i] <= '9') {
+            std::size_t end = l.i;
+            while (end < l.text.size() && l.text[end] >= '0' && l.text[end] <= '9' && end - l.i < 9) {
+                ++end;
+            }
+            int denominator = 0;
+            std::from_chars(l.text.data() + l.i, l.text.data() + end, denominator);
+            l.Push(TokenKind::Denominator, {}, denominator);
+            l.i = end;
+        }
+    }
+    static void ReadDatePart(SectionLexer& l) {
+        static constexpr std::pair<char, TokenKind> Parts[] = {{'y', TokenKind::Year},
+                                                               {'m', TokenKind::Month},
+                                                               {'d', TokenKind::Day},
+                                                               {'h', TokenKind::Hour},
+                                                               {'s', TokenKind::Second}};
+        char letter = Lower(l.Current());
+        std::size_t count = l.Run(l.i, letter);
+        for (const auto& [partLetter, kind] : Parts) {
+            if (partLetter == letter) {
+                l.Push(kind, {}, static_cast<int>(count));
+            }
+        }
+        l.i += count;
+    }
+    // Era year; with the Gregorian calendar it is the year itself.
+    static void ReadEra(SectionLexer& l) {
+        l.Push(TokenKind::Year, {}, 4);
+        l.i += l.Run(l.i, 'e');
+    }
+    static void SkipEraName(SectionLexer& l) { l.i += l.Run(l.i, 'g'); }
+    static void ReadTextMark(SectionLexer& l) {
+        l.section.isText = true;
+        ++l.i;
+    }
+    static void ReadLiteral(SectionLexer& l) { l.PushLiteral(CodePointLength(l.text, l.i)); }
+
+    static const Rule Rules[];
+
+    std::string_view text;
+    Section& section;
+    std::vector<Token>& tokens;
+    std::size_t i = 0;
+};
+
+const NumberFormat::SectionLexer::Rule NumberFormat::SectionLexer::Rules[] = {
+    {[](const SectionLexer& l) { return l.At("\""); }, ReadQuoted},
+    {[](const SectionLexer& l) { return l.At("\\"); }, ReadEscaped},
+    {[](const SectionLexer& l) { return l.At("_*"); }, ReadPadding},
+    {[](const SectionLexer& l) { return l.At("["); }, ReadBracket},
+    {[](const SectionLexer& l) { return l.AtWord("General"); }, ReadGeneral},
+    {[](const SectionLexer& l) { return l.AtWord("AM/PM") || l.AtWord("A/P"); }, ReadAmPm},
+    {[](const SectionLexer& l) { return l.At("0#?"); }, ReadDigit},
+    {[](const SectionLexer& l) { return l.At("."); }, ReadPoint},
+    {[](const SectionLexer& l) { return l.At(","); }, ReadComma},
+    {[](const SectionLexer& l) { return l.At("%"); }, ReadPercent},
+    {[](const SectionLexer& l) { return l.AtLower("e") && (l.Next() == '+' || l.Next() == '-'); }, ReadExponent},
+    {[](const SectionLexer& l) { return l.At("/") && l.Has(TokenKind::Digit) && !l.Has(TokenKind::Slash); }, ReadSlash},
+    {[](const SectionLexer& l) { return l.AtLower("ymdhs"); }, ReadDatePart},
+    {[](const SectionLexer& l) { return l.AtLower("e"); }, ReadEra},
+    {[](const SectionLexer& l) { return l.AtLower("g"); }, SkipEraName},
+    {[](const SectionLexer& l) { return l.At("@"); }, ReadTextMark},
+    {[](const SectionLexer&) { return true; }, ReadLiteral},
+};
+
+void NumberFormat::SectionLexer::Run() {
+    while (i < text.size()) {
+        for (const Rule& rule : Rules) {
+            if (rule.applies(*this)) {
+                rule.read(*this);
+                break;
+            }
+        }
+    }
+}
+
+NumberFormat::Section NumberFormat::ParseSection(std::string_view text) {
+    Section section;
+    SectionLexer(text, section).Run();
+    const auto& tokens = section.tokens;
+    auto hasKind = [&](TokenKind kind) {
+        return std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) { return t.kind == kind; });
+    };
 
     section.isDateTime = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return IsDateKind(t.kind); });
     section.twelveHour = hasKind(TokenKind::AmPm);
@@ -516,6 +602,10 @@ std::string NumberFormat::Format(double value, bool date1904) const {
     }
     for (int i = 0; i < section->scaleThousands; ++i) {
         magnitude /= 1000;
+    }
+    // A percentage of a number near the largest double overflows: no digits can show it.
+    if (!std::isfinite(magnitude)) {
+        return "#NUM!";
     }
     bool negative = signShown && value < 0;
     auto has = [&](TokenKind kind) {

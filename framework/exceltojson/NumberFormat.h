@@ -61,6 +61,7 @@ public:
     };
 
 private:
+    class SectionLexer;
     enum class Comparison { Less, LessOrEqual, Greater, GreaterOrEqual, Equal, NotEqual };
     struct Condition {
         Comparison comparison = Comparison::Equal;

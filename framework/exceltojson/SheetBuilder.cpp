@@ -3,6 +3,7 @@
 #include "framework/exceltojson/ConversionError.h"
 #include "framework/exceltojson/ConverterPatterns.h"
 #include "framework/exceltojson/DynamicJsonUtils.h"
+#include "framework/exceltojson/JsonWalk.h"
 #include "framework/exceltojson/TextTrim.h"
 
 #include <algorithm>
@@ -29,14 +30,17 @@ const char* SheetBuilder::DefinitionPattern() {
     return ConverterPatterns::Definition;
 }
 
-SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& formatter)
+SheetBuilder::SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& formatter,
+                           const std::map<std::string, std::string>& definitionCells)
     : df(formatter) {
     const platform::Regex definitionPattern(ConverterPatterns::Definition);
     for (const auto& [modelId, text] : definitions) {
         try {
             definitionPrototypes[modelId] = ColumnDefinitionGroupWith(definitionPattern.Matches(text));
         } catch (const ConversionError& error) {
-            throw ConversionError("definitions sheet, model " + modelId + ": " + error.what());
+            auto cell = definitionCells.find(modelId);
+            throw ConversionError((cell == definitionCells.end() ? "definitions sheet" : cell->second) + ", model " +
+                                  modelId + ": " + error.what());
         }
     }
 }
@@ -46,6 +50,11 @@ SheetBuilder::ColumnDefinitionGroupWith(const std::vector<platform::Regex::Match
     std::vector<CellDefinition> group;
     for (const platform::Regex::Match& match : matches) {
         std::vector<std::string> levels = ConverterPatterns::SplitPath(match.Group("path"));
+        if (levels.size() > ConverterPatterns::MaxPathLevels) {
+            throw ConversionError("the field path " + ConverterPatterns::Abridged(match.Group("path")) + " has " +
+                                  std::to_string(levels.size()) + " levels, more than the " +
+                                  std::to_string(ConverterPatterns::MaxPathLevels) + " a path may have");
+        }
         const std::string& startText = match.Group("start");
         int start = 0;
         auto [ptr, ec] = std::from_chars(startText.data(), startText.data() + startText.size(), start);
@@ -166,19 +175,24 @@ SheetRows SheetBuilder::BuildSheetRowsWith(const SheetCellTexts& sheet, const st
 }
 
 ordered_json SheetBuilder::FillRow(const ordered_json& rowTemplate, const std::vector<std::string_view>& texts) {
-    if (rowTemplate.is_string()) {
-        return std::string(texts.at(std::stoul(rowTemplate.get_ref<const std::string&>())));
-    }
-    ordered_json filled = rowTemplate.is_array() ? ordered_json::array() : ordered_json::object();
-    if (rowTemplate.is_array()) {
-        for (const ordered_json& item : rowTemplate) {
-            filled.push_back(FillRow(item, texts));
+    ordered_json filled;
+    // The value being filled at each depth of the walk: the parents of what the walk meets next.
+    std::vector<ordered_json*> open;
+    auto enter = [&](const JsonStep& step) {
+        ordered_json* slot = &filled;
+        if (step.depth > 0) {
+            ordered_json& parent = *open.back();
+            slot = step.key != nullptr ? &parent[*step.key] : &parent.emplace_back();
         }
-    } else {
-        for (const auto& [key, value] : rowTemplate.items()) {
-            filled[key] = FillRow(value, texts);
+        if (step.value.is_string()) {
+            *slot = std::string(texts.at(std::stoul(step.value.get_ref<const std::string&>())));
+            return false;
         }
-    }
+        *slot = step.value.is_array() ? ordered_json::array() : ordered_json::object();
+        open.push_back(slot);
+        return true;
+    };
+    WalkJson(rowTemplate, enter, [&](const ordered_json&, int) { open.pop_back(); });
     return filled;
 }
 

@@ -20,8 +20,10 @@ namespace Zentrok::ExcelToJson {
 
 class SheetBuilder {
 public:
-    // `definitions`: model id -> definition text, from the definitions sheet.
-    SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& df);
+    // `definitions`: model id -> definition text, from the definitions sheet; `definitionCells`: where each
+    // text stands ("sheet \"Definitions\", cell B2"), for messages.
+    SheetBuilder(const std::map<std::string, std::string>& definitions, CellFormatter& df,
+                 const std::map<std::string, std::string>& definitionCells = {});
 
     // The row objects of a data sheet whose header names `modelId`. Row 1 is the column header; every later
     // row that has text in a usable column becomes one object, in row order. Throws ConversionError.

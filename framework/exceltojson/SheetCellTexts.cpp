@@ -2,6 +2,7 @@
 
 #include "framework/exceltojson/ConversionError.h" // oversized sheets
 #include "framework/exceltojson/TextTrim.h"        // Unicode trimming
+#include "framework/exceltojson/Utf8Text.h"        // text lengths
 
 #include <algorithm> // std::stable_sort
 #include <limits>    // slice bounds
@@ -10,6 +11,14 @@
 namespace Zentrok::ExcelToJson {
 
 void SheetCellTexts::Add(int row, const Cell& cell) {
+    // A text past the limit is a damaged or hostile file: real sheets never hold one, and a few of them in a
+    // small file would take gigabytes.
+    if (cell.overlong ||
+        (cell.text.size() > MaxCellTextLength && Utf8Text::Utf16Length(cell.text) > MaxCellTextLength)) {
+        throw ConversionError("sheet \"" + name + "\", cell " + CellName(row, cell.column) +
+                              ": its text is longer than the " + std::to_string(MaxCellTextLength) +
+                              " characters a cell can hold");
+    }
     std::string_view shown = TextTrim::TrimView(formatter.ShownText(cell));
     if (text.size() + shown.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw ConversionError("sheet \"" + name + "\": its cells show more than 4 GiB of text");

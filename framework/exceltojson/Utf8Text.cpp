@@ -96,4 +96,15 @@ std::size_t Utf8Text::InvalidAt(std::string_view text) {
     return std::string_view::npos;
 }
 
+std::size_t Utf8Text::Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        // Every lead byte starts a unit; a four-byte lead starts two (a surrogate pair).
+        units += (byte & 0xC0) != 0x80 ? 1 : 0;
+        units += byte >= 0xF0 ? 1 : 0;
+    }
+    return units;
+}
+
 } // namespace Zentrok::ExcelToJson

@@ -19,6 +19,9 @@ public:
     // The offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, surrogates
     // or code points past U+10FFFF); npos when the whole text is well-formed.
     static std::size_t InvalidAt(std::string_view text);
+    // How many UTF-16 code units the text takes, as a spreadsheet counts a cell's characters; a broken
+    // sequence counts as one.
+    static std::size_t Utf16Length(std::string_view text);
 };
 
 } // namespace Zentrok::ExcelToJson

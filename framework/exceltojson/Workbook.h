@@ -28,7 +28,12 @@ struct Cell {
     double number = 0; // Number cells
     bool boolean = false;
     std::uint32_t style = 0; // index into the workbook's cell styles
+    // The text is longer than a cell may hold; a reader that sees this early keeps only part of it.
+    bool overlong = false;
 };
+
+// A cell holds at most this many characters (UTF-16 units), as in the spreadsheet programs.
+constexpr std::size_t MaxCellTextLength = 32767;
 
 // One stored row; cells ascend by column, with no duplicate columns.
 struct Row {

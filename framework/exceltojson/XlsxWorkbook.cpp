@@ -155,6 +155,7 @@ public:
         raw.clear();
         inRun = false;
         inText = false;
+        overlong = false;
     }
     void Start(int depth, std::string_view name) {
         if (inText) {
@@ -171,7 +172,13 @@ public:
     }
     void End(int depth) {
         if (inText && depth == textDepth) {
-            raw.append(current.End());
+            std::string_view piece = current.End();
+            // An escape (_xHHHH_) is seven bytes for one character: past this the text is surely too long.
+            if (raw.size() + piece.size() > 7 * MaxCellTextLength + 7) {
+                overlong = true;
+            } else if (!overlong) {
+                raw.append(piece);
+            }
             inText = false;
         } else if (depth == 1) {
             inRun = false;
@@ -182,7 +189,14 @@ public:
             current.Add(text, whitespaceOnly);
         }
     }
-    std::string Finish() const { return DecodeEscapes(raw); }
+    // The text; Overlong() tells whether it is longer than a cell may hold (and then perhaps only part of it).
+    std::string Finish() {
+        std::string text = DecodeEscapes(raw);
+        overlong = overlong || Utf8Text::Utf16Length(text) > MaxCellTextLength;
+        return text;
+    }
+    bool Overlong() const { return overlong; }
+    void MarkOverlong() { overlong = true; }
 
 private:
     void StartText(int depth) {
@@ -195,6 +209,7 @@ private:
     ElementText current;
     bool inRun = false;
     bool inText = false;
+    bool overlong = false;
     int textDepth = 0;
 };
 
@@ -235,8 +250,10 @@ std::uint32_t StyleAttribute(std::string_view text) {
 bool ParseReference(std::string_view reference, int& column, int& row) {
     std::size_t i = 0;
     long long col = 0;
-    while (i < reference.size() && std::isalpha(static_cast<unsigned char>(reference[i]))) {
-        col = col * 26 + (std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1);
+    // ASCII by hand: the locale-aware character functions are a measurable part of reading a sheet.
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    while (i < reference.size() && letter(reference[i])) {
+        col = col * 26 + ((reference[i] & ~0x20) - 'A' + 1);
         if (col > MaxColumns) {
             return false;
         }
@@ -244,7 +261,7 @@ bool ParseReference(std::string_view reference, int& column, int& row) {
     }
     long long number = 0;
     std::size_t digits = i;
-    while (i < reference.size() && std::isdigit(static_cast<unsigned char>(reference[i]))) {
+    while (i < reference.size() && reference[i] >= '0' && reference[i] <= '9') {
         number = number * 10 + (reference[i] - '0');
         if (number > MaxRows) {
             return false;
@@ -427,7 +444,8 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
     // <sst><si>...</si>...</sst>: every <si> under the root, whatever the root is called.
     class Handler : public XmlScanner::Handler {
     public:
-        Handler(std::string& allText, std::vector<std::size_t>& itemStarts) : text(allText), starts(itemStarts) {}
+        Handler(std::string& allText, std::vector<std::size_t>& itemStarts, std::vector<std::size_t>& tooLong)
+            : text(allText), starts(itemStarts), overlong(tooLong) {}
         void StartElement(std::string_view name, std::span<const XmlScanner::Attribute>) override {
             ++depth;
             if (depth == 2 && XmlScanner::LocalName(name) == "si") {
@@ -439,7 +457,13 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
         }
         void EndElement(std::string_view) override {
             if (inItem && depth == 2) {
-                text += item.Finish();
+                std::string itemText = item.Finish();
+                // Kept out: only a cell that shows it fails, naming itself.
+                if (item.Overlong()) {
+                    overlong.push_back(starts.size() - 1);
+                } else {
+                    text += itemText;
+                }
                 starts.push_back(text.size());
                 inItem = false;
             } else if (inItem) {
@@ -452,10 +476,17 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
                 item.Text(depth - 2, piece, whitespaceOnly);
             }
         }
+        bool SkipLongText() override {
+            if (inItem) {
+                item.MarkOverlong();
+            }
+            return true;
+        }
 
     private:
         std::string& text;
         std::vector<std::size_t>& starts;
+        std::vector<std::size_t>& overlong;
         StringItem item;
         int depth = 0;
         bool inItem = false;
@@ -464,7 +495,7 @@ void XlsxWorkbook::ReadSharedStrings(const std::string& part) {
     std::uint64_t claimed = std::min(archive->ClaimedSize(part), limits.entryBytes);
     sharedText.reserve(static_cast<std::size_t>(claimed / 2));
     sharedStarts.reserve(static_cast<std::size_t>(claimed / 16));
-    Handler handler(sharedText, sharedStarts);
+    Handler handler(sharedText, sharedStarts, overlongStrings);
     if (!ScanPart(part, handler, Reason::Damaged, "damaged workbook " + pathText + ": part " + part)) {
         throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + part + " is missing");
     }
@@ -498,8 +529,10 @@ namespace {
 class SheetCells : public XmlScanner::Handler {
 public:
     SheetCells(const XlsxWorkbook& book, CellSink& cells, const std::string& where,
-               const std::function<std::string_view(std::size_t)>& strings, std::size_t stringCount)
-        : workbook(book), sink(cells), context(where), sharedString(strings), sharedCount(stringCount) {}
+               const std::function<std::string_view(std::size_t)>& strings, std::size_t stringCount,
+               const std::vector<std::size_t>& overlongStrings)
+        : workbook(book), sink(cells), context(where), sharedString(strings), sharedCount(stringCount),
+          overlongShared(overlongStrings) {}
 
     void StartElement(std::string_view name, std::span<const XmlScanner::Attribute> attributes) override {
         ++depth;
@@ -540,6 +573,15 @@ public:
     }
 
     bool TextWanted() const override { return inCell && (inValue || inInline); }
+
+    bool SkipLongText() override {
+        if (inValue) {
+            valueOverlong = true;
+        } else if (inInline) {
+            inlineText.MarkOverlong();
+        }
+        return true;
+    }
 
     void Text(std::string_view text, bool whitespaceOnly) override {
         if (!inCell) {
@@ -591,6 +633,7 @@ private:
         type.assign(typeAttribute == nullptr ? std::string_view() : typeAttribute->value);
         hasValue = hasFormula = hasInline = false;
         inValue = inInline = false;
+        valueOverlong = false;
     }
 
     void StartInCell(std::string_view local) {
@@ -621,6 +664,10 @@ private:
         }
     }
 
+    bool IsOverlongShared(std::size_t index) const {
+        return !overlongShared.empty() && std::binary_search(overlongShared.begin(), overlongShared.end(), index);
+    }
+
     static const XmlScanner::Attribute* Find(std::span<const XmlScanner::Attribute> attributes, std::string_view name) {
         for (const XmlScanner::Attribute& attribute : attributes) {
             if (attribute.name == name) {
@@ -641,10 +688,15 @@ private:
         cell.text.clear();
         cell.number = 0;
         cell.boolean = false;
+        cell.overlong = false;
         std::string_view text = value.End();
         if (type == "inlineStr") {
             cell.kind = CellKind::Text;
             cell.text = inlineText.Finish();
+            cell.overlong = inlineText.Overlong();
+        } else if (valueOverlong) {
+            cell.kind = CellKind::Text;
+            cell.overlong = true;
         } else if (!hasValue || (hasFormula && text.empty())) {
             return; // styled but empty, or a formula without a cached value
         } else if (type == "s") {
@@ -654,6 +706,7 @@ private:
             if (!text.empty() && error == std::errc() && end == text.data() + text.size() && index < sharedCount) {
                 cell.kind = CellKind::Text;
                 cell.text.assign(sharedString(index));
+                cell.overlong = IsOverlongShared(index);
                 sink.Add(cellRow, cell);
                 return;
             }
@@ -665,6 +718,7 @@ private:
             }
             cell.kind = CellKind::Text;
             cell.text.assign(sharedString(static_cast<std::size_t>(*position)));
+            cell.overlong = IsOverlongShared(static_cast<std::size_t>(*position));
         } else if (type == "str") {
             cell.kind = CellKind::Text;
             cell.text = DecodeEscapes(text);
@@ -705,6 +759,7 @@ private:
     const std::string& context;
     const std::function<std::string_view(std::size_t)>& sharedString;
     std::size_t sharedCount;
+    const std::vector<std::size_t>& overlongShared;
 
     int depth = 0;
     bool worksheet = false;
@@ -726,6 +781,7 @@ private:
     bool hasInline = false;
     bool inValue = false;
     bool inInline = false;
+    bool valueOverlong = false;
     ElementText value;
     StringItem inlineText;
 };
@@ -744,7 +800,7 @@ void XlsxWorkbook::ReadCells(std::size_t index, CellSink& sink) const {
     // A stored cell takes some 30 bytes of XML or more ("<c r="A1"><v>1</v></c>").
     constexpr std::uint64_t SmallestCell = 30;
     sink.Expect(static_cast<std::size_t>(std::min(archive->ClaimedSize(entry.part), limits.entryBytes) / SmallestCell));
-    SheetCells cells(*this, sink, context, sharedString, sharedStarts.size() - 1);
+    SheetCells cells(*this, sink, context, sharedString, sharedStarts.size() - 1, overlongStrings);
     if (!ScanPart(entry.part, cells, Reason::UnreadableSheet, context + ": part " + entry.part)) {
         throw WorkbookError(Reason::Damaged, "damaged workbook " + pathText + ": part " + entry.part + " is missing");
     }

@@ -51,6 +51,8 @@ private:
     // The shared strings end to end; string i runs from sharedStarts[i] to sharedStarts[i + 1].
     std::string sharedText;
     std::vector<std::size_t> sharedStarts{0};
+    // Strings longer than a cell may hold, ascending; their text is left out of sharedText.
+    std::vector<std::size_t> overlongStrings;
     std::vector<std::string> styleFormats;
     bool date1904 = false;
 };

@@ -112,6 +112,13 @@ void XmlScanner::Scan(bool final) {
     while (position < size) {
         if (buffer[position] != '<') {
             std::size_t lt = buffer.find('<', position);
+            const std::size_t end = lt == npos ? size : lt;
+            if (skippingText || end - position > MaxTextBytes) {
+                StartSkippingText(position);
+                skippingText = lt == npos;
+                position = end;
+                continue;
+            }
             if (lt == npos) {
                 if (!final) {
                     return;
@@ -303,6 +310,15 @@ std::size_t XmlScanner::ScanSpecial(std::size_t at) {
                             context + ": it holds a document type declaration, which workbook parts never have");
     }
     Fail(discarded + at, "Could not determine tag type");
+}
+
+void XmlScanner::StartSkippingText(std::size_t at) {
+    if (skippingText || open.empty() || !handler.TextWanted()) {
+        return;
+    }
+    if (!handler.SkipLongText()) {
+        Fail(discarded + at, "a text of more than " + std::to_string(MaxTextBytes) + " bytes");
+    }
 }
 
 void XmlScanner::EmitText(std::string_view raw, bool cdata) {

@@ -37,7 +37,14 @@ public:
         virtual void Text(std::string_view text, bool whitespaceOnly) = 0;
         // Whether the text at this point is wanted at all; an unwanted one is not even decoded.
         virtual bool TextWanted() const { return true; }
+        // A wanted text node runs past MaxTextBytes: true when the handler takes note and the scanner may drop
+        // the node unread; false fails the part.
+        virtual bool SkipLongText() { return false; }
     };
+
+    // Far more than the longest text a cell may hold, so a text node this long is never real data; it is
+    // dropped as it comes instead of being held whole.
+    static constexpr std::size_t MaxTextBytes = 1u << 20;
 
     // Failures throw WorkbookError(reason, context + ": " + what is wrong).
     XmlScanner(Handler& handler, WorkbookError::Reason reason, std::string context);
@@ -57,6 +64,7 @@ private:
     std::size_t ScanEndTag(std::size_t at);
     std::size_t ScanSpecial(std::size_t at);
     void EmitText(std::string_view raw, bool cdata);
+    void StartSkippingText(std::size_t at);
     // `raw` with references expanded and line ends normalised; a view of `raw` when nothing changes.
     std::string_view Decode(std::string_view raw, bool attribute, std::string& scratch);
     void CheckEncoding();
@@ -72,6 +80,7 @@ private:
     bool foreign = false;      // not UTF-8: kept whole for XmlPart
     bool rootSeen = false;
     bool rootClosed = false;
+    bool skippingText = false; // inside a text node past MaxTextBytes
     std::vector<std::string> open;
     std::vector<Attribute> attributes; // the first ones are the current tag's; never shrinks
     std::vector<std::string> attributeScratch;

@@ -1,5 +1,6 @@
 #include "framework/exceltojson/ZipArchive.h"
 
+#include "framework/exceltojson/ChunkRelay.h"
 #include "framework/exceltojson/WorkbookError.h"
 
 #include <zip.h>
@@ -109,16 +110,12 @@ bool ZipArchive::ReadChunks(const std::string& name, const std::function<void(st
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
 
     // The sizes the archive claims can lie, so the bounds are checked on what actually comes out.
-    std::vector<char> buffer(256 * 1024);
     std::uint64_t size = 0;
-    for (;;) {
-        zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
+    auto inflate = [&](char* buffer, std::size_t capacity) -> std::size_t {
+        zip_int64_t got = zip_fread(file, buffer, capacity);
         if (got < 0) {
             throw WorkbookError(Reason::Damaged,
                                 "damaged workbook " + where + ": " + zip_error_strerror(zip_file_get_error(file)));
-        }
-        if (got == 0) {
-            break;
         }
         size += static_cast<std::uint64_t>(got);
         if (size > limits.entryBytes) {
@@ -129,7 +126,18 @@ bool ZipArchive::ReadChunks(const std::string& name, const std::function<void(st
             throw WorkbookError(Reason::TooLarge, "workbook too large: " + pathText + " inflates past " +
                                                       MiB(limits.totalBytes) + " in all (at part " + name + ")");
         }
-        consume(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        return static_cast<std::size_t>(got);
+    };
+    constexpr std::size_t ChunkBytes = 256 * 1024;
+    // A large part inflates on a second thread while the first scans what came before; the file handle is
+    // used by that thread alone until it ends.
+    if (ClaimedSize(name) >= 4 * ChunkBytes) {
+        ChunkRelay::Run(inflate, consume, ChunkBytes, 4);
+    } else {
+        std::vector<char> buffer(ChunkBytes);
+        while (std::size_t got = inflate(buffer.data(), buffer.size())) {
+            consume(std::string_view(buffer.data(), got));
+        }
     }
     bytesRead += size;
     return true;

@@ -269,8 +269,8 @@ TEST_P(ExcelConverterTest, ContentThatDoesNotFitItsDefinitionsFailsWithWhereAndW
          "#M = rows",
          {"a"},
          {"1"},
-         "definitions sheet, model #M: definition \"a = 99999999999\" starts at column 99999999999, which is too "
-         "large"},
+         "sheet \"Definitions\", cell B2, model #M: definition \"a = 99999999999\" starts at column 99999999999, "
+         "which is too large"},
     };
     for (const Case& c : cases) {
         std::size_t bar = c.definitions.find('|');
@@ -351,4 +351,135 @@ TEST_P(ExcelConverterTest, TheWrittenDocumentIsWhatTheJsonLibraryWrites) {
               R"([{"key":"Keyed","entity":[{"key":"1","over":"3"}]},{"key":"Empty keyed","entity":[]}])");
     EXPECT_EQ(document.at("other").dump(), R"({"none":[]})");
     EXPECT_EQ(document.at("data").at("items")[1].at("more").dump(), R"(["","late"])");
+}
+
+// A dotted path of thousands of levels (a few kilobytes of workbook) would nest the document as deep and
+// write gigabytes of indentation: past the bound it fails where it stands.
+TEST_P(ExcelConverterTest, PathsPastTheLevelBoundFailAtTheirCell) {
+    auto path = [](int levels) {
+        std::string dotted = "f";
+        for (int i = 1; i < levels; ++i) {
+            dotted += ".f";
+        }
+        return dotted;
+    };
+    WorkbookPlan deepest = WithModels({{"#M", path(64) + " = 0"}});
+    deepest.AddSheet("Data").Text(0, 0, "#M = " + path(64)).Row(1, {"id"}).Row(2, {"x"});
+    ordered_json document = Convert(deepest);
+    const ordered_json* node = &document;
+    for (int i = 0; i < 64; ++i) {
+        node = &(i < 63 ? node->at("f") : node->at("f").at(0));
+    }
+    for (int i = 0; i < 63; ++i) {
+        node = &node->at("f");
+    }
+    EXPECT_EQ(node->at("f"), "x");
+
+    struct Case {
+        std::string definition;
+        std::string header;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {path(65) + " = 0", "#M = rows", "sheet \"Definitions\", cell B2, model #M: the field path f.f.f"},
+        {"a = 0, " + path(16000) + " = 1", "#M = rows", "has 16000 levels, more than the 64 a path may have"},
+        {"id = 0", "#M = " + path(65), "sheet \"Data\", cell A1: the destination f.f.f"},
+        {"id = 0", "#M = " + path(5000), "has 5000 levels, more than the 64 a path may have"},
+    };
+    for (const Case& c : cases) {
+        WorkbookPlan plan = WithModels({{"#M", c.definition}});
+        plan.AddSheet("Data").Text(0, 0, c.header).Row(1, {"a", "b"}).Row(2, {"x", "y"});
+        std::string message = ConversionFailure(plan);
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message.substr(0, 300);
+        EXPECT_LT(message.size(), 400u);
+    }
+}
+
+// A spreadsheet holds at most 32,767 characters (UTF-16 units) in a cell; a longer text fails at its cell,
+// wherever the file keeps it.
+TEST_P(ExcelConverterTest, ACellTextPastTheSpreadsheetLimitFailsAtItsCell) {
+    const std::string rabbit = "\xF0\x9F\x90\x87"; // two UTF-16 units
+    std::string longestRabbits;
+    for (int i = 0; i < 16383; ++i) {
+        longestRabbits += rabbit;
+    }
+    WorkbookPlan fits = WithModels({{"#M", "a = 0, b = 1"}});
+    fits.AddSheet("Data")
+        .Text(0, 0, "#M = rows")
+        .Row(1, {"a", "b"})
+        .Row(2, {std::string(32767, 'x'), longestRabbits + "y"});
+    ordered_json document = Convert(fits);
+    EXPECT_EQ(document.at("rows").at(0).at("a").get<std::string>().size(), 32767u);
+
+    for (const std::string& text : {std::string(32768, 'x'), longestRabbits + "yz"}) {
+        WorkbookPlan plan = WithModels({{"#M", "a = 0, b = 1"}});
+        plan.AddSheet("Data").Text(0, 0, "#M = rows").Row(1, {"a", "b"}).Row(2, {"short", text});
+        EXPECT_NE(ConversionFailure(plan).find(
+                      "sheet \"Data\", cell B3: its text is longer than the 32767 characters a cell can hold"),
+                  std::string::npos);
+    }
+}
+
+// Texts of megabytes are dropped as they inflate, never held: the cell that shows one fails, one nobody shows
+// costs nothing.
+TEST(ExcelConverterOverlongTest, TextsOfMegabytesFailAtTheCellThatShowsThem) {
+    TempDir dir;
+    const std::string huge(3u << 20, 'h');
+    for (bool inlineStrings : {false, true}) {
+        WorkbookPlan plan = WithModels({{"#M", "a = 0, b = 1"}});
+        plan.AddSheet("Data").Text(0, 0, "#M = rows").Row(1, {"a", "b"}).Row(2, {"ok", "ok"}).Row(3, {"x", huge});
+        XlsxOptions options;
+        options.inlineStrings = inlineStrings;
+        const auto path = dir / "huge.xlsx";
+        XlsxWriter::Write(plan, path, options);
+        try {
+            ExcelConverter converter(path);
+            ADD_FAILURE() << "converted";
+        } catch (const ConversionError& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find("cannot convert " + path.string() + ": sheet \"Data\", cell B4: its text is longer"),
+                      std::string::npos)
+                << message;
+        }
+    }
+    WorkbookPlan unused = WithModels({{"#M", "a = 0"}});
+    unused.AddSheet("Data").Text(0, 0, "#M = rows").Row(1, {"a"}).Row(2, {"ok"});
+    unused.AddSheet("~Notes").Text(0, 0, huge);
+    XlsxWriter::Write(unused, dir / "unused.xlsx");
+    EXPECT_EQ(ordered_json::parse(ExcelToJsonUtils::GenerateJsonWith(dir / "unused.xlsx")).dump(),
+              R"({"rows":[{"a":"ok"}]})");
+}
+
+// Streamed in pieces, the document is byte for byte the whole text; a text that cannot be written is found
+// before the first piece goes out.
+TEST(ExcelConverterStreamTest, PiecesMakeTheWholeTextAndARefusedDocumentSendsNone) {
+    TempDir dir;
+    WorkbookPlan plan = WithModels({{"#M", "id = 0, name = 1"}});
+    PlanSheet& sheet = plan.AddSheet("Data").Text(0, 0, "#M = rows").Row(1, {"id", "name"});
+    for (int row = 2; row < 40000; ++row) {
+        sheet.Row(row, {"u" + std::to_string(row), "a somewhat long name to fill the pieces"});
+    }
+    XlsxWriter::Write(plan, dir / "big.xlsx");
+    ExcelConverter converter(dir / "big.xlsx");
+    std::string streamed;
+    int pieces = 0;
+    converter.WriteJson([&](std::string_view piece) {
+        streamed += piece;
+        ++pieces;
+    });
+    EXPECT_EQ(streamed, converter.LoadJson());
+    EXPECT_GT(pieces, 1);
+
+    sheet.Row(40000, {"last", "\xC3\x28"});
+    XlsxWriter::Write(plan, dir / "bad.xlsx");
+    std::string sent;
+    try {
+        ExcelConverter(dir / "bad.xlsx").WriteJson([&](std::string_view piece) { sent += piece; });
+        ADD_FAILURE() << "converted";
+    } catch (const ConversionError& error) {
+        EXPECT_NE(std::string(error.what()).find("sheet \"Data\", cell B40001: the text is not valid UTF-8"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(sent, "");
 }

@@ -7,6 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,6 +133,10 @@ TEST(NumberFormatTest, PercentAndScientific) {
         {"##0.0E+0", 999.96, "1.0E+3"},
         {"00.00E+00", 12345, "12.35E+03"},
         {"0.00e+00", 12345, "1.23e+04"},
+        // Scaled past the largest double, in every kind of number section.
+        {"0.0%", 1.7e308, "#NUM!"},
+        {"# ?/?%", -1.7e308, "#NUM!"},
+        {"0.00E+00%", 1.7e308, "#NUM!"},
     });
 }
 
@@ -407,4 +414,22 @@ TEST(NumberFormatTest, IsDateTimeLooksAtTokensNotQuotedText) {
     EXPECT_FALSE(NumberFormat("0.00E+00").IsDateTime());
     EXPECT_FALSE(NumberFormat("").IsDateTime());
     EXPECT_EQ(NumberFormat("").Format(2.5, false), "2.5");
+}
+
+// The codes the number-format fuzzer starts from, and the inputs it once failed on, run here too: the
+// sanitizer build of the suite catches any of them going wrong again.
+TEST(NumberFormatTest, TheFuzzersCodesFormatTheExtremesInBothDateSystems) {
+    const std::filesystem::path folder = std::filesystem::path(BRAKMOOR_FIXTURES_DIR) / "exceltojson/fuzz/numberformat";
+    int codes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const NumberFormat format(code);
+        for (double value : {0.0, -1.5, 45000.75, 1e15, -1e-10, 1.7976931348623157e308, -1.7976931348623157e308}) {
+            EXPECT_NO_THROW((void)format.Format(value, false)) << entry.path();
+            EXPECT_NO_THROW((void)format.Format(value, true)) << entry.path();
+        }
+        ++codes;
+    }
+    EXPECT_GE(codes, 10);
 }
