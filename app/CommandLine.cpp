@@ -2,6 +2,7 @@
 
 #include "app/Numbers.h"
 #include "app/RunLimits.h"
+#include "core/shell/GameConst.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +29,11 @@ platform::LogLevel LevelFromName(const std::string& name) {
         return platform::LogLevel::None;
     }
     return platform::LogLevel::Warning;
+}
+
+// A story of the game as the chapter scripts name it: "1-1" to "8-5" (ids are compared as written).
+bool IsStoryId(const std::string& id) {
+    return id.size() == 3 && id[0] >= '1' && id[0] <= '8' && id[1] == '-' && id[2] >= '1' && id[2] <= '5';
 }
 } // namespace
 
@@ -81,6 +87,10 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
         ->check(CLI::IsMember({"info", "warning", "error", "none"}))
         ->capture_default_str();
     app.add_option("--scene", options.firstScene, "First scene; default the first registered one");
+    app.add_option("--replay", options.replayStory,
+                   "With --scene Story_Review: the story replayed, chapter-section like 3-2 (what the target "
+                   "screen's replay sets)")
+        ->type_name("STORY");
     app.add_option("--clock", clock,
                    "Wall clock at start, like 2026-01-01T09:00:00Z or 2026-01-01T10:00:00+01:00; default now");
 
@@ -121,6 +131,17 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
             return {std::nullopt, BadUsage};
         }
         options.seconds = *value;
+    }
+    if (app.count("--replay") > 0) {
+        if (options.firstScene != GameConst::Scene_StoryReview) {
+            err << "brakmoor: --replay needs --scene " << GameConst::Scene_StoryReview << "\n";
+            return {std::nullopt, BadUsage};
+        }
+        if (!IsStoryId(options.replayStory)) {
+            err << "brakmoor: --replay: '" << options.replayStory
+                << "' is not a story: a chapter 1 to 8, '-' and a section 1 to 5, like 3-2\n";
+            return {std::nullopt, BadUsage};
+        }
     }
     options.logLevel = LevelFromName(logLevel);
     options.assetsGiven = app.count("--assets") > 0;

@@ -23,6 +23,7 @@ struct RunnerOptions {
     std::string dumpFile;
     platform::LogLevel logLevel = platform::LogLevel::Warning;
     std::string firstScene;                       // empty: the first registered scene
+    std::string replayStory;                      // with --scene Story_Review: the story replayed ("3-2")
     std::optional<platform::DateTime> clockStart; // empty: the system clock's time at start
 };
 

@@ -18,9 +18,12 @@ bool DirectStart::SkipsStartUp(const std::string& scene) {
     return false;
 }
 
-void DirectStart::Install(const std::string& scene) {
+void DirectStart::Install(const std::string& scene, const std::string& replayStory) {
     if (SkipsStartUp(scene)) {
         platform::StartHooks::Add(&DirectStart::BringUpRecord);
+    }
+    if (!replayStory.empty()) {
+        platform::StartHooks::Add([replayStory] { NewPlayerData::ReviewStoryKey = replayStory; });
     }
 }
 

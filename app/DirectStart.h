@@ -12,8 +12,9 @@ class DirectStart {
 public:
     // Whether a run that starts in `scene` skips character creation.
     static bool SkipsStartUp(const std::string& scene);
-    // Adds a start hook that runs after the engine's preload objects exist, before `scene` is built.
-    static void Install(const std::string& scene);
+    // Adds a start hook that runs after the engine's preload objects exist, before `scene` is built; a
+    // replay (`--replay 3-2`) sets the story the replay scene plays, as the target screen would.
+    static void Install(const std::string& scene, const std::string& replayStory = {});
     // The set-up itself; does nothing without a progress record.
     static void BringUpRecord();
 };

@@ -123,7 +123,7 @@ platform::HostOptions MakeHostOptions(const RunnerOptions& options, platform::Da
     host.fixedFrameRate = options.frameRateGiven;
     host.firstScene = options.firstScene;
     host.clockStart = clockStart;
-    host.setup = [setup, scene = options.firstScene] {
+    host.setup = [setup, scene = options.firstScene, replay = options.replayStory] {
         if (setup) {
             setup();
         }
@@ -131,7 +131,7 @@ platform::HostOptions MakeHostOptions(const RunnerOptions& options, platform::Da
         if (!scene.empty() && !platform::SceneManager::IsRegistered(scene)) {
             throw UsageError("unknown scene '" + scene + "' (" + RegisteredScenes() + ")");
         }
-        DirectStart::Install(scene);
+        DirectStart::Install(scene, replay);
     };
     return host;
 }

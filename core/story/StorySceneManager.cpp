@@ -7,6 +7,7 @@
 #include "framework/FadeUI.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/host/StateDump.h"
 #include "platform/scene/Ref.h"
 
@@ -84,6 +85,11 @@ bool StorySceneManager::SetUpStory(int chapterNumber) {
 }
 
 void StorySceneManager::LaunchStoryWith(const std::string& storyId) {
+    if (const std::string problem = storyMachine->Utils().LaunchProblem(storyId); !problem.empty()) {
+        GiveUp(problem);
+        return;
+    }
+    launched = true;
     storyMachine->LaunchStoryWith(
         storyId,
         [self = Ref<StorySceneManager>(this)] {
@@ -92,6 +98,17 @@ void StorySceneManager::LaunchStoryWith(const std::string& storyId) {
             }
         },
         0);
+}
+
+void StorySceneManager::Update() {
+    if (!launched || leaving || storyMachine == nullptr) {
+        return;
+    }
+    idleFor = storyMachine->IsIdle() ? idleFor + Time::unscaledDeltaTime : 0;
+    if (idleFor >= IdleLimit - 1e-6) {
+        GiveUp("the story machine has had nothing to run for " + std::to_string(static_cast<int>(IdleLimit)) +
+               " s (its launch failed)");
+    }
 }
 
 void StorySceneManager::OnStoryEnd() {

@@ -5,7 +5,9 @@
 // section L % 5 + 1 ("1-1" at level 0, "8-5" at level 39). The story's end raises the level and goes home,
 // saving the record and its backup behind the black curtain. The story's music is its own commands' business.
 //
-// Level 40 has no story due: the scene says so in the log and goes home without touching the record.
+// It never leaves the player without anything to tap: level 40 (no story due), a chapter script that cannot
+// be read or lacks the story, and a story machine left with nothing to run for IdleLimit seconds after the
+// launch (a launch that failed) are logged, and the scene goes home without touching the record.
 
 #include "framework/IService.h"
 #include "framework/storymachine/StoryJsonGroup.h"
@@ -26,6 +28,7 @@ public:
     static constexpr const char* DumpSection = "storyScene";
     static constexpr int SectionsPerChapter = 5;
     static constexpr int Chapters = 8;
+    static constexpr double IdleLimit = 5;
 
     Zentrok::StoryMachine::IStoryMachine* storyMachine = nullptr;
     // Set per scene: one group per language, in Language order, chapter c at index c - 1.
@@ -39,6 +42,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Watches for a launch that left the machine with nothing to run.
+    void Update() override;
     void OnDestroy() override;
 
     // The story of a level: "1-1" at 0 ... "8-5" at 39.
@@ -68,4 +73,6 @@ protected:
     void FadeHomeWithoutSaving();
 
     bool leaving = false;
+    bool launched = false;
+    double idleFor = 0;
 };

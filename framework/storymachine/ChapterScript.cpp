@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/core/Strings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,31 @@ std::string JsonProblem(const std::exception& e) {
         return e.what();
     }
     return typed->Path().empty() ? typed->Detail() : typed->Path() + ": " + typed->Detail();
+}
+
+// A wait longer than this is a slip of the pen (1e30 for 1.0), and the player would be stuck behind it.
+constexpr float LongestWait = 3600;
+
+bool TooLong(float seconds) {
+    return !(seconds <= LongestWait);
+}
+
+// Why the command's duration or a typing delay of its line cannot be waited for; empty when both can.
+std::string TimeProblem(const StoryCommand& command) {
+    if (TooLong(command.duration)) {
+        return Format("duration {0} s is longer than an hour", command.duration);
+    }
+    static const std::string open = "<delay=";
+    for (std::size_t at = command.text.find(open); at != std::string::npos; at = command.text.find(open, at + 1)) {
+        const std::size_t start = at + open.size();
+        const std::size_t end = command.text.find('>', start);
+        float delay = 0;
+        if (end != std::string::npos && TryParseFloat(command.text.substr(start, end - start), delay) &&
+            TooLong(delay)) {
+            return Format("the typing delay {0} s of its line is longer than an hour", delay);
+        }
+    }
+    return {};
 }
 
 StoryCommandSet ReadStory(std::string_view fileName, std::size_t index, const Json& story) {
@@ -53,6 +79,9 @@ StoryCommandSet ReadStory(std::string_view fileName, std::size_t index, const Js
             ReadJsonInto((*entity)[i], command);
         } catch (const DataError& e) {
             Fail(fileName, StoryName(index, set.key) + Format(", command {0}: ", i) + JsonProblem(e));
+        }
+        if (const std::string problem = TimeProblem(command); !problem.empty()) {
+            Fail(fileName, StoryName(index, set.key) + Format(", command {0} ({1}): ", i, command.key) + problem);
         }
         set.entity.push_back(std::move(command));
     }

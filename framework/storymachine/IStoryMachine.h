@@ -24,6 +24,8 @@ public:
     // Schedules one advance `delay` seconds from now (0 or less: the next tween update). Every call is one
     // advance; advances scheduled for a story that has ended or been stopped do nothing.
     virtual void ProcessNextStoryCommand(float delay) = 0;
+    // No story runs and none waits for its launch.
+    virtual bool IsIdle() const = 0;
     // Ends the story now: its end callback and OnStoryComplete, once.
     virtual void ForceEnd() = 0;
     virtual void SetFastForwardModeWith(bool enable) = 0;

@@ -31,6 +31,8 @@ public:
     // Loads the chapter script of data[0] (further assets are ignored) in place of the loaded one. A script that
     // cannot be read is logged, and launching any of its stories then names the file and the problem.
     virtual void SetupStoriesWith(const std::vector<std::shared_ptr<platform::TextAsset>>& data) = 0;
+    // Why the story cannot be launched (the script could not be read, or does not hold it); empty when it can.
+    virtual std::string LaunchProblem(const std::string& storyId) const = 0;
     // Adds each row under its id; a second row of one id throws, the rows before it stay.
     virtual void AssignRoleName(const std::vector<RoleNameSet>& roleName) = 0;
     // The display names (one per language) of a role; throws "無此角色名稱 : " + the id for an unknown role.

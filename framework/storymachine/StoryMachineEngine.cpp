@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -36,22 +37,57 @@ void StoryMachineEngine::StoryProcessor::Clear() {
 }
 
 void StoryMachineEngine::StoryProcessor::ProcessTask() {
+    // "Jump" and "Insert" process the other story's first command inside this call: a chain of them recurses,
+    // and the stories it entered tell a loop from a long chain.
+    if (depth == 0) {
+        chain.clear();
+    }
+    ++depth;
+    struct Unwind {
+        int& depth;
+        ~Unwind() { --depth; }
+    } unwind{depth};
     // A copy: a built-in starts or splices a sequence, which replaces TaskCurrent.
     const StoryCommand command = TaskCurrent;
-    if (command.HasSuffix()) {
-        ExecutePlayerCommand(command);
-    } else {
-        ExecuteBuiltInCommandWith(command);
+    try {
+        if (command.HasSuffix()) {
+            ExecutePlayerCommand(command);
+        } else {
+            ExecuteBuiltInCommandWith(command);
+        }
+    } catch (const std::exception& e) {
+        // Whatever a command could not do, the story goes on: a story that stops here has nothing left to
+        // tap and keeps the player for good.
+        machine->SkipBrokenCommand(command, e.what());
     }
 }
 
 void StoryMachineEngine::StoryProcessor::ExecutePlayerCommand(const StoryCommand& command) {
-    IStoryCommandExecutor* executor = EntityRegistry.GetEntity(command.Prefix());
-    try {
-        executor->Execute(command);
-    } catch (const StoryCommandError& e) {
-        machine->SkipBrokenCommand(command, e.what());
+    const std::string prefix = command.Prefix();
+    if (!EntityRegistry.Entities().contains(prefix)) {
+        throw StoryCommandError("未註冊的實體識別: " + prefix + " (no executor of this scene takes the prefix)");
     }
+    EntityRegistry.GetEntity(prefix)->Execute(command);
+}
+
+void StoryMachineEngine::StoryProcessor::EnterStory(const StoryCommand& command, bool empty) {
+    const std::string& target = command.Target();
+    if (std::find(chain.begin(), chain.end(), target) != chain.end()) {
+        std::string path = machine->currentStory;
+        for (const std::string& story : chain) {
+            path += " > " + story;
+        }
+        throw StoryCommandError("story \"" + machine->currentStory + "\" loops back into \"" + target + "\" (" + path +
+                                " > " + target + ") without anything to wait for");
+    }
+    // A story without commands leads nowhere, so entering it twice is no loop.
+    if (empty) {
+        return;
+    }
+    if (static_cast<int>(chain.size()) >= MaxChain) {
+        throw StoryCommandError("more than " + std::to_string(MaxChain) + " stories entered in a row");
+    }
+    chain.push_back(target);
 }
 
 void StoryMachineEngine::StoryProcessor::ExecuteBuiltInCommandWith(const StoryCommand& command) {
@@ -59,14 +95,18 @@ void StoryMachineEngine::StoryProcessor::ExecuteBuiltInCommandWith(const StoryCo
     if (name == "Fork") {
         throw NotImplementedError("The method or operation is not implemented.");
     } else if (name == "Jump") {
-        LaunchTasksWith(machine->GetStoryWith(command.Target()));
+        const auto& story = machine->GetStoryWith(command.Target());
+        EnterStory(command, story.empty());
+        LaunchTasksWith(story);
     } else if (name == "Insert") {
-        InsertTasksAndProcessNext(machine->GetStoryWith(command.Target()));
+        const auto& story = machine->GetStoryWith(command.Target());
+        EnterStory(command, story.empty());
+        InsertTasksAndProcessNext(story);
     } else if (name == "Delay") {
         machine->ProcessNextStoryCommand(command.Duration());
     } else {
         // No prefix and operation (a key without "_"), or a built-in nobody knows: nothing would ever advance.
-        machine->SkipBrokenCommand(command, "the key names no executor operation and no built-in command");
+        throw StoryCommandError("the key names no executor operation and no built-in command");
     }
 }
 
@@ -168,11 +208,18 @@ void StoryMachineEngine::SkipBrokenCommand(const StoryCommand& command, const st
     ProcessNextStoryCommand(0);
 }
 
-const std::vector<StoryCommand>& StoryMachineEngine::GetStoryWith(const std::string& storyId) const {
+const std::vector<StoryCommand>* StoryMachineEngine::FindStory(const std::string& storyId) const {
     for (const auto& story : commands) {
         if (story.Key() == storyId) {
-            return story.Commands();
+            return &story.Commands();
         }
+    }
+    return nullptr;
+}
+
+std::string StoryMachineEngine::LaunchProblem(const std::string& storyId) const {
+    if (FindStory(storyId) != nullptr) {
+        return {};
     }
     std::string where;
     if (!scriptProblem.empty()) {
@@ -180,7 +227,14 @@ const std::vector<StoryCommand>& StoryMachineEngine::GetStoryWith(const std::str
     } else if (!scriptName.empty()) {
         where = " (not in " + scriptName + ")";
     }
-    throw KeyNotFoundError("不存在的故事主題: " + storyId + where);
+    return "不存在的故事主題: " + storyId + where;
+}
+
+const std::vector<StoryCommand>& StoryMachineEngine::GetStoryWith(const std::string& storyId) const {
+    if (const auto* story = FindStory(storyId)) {
+        return *story;
+    }
+    throw KeyNotFoundError(LaunchProblem(storyId));
 }
 
 void StoryMachineEngine::SetupStoriesWith(const std::vector<std::shared_ptr<TextAsset>>& data) {

@@ -34,9 +34,14 @@ public:
     enum class StoryState { Idle, LaunchPending, Running };
 
     // Hands each command to the executor of its prefix, or runs the built-ins "Jump", "Insert", "Delay"
-    // and "Fork" (a key with an empty suffix).
+    // and "Fork" (a key with an empty suffix). A command that fails (no executor for its prefix, arguments
+    // its executor cannot use, a story that is not loaded, "Fork") is logged and skipped.
     class StoryProcessor final : public ProcessorBase<StoryCommand, std::string, IStoryCommandExecutor*> {
     public:
+        // Stories entered by "Jump" and "Insert" without a command to wait for in between; each is one level of
+        // the call stack, so the chain is cut long before the stack runs out.
+        static constexpr int MaxChain = 64;
+
         StoryMachineEngine* machine = nullptr;
 
         // Drops the sequence without announcing an end.
@@ -48,6 +53,11 @@ public:
     private:
         void ExecuteBuiltInCommandWith(const StoryCommand& command);
         void ExecutePlayerCommand(const StoryCommand& command);
+        // Notes the story a "Jump" or "Insert" enters; throws when the chain loops back or grows too long.
+        void EnterStory(const StoryCommand& command, bool empty);
+
+        int depth = 0;
+        std::vector<std::string> chain;
     };
 
     StoryProcessor processor;
@@ -71,6 +81,7 @@ public:
     void LaunchStoryWith(const std::string& storyId, std::function<void()> callback, float delay) override;
     void ProcessNextStoryCommand(float delay) override;
     void ForceEnd() override;
+    bool IsIdle() const override { return state == StoryState::Idle; }
     void SetFastForwardModeWith(bool enable) override { onFastForwardModeChanged.Raise(enable); }
     void StopStory() override;
 
@@ -79,6 +90,7 @@ public:
     platform::Event<>& OnDialogueTextEnd() override { return onDialogueTextEnd; }
     const std::string& CurrentStory() const override { return currentStory; }
     void SetupStoriesWith(const std::vector<std::shared_ptr<platform::TextAsset>>& data) override;
+    std::string LaunchProblem(const std::string& storyId) const override;
     void AssignRoleName(const std::vector<RoleNameSet>& roleName) override;
     const std::vector<std::string>& GetStoryRoleNameWith(const std::string& roleId) const override;
     void AddStoryPlayer(IStoryCommandExecutor* player) override;
@@ -95,6 +107,7 @@ public:
     nlohmann::ordered_json DumpState() const;
 
 private:
+    const std::vector<StoryCommand>* FindStory(const std::string& storyId) const;
     void Schedule(float delay, std::function<void()> call);
     void LaunchStory(std::uint64_t run);
     void Advance(std::uint64_t run);

@@ -181,6 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitCase{{"--log-level", "loud"}, "", 2, "--log-level"},
                     ExitCase{{"--seed", "many"}, "", 2, "--seed"},
                     ExitCase{{"--clock", "tomorrow"}, "", 2, "'tomorrow' is not a date and time"},
+                    ExitCase{{"--replay", "3-2"}, "", 2, "--replay needs --scene Story_Review"},
+                    ExitCase{{"--scene", "Story_Review", "--replay", "03-2"},
+                             "",
+                             2,
+                             "--replay: '03-2' is not a story: a chapter 1 to 8, '-' and a section 1 to 5"},
+                    ExitCase{{"--scene", "Story_Review", "--replay", "9-1"}, "", 2, "--replay: '9-1'"},
                     ExitCase{{"stray"}, "", 2, "stray"}));
 
 // Every number is checked before the first frame: none of these may start a run.

@@ -75,6 +75,22 @@ TEST_F(StorySceneRunTest, TheStoryDueAtTheRecordsLevelIsReadByAdvanceToItsEndAnd
     EXPECT_EQ(Read(Path("data/Brakmoor/NewPlayerData_Backup.sav"))["PlayerData"]["level"], 13);
 }
 
+// The session of tests/scripts/story-replay.txt: the replay key given on the command line plays that story.
+TEST_F(StorySceneRunTest, AReplayGivenOnTheCommandLinePlaysThatStoryAndGoesHomeWithTheLevelAsItWas) {
+    PrepareRecord(20);
+    std::string err;
+    const int code = testing_support::RunBrakmoorWith(
+        {"--data", Path("data"), "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets", "--log-level", "none",
+         "--scene", "Story_Review", "--replay", "3-2", "--seconds", "0", "--script",
+         std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/story-replay.txt", "--dump", Path("end.json")},
+        err);
+    ASSERT_EQ(code, 0) << err;
+    const Json end = Read(Path("end.json"));
+    EXPECT_EQ(end["scene"], "Home");
+    EXPECT_EQ(end["record"]["level"], 20);
+    EXPECT_EQ(Read(Path("data/Brakmoor/NewPlayerData.sav"))["PlayerData"]["level"], 20);
+}
+
 TEST_F(StorySceneRunTest, AdvanceFailsWhenNoStoryRuns) {
     PrepareRecord(40);
     std::string err;

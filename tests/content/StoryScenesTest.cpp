@@ -204,6 +204,48 @@ TEST_F(StoryScenesTest, NothingToPlayGoesHomeWithoutTouchingTheRecord) {
     }
 }
 
+TEST_F(StoryScenesTest, AScriptThatCannotBeReadOrLacksTheStoryGoesHomeWithTheRecordUntouched) {
+    struct Case {
+        const char* script;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"{\"commands\": [", "chapter script cannot be read"},
+        {R"({"commands": [{"key": "1-1", "entity": [{"key": "Delay_", "duration": 1e30}]}]})",
+         "duration 1E+30 s is longer than an hour"},
+        {R"({"commands": [{"key": "1-2", "entity": []}]})", "不存在的故事主題: 1-1 (not in broken)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        TearDown();
+        SetUp();
+        BootPlayerAt(0);
+        Engine::SwitchScene(GameConst::Scene_Story);
+        ASSERT_TRUE(RunUntilScene(GameConst::Scene_Story, 1));
+        // Before the curtain clears: the scene reads its script only then.
+        auto& scripts = Engine::GetService<StorySceneManager>()->storyJsonGroup.at(Engine::LanguageId()).storyJson;
+        scripts.at(0) = std::make_shared<TextAsset>("broken", c.script);
+        ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home, 3));
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_TRUE(Logged("the story cannot be played"));
+        EXPECT_EQ(NewPlayerData::Level(), 0);
+        EXPECT_EQ(LevelIn(SaveFile()), 0);
+    }
+}
+
+TEST_F(StoryScenesTest, ASceneLeftWithNothingToRunGoesHomeAfterAWhile) {
+    BootPlayerAt(2);
+    Enter(GameConst::Scene_Story);
+    // Whatever dropped the story (here a stray stop), the player must not be left before an empty stage.
+    Machine().StopStory();
+    host().RunFor(StorySceneManager::IdleLimit - 0.5);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), GameConst::Scene_Story);
+    ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home, 3));
+    EXPECT_TRUE(Logged("has had nothing to run for 5 s"));
+    EXPECT_EQ(NewPlayerData::Level(), 2);
+    EXPECT_EQ(LevelIn(SaveFile()), 2);
+}
+
 TEST_F(StoryScenesTest, WithoutAutoStartTheSceneOnlyClearsTheCurtain) {
     BootPlayerAt(3);
     Engine::SwitchScene(GameConst::Scene_Story);

@@ -191,6 +191,7 @@ void BuildStage(GameObject& root) {
     BuildPictures(canvas.transform());
     auto& dialogs = BuildDialogs(canvas.transform());
     BuildFilm(canvas.transform());
+    AddStoryKitPlayers(canvas.transform());
     // On top of everything: it catches the taps that move a waiting line on.
     auto& board = StretchedWidget("ClickBoard", &canvas.transform()).AddComponent<Image>();
     board.color = Color(0, 0, 0, 0);

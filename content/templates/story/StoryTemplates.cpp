@@ -5,6 +5,7 @@ namespace content {
 void RegisterStoryTemplates() {
     RegisterStoryMachineTemplate();
     RegisterStoryStageTemplates();
+    RegisterStoryKitTemplates();
 }
 
 } // namespace content

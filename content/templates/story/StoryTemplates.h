@@ -1,6 +1,10 @@
 #pragma once
 // The story machine's object templates by resource path (the story service and its executors).
 
+namespace platform {
+class Transform;
+}
+
 namespace content {
 
 // The story service: one persistent object that keeps the loaded chapter and the role names.
@@ -13,10 +17,21 @@ inline constexpr const char* StoryStageTemplate = "Prefab/Story/Stage";
 inline constexpr const char* StoryDialogPanelTemplate = "Prefab/Story/DialogPanel";
 inline constexpr const char* StoryRoleTemplate = "Prefab/Story/Role";
 
+// The framework's default players ("Test", "Au", "Fx", "Scene", "Panel") on a stage of their own, and the
+// kit's picture and role. The game's story stages hold only the kit's players that no game executor
+// replaces ("Test", "Fx", "Scene"), see AddStoryKitPlayers.
+inline constexpr const char* StoryKitStageTemplate = "Prefab/Story/Kit/Stage";
+inline constexpr const char* StoryKitPictureTemplate = "Prefab/Story/Kit/Picture";
+inline constexpr const char* StoryKitRoleTemplate = "Prefab/Story/Kit/Role";
+
 // Registers every template below.
 void RegisterStoryTemplates();
 
 void RegisterStoryMachineTemplate();
 void RegisterStoryStageTemplates();
+void RegisterStoryKitTemplates();
+
+// Adds "Test", "Fx" and "Scene" under `canvas` of a story stage, so a script using them plays on.
+void AddStoryKitPlayers(platform::Transform& canvas);
 
 } // namespace content

@@ -59,6 +59,16 @@ TEST(ChapterScriptTest, ErrorsNameTheFileTheStoryAndTheCommand) {
          "story/tw/chapter1: story \"1-2\" (story 1), command 1: duration: "},
         {"{\"commands\": [{\"key\": \"1-1\", \"entity\": [{\"arguments\": [\"0\", 1]}]}]}",
          "story/tw/chapter1: story \"1-1\" (story 0), command 0: arguments[1]: "},
+        // Waits nobody would sit through: the player would be stuck behind them.
+        {"{\"commands\": [{\"key\": \"1-1\", \"entity\": [{}, {\"key\": \"Delay_\", \"duration\": 1e30}]}]}",
+         "story/tw/chapter1: story \"1-1\" (story 0), command 1 (Delay_): duration 1E+30 s is longer than an hour"},
+        {"{\"commands\": [{\"key\": \"1-1\", \"entity\": [{\"key\": \"Panel_Text\", \"duration\": 3600.5}]}]}",
+         "story/tw/chapter1: story \"1-1\" (story 0), command 0 (Panel_Text): duration 3600.5 s is longer than an "
+         "hour"},
+        {"{\"commands\": [{\"key\": \"1-1\", \"entity\": [{\"key\": \"Panel_Text\", \"text\": \"a<delay=0.1>b</delay>"
+         "<delay=1e30>c\"}]}]}",
+         "story/tw/chapter1: story \"1-1\" (story 0), command 0 (Panel_Text): the typing delay 1E+30 s of its line is "
+         "longer than an hour"},
     };
     for (const auto& c : cases) {
         try {
@@ -68,6 +78,13 @@ TEST(ChapterScriptTest, ErrorsNameTheFileTheStoryAndTheCommand) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
     }
+}
+
+TEST(ChapterScriptTest, AnHourIsTheLongestWait) {
+    const auto stories =
+        ChapterScript::Parse("c", R"({"commands": [{"key": "1-1", "entity": [{"key": "Delay_", "duration": 3600},
+                {"key": "Panel_Text", "text": "<delay=3600>slow</delay><delay=soon>x"}]}]})");
+    ASSERT_EQ(stories.at(0).Commands().size(), 2u);
 }
 
 TEST(StoryScriptTest, TakesTheCommandsArrayOfItsText) {

@@ -124,10 +124,11 @@ TEST_F(StoryEventCommandExecutorTest, AnUnknownArgumentIsLoggedAndTheStoryGoesOn
     EXPECT_FLOAT_EQ(title->color.a, 0);
 }
 
-TEST_F(StoryEventCommandExecutorTest, ACallNobodyHandlesStopsTheStoryAndAnotherOperationIsSkipped) {
+TEST_F(StoryEventCommandExecutorTest, ACallNobodyHandlesAndAnotherOperationAreSkipped) {
+    // Nobody would ever report the event done: the story goes on instead of keeping the player.
     Play({Event("rainbow", "t", 0), Rec("after")});
-    host().Steps(30);
-    EXPECT_EQ(Reached("after"), -1);
+    RunUntilReached("after", 10);
+    EXPECT_EQ(Reached("after"), Advance);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "The given key 'rainbow' was not present in the dictionary."));
 
     Log::Clear();

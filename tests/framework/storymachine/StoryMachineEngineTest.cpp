@@ -228,27 +228,44 @@ TEST_F(StoryMachineEngineTest, ArgumentErrorsAndUnknownKeysAreLoggedAndTheStoryG
     EXPECT_EQ(journal, (std::vector<std::string>{"bad@" + Frame(1), "next@" + Frame(3), "end@" + Frame(4)}));
 }
 
-TEST_F(StoryMachineEngineTest, MisuseThrowsTheMachinesMessages) {
-    Load(Chapter({Story("1-1", {Command("Nobody_Text")}), Story("F", {Command("Fork_")}),
-                  Story("J", {Command("Jump_", "01-1")})}));
+TEST_F(StoryMachineEngineTest, ABadCommandIsLoggedWithTheMachinesMessageAndSkipped) {
+    Load(Chapter({Story("1-1", {Command("Nobody_Text"), Command("Rec_Go", "after")}),
+                  Story("F", {Command("Fork_"), Command("Rec_Go", "after")}),
+                  Story("J", {Command("Jump_", "01-1"), Command("Rec_Go", "after")}),
+                  Story("N", {Command("NoUnderscore"), Command("Rec_Go", "after")})}));
     struct Case {
         const char* story;
         const char* message;
     };
     const std::vector<Case> cases{
-        {"1-1", "未註冊的實體識別: String"},
+        {"1-1", "未註冊的實體識別: Nobody"},
         {"F", "The method or operation is not implemented."},
         // Ids are compared exactly: "01-1" is not "1-1".
         {"J", "不存在的故事主題: 01-1 (not in story/tw/chapter1)"},
-        {"9-9", "不存在的故事主題: 9-9 (not in story/tw/chapter1)"},
+        {"N", "the key names no executor operation and no built-in command"},
     };
     for (const auto& c : cases) {
         Log::Clear();
+        journal.clear();
         Launch(c.story);
-        RunFrames(2);
+        RunFrames(3);
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, "Story command skipped (")) << c.story;
         EXPECT_TRUE(Log::Contains(LogLevel::Error, c.message)) << c.story;
-        engine->StopStory();
+        ASSERT_EQ(journal.size(), 2u) << c.story << ": the story goes on after the bad command and ends";
+        EXPECT_EQ(journal[0].substr(0, 6), "after@") << c.story;
+        EXPECT_EQ(journal[1].substr(0, 4), "end@") << c.story;
     }
+
+    // A story the chapter lacks never starts: nothing is played and no end is announced.
+    Log::Clear();
+    journal.clear();
+    Launch("9-9");
+    RunFrames(2);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "不存在的故事主題: 9-9 (not in story/tw/chapter1)"));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(engine->IsIdle());
+    EXPECT_EQ(engine->LaunchProblem("9-9"), "不存在的故事主題: 9-9 (not in story/tw/chapter1)");
+    EXPECT_EQ(engine->LaunchProblem("1-1"), "");
 
     // A script without the "commands" array: the launch names the file instead of failing somewhere later.
     Log::Clear();
@@ -342,6 +359,51 @@ TEST_F(StoryMachineEngineTest, ExecutorsRegisterWhileEnabled) {
     EXPECT_FALSE(early.IsRegistered());
     engine = &GameObject::Create("Machine").AddComponent<StoryMachineEngine>();
     EXPECT_NO_THROW(early.gameObject().SetActive(false));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoryMachineEngineTest, AJumpOrInsertLoopingBackIsLoggedAndSkippedInsteadOfOverflowingTheStack) {
+    struct Case {
+        const char* name;
+        std::string chapter;
+        const char* loop;
+    };
+    const std::vector<Case> cases{
+        {"jump to itself", Chapter({Story("A", {Command("Jump_", "A")})}), "(A > A > A)"},
+        {"insert of itself", Chapter({Story("A", {Command("Insert_", "A"), Command("Rec_Go", "a")})}), "(A > A > A)"},
+        {"through a chain",
+         Chapter({Story("A", {Command("Jump_", "B")}), Story("B", {Command("Insert_", "C")}),
+                  Story("C", {Command("Jump_", "A")})}),
+         "(A > B > C > A > B)"},
+    };
+    for (const auto& c : cases) {
+        Log::Clear();
+        journal.clear();
+        Load(c.chapter);
+        Launch("A");
+        RunFrames(4);
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, "loops back into")) << c.name;
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, c.loop)) << c.name;
+        ASSERT_FALSE(journal.empty()) << c.name;
+        EXPECT_EQ(journal.back().substr(0, 4), "end@") << c.name << ": the story goes on to its end";
+        engine->StopStory();
+    }
+
+    // A loop that waits for something in between is the script's own repeat, not a fault; and one empty story
+    // inserted twice leads nowhere.
+    Log::Clear();
+    journal.clear();
+    Load(Chapter({Story("L", {Command("Insert_", "E"), Command("Insert_", "E"), Command("Rec_Go", "x", -1),
+                              Command("Jump_", "L")}),
+                  Story("E", {})}));
+    Launch("L");
+    RunFrames(20);
+    EXPECT_GE(journal.size(), 5u);
+    EXPECT_FALSE(Log::Contains(LogLevel::Error, "loops back"));
+    EXPECT_EQ(engine->State(), StoryMachineEngine::StoryState::Running);
 }
 
 } // namespace
