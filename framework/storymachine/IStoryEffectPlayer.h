@@ -12,7 +12,8 @@ class IStoryEffectPlayer : public IService {
 public:
     static constexpr const char* ClassName = "IStoryEffectPlayer";
 
-    // An id that is present already throws; removing an absent one does nothing.
+    // An id that is present already throws; removing an absent one does nothing. The player keeps the effect
+    // by address: an effect removes itself before it is destroyed.
     virtual void AddEffectOneShot(IStoryEffectOneShot& effect) = 0;
     virtual void RemoveEffectOneShot(IStoryEffectOneShot& effect) = 0;
     virtual void AddEffectSwitchable(IStoryEffectSwitchable& effect) = 0;

@@ -26,7 +26,8 @@ void RoleEntityTween::SetId(const std::string& id) {
 }
 
 void RoleEntityTween::SetOrder(int order) {
-    root->SetSiblingIndex(order);
+    // The role's own object is the one among the stage's children; its root moves inside it.
+    transform().SetSiblingIndex(order);
 }
 
 void RoleEntityTween::SetParent(Transform* stage) {
@@ -167,7 +168,7 @@ void RoleEntityTween::MakeMotion(const StoryCommand& command) {
         const CommandSet pair(argument, DefaultDuration);
         const float value = ValueOf(pair);
         if (pair.Key() == "o") {
-            root->SetSiblingIndex(static_cast<int>(value));
+            SetOrder(static_cast<int>(value));
         } else if (pair.Key() == "x") {
             tween.Join(WidgetTweens::AnchorPosX(*root, value * stage.x, pair.Duration()).SetEase(Ease::OutSine));
         } else if (pair.Key() == "y") {

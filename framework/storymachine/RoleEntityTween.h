@@ -4,7 +4,8 @@
 // argument may carry its own duration (0.5 s by default) and moves with ease out-sine.
 //
 // Entrances and exits by side: "l" from / to x = -w/2, "r" W + w/2, "b" y = -h (w, h the picture's size,
-// W the stage's width); any other side fades. With duration 0 a command goes on at its end; a picture that
+// W the stage's width); any other side fades. An order ("o", SetOrder) places the role's object among the
+// stage's children. With duration 0 a command goes on at its end; a picture that
 // does not load is logged and, with duration 0, goes on at once.
 
 #include "framework/storymachine/IRole.h"

@@ -36,20 +36,30 @@ void StoryMachineEngine::StoryProcessor::Clear() {
     taskSequence.clear();
 }
 
+void StoryMachineEngine::StoryProcessor::Launch(const std::string& storyId, const std::vector<StoryCommand>& story) {
+    jumped = {storyId};
+    open = {{storyId, static_cast<int>(story.size())}};
+    LaunchTasksWith(story);
+}
+
 void StoryMachineEngine::StoryProcessor::ProcessTask() {
-    // "Jump" and "Insert" process the other story's first command inside this call: a chain of them recurses,
-    // and the stories it entered tell a loop from a long chain.
-    if (depth == 0) {
-        chain.clear();
-    }
+    // "Jump" and "Insert" process the other story's first command inside this call: a chain of them recurses.
+    // The loop rules below end every such chain; the bound is the last guard of the stack.
     ++depth;
     struct Unwind {
         int& depth;
         ~Unwind() { --depth; }
     } unwind{depth};
+    // The command at the cursor's left is the one processed: inserted stories that ended before it are closed.
+    while (!open.empty() && open.back().end < taskCounter) {
+        open.pop_back();
+    }
     // A copy: a built-in starts or splices a sequence, which replaces TaskCurrent.
     const StoryCommand command = TaskCurrent;
     try {
+        if (depth > MaxChain) {
+            throw StoryCommandError("more than " + std::to_string(MaxChain) + " stories entered in a row");
+        }
         if (command.HasSuffix()) {
             ExecutePlayerCommand(command);
         } else {
@@ -70,24 +80,45 @@ void StoryMachineEngine::StoryProcessor::ExecutePlayerCommand(const StoryCommand
     EntityRegistry.GetEntity(prefix)->Execute(command);
 }
 
-void StoryMachineEngine::StoryProcessor::EnterStory(const StoryCommand& command, bool empty) {
-    const std::string& target = command.Target();
-    if (std::find(chain.begin(), chain.end(), target) != chain.end()) {
-        std::string path = machine->currentStory;
-        for (const std::string& story : chain) {
-            path += " > " + story;
-        }
-        throw StoryCommandError("story \"" + machine->currentStory + "\" loops back into \"" + target + "\" (" + path +
-                                " > " + target + ") without anything to wait for");
-    }
-    // A story without commands leads nowhere, so entering it twice is no loop.
-    if (empty) {
+void StoryMachineEngine::StoryProcessor::RefuseLoop(const std::string& target,
+                                                    const std::vector<std::string>& path) const {
+    if (std::find(path.begin(), path.end(), target) == path.end()) {
         return;
     }
-    if (static_cast<int>(chain.size()) >= MaxChain) {
-        throw StoryCommandError("more than " + std::to_string(MaxChain) + " stories entered in a row");
+    std::string shown;
+    for (const std::string& story : path) {
+        shown += story + " > ";
     }
-    chain.push_back(target);
+    throw StoryCommandError("story \"" + machine->currentStory + "\" loops back into \"" + target + "\" (" + shown +
+                            target + ") and would never end");
+}
+
+void StoryMachineEngine::StoryProcessor::Jump(const StoryCommand& command) {
+    const auto& story = machine->GetStoryWith(command.Target());
+    // Stories play straight through: a story started afresh a second time repeats all that led back to it.
+    RefuseLoop(command.Target(), jumped);
+    jumped.push_back(command.Target());
+    open = {{command.Target(), static_cast<int>(story.size())}};
+    LaunchTasksWith(story);
+}
+
+void StoryMachineEngine::StoryProcessor::Insert(const StoryCommand& command) {
+    const auto& story = machine->GetStoryWith(command.Target());
+    // An empty story leads nowhere, so it may be inserted anywhere.
+    if (!story.empty()) {
+        // A story inserted into itself, however deep, would grow without end.
+        std::vector<std::string> inside;
+        for (const OpenStory& entry : open) {
+            inside.push_back(entry.story);
+        }
+        RefuseLoop(command.Target(), inside);
+        const int count = static_cast<int>(story.size());
+        for (OpenStory& entry : open) {
+            entry.end += count;
+        }
+        open.push_back({command.Target(), taskCounter + count});
+    }
+    InsertTasksAndProcessNext(story);
 }
 
 void StoryMachineEngine::StoryProcessor::ExecuteBuiltInCommandWith(const StoryCommand& command) {
@@ -95,13 +126,9 @@ void StoryMachineEngine::StoryProcessor::ExecuteBuiltInCommandWith(const StoryCo
     if (name == "Fork") {
         throw NotImplementedError("The method or operation is not implemented.");
     } else if (name == "Jump") {
-        const auto& story = machine->GetStoryWith(command.Target());
-        EnterStory(command, story.empty());
-        LaunchTasksWith(story);
+        Jump(command);
     } else if (name == "Insert") {
-        const auto& story = machine->GetStoryWith(command.Target());
-        EnterStory(command, story.empty());
-        InsertTasksAndProcessNext(story);
+        Insert(command);
     } else if (name == "Delay") {
         machine->ProcessNextStoryCommand(command.Duration());
     } else {
@@ -149,7 +176,7 @@ void StoryMachineEngine::LaunchStory(std::uint64_t run) {
     // A new run: advances asked for before the launch belong to whatever played before.
     ++storyRun;
     state = StoryState::Running;
-    processor.LaunchTasksWith(story);
+    processor.Launch(currentStory, story);
     onStoryStart.Raise();
 }
 

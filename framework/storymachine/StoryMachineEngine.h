@@ -38,12 +38,14 @@ public:
     // its executor cannot use, a story that is not loaded, "Fork") is logged and skipped.
     class StoryProcessor final : public ProcessorBase<StoryCommand, std::string, IStoryCommandExecutor*> {
     public:
-        // Stories entered by "Jump" and "Insert" without a command to wait for in between; each is one level of
-        // the call stack, so the chain is cut long before the stack runs out.
+        // Commands processed inside one another (a chain of "Jump" and "Insert"); the loop rules end every chain
+        // long before, this bound keeps the stack whatever happens.
         static constexpr int MaxChain = 64;
 
         StoryMachineEngine* machine = nullptr;
 
+        // Starts the story `storyId` (its commands `story`) as the only one entered so far.
+        void Launch(const std::string& storyId, const std::vector<StoryCommand>& story);
         // Drops the sequence without announcing an end.
         void Clear();
 
@@ -53,11 +55,22 @@ public:
     private:
         void ExecuteBuiltInCommandWith(const StoryCommand& command);
         void ExecutePlayerCommand(const StoryCommand& command);
-        // Notes the story a "Jump" or "Insert" enters; throws when the chain loops back or grows too long.
-        void EnterStory(const StoryCommand& command, bool empty);
+        // A "Jump" into a story started afresh before in this run, or an "Insert" of a story whose commands are
+        // still playing, would never end: both throw (and the command is skipped).
+        void Jump(const StoryCommand& command);
+        void Insert(const StoryCommand& command);
+        void RefuseLoop(const std::string& target, const std::vector<std::string>& path) const;
 
+        // A story whose commands are still playing: those before index `end` of the sequence.
+        struct OpenStory {
+            std::string story;
+            int end = 0;
+        };
         int depth = 0;
-        std::vector<std::string> chain;
+        // The story launched and every "Jump" target since, in order.
+        std::vector<std::string> jumped;
+        // The story playing now and the inserted stories it is inside, outermost first.
+        std::vector<OpenStory> open;
     };
 
     StoryProcessor processor;

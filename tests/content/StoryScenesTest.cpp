@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -230,6 +231,31 @@ TEST_F(StoryScenesTest, AScriptThatCannotBeReadOrLacksTheStoryGoesHomeWithTheRec
         EXPECT_TRUE(Logged("the story cannot be played"));
         EXPECT_EQ(NewPlayerData::Level(), 0);
         EXPECT_EQ(LevelIn(SaveFile()), 0);
+    }
+}
+
+TEST_F(StoryScenesTest, TheKitsPrefixesAndBadCommandsNeverHoldTheStoryUp) {
+    BootPlayerAt(0);
+    Engine::SwitchScene(GameConst::Scene_Story);
+    ASSERT_TRUE(RunUntilScene(GameConst::Scene_Story, 1));
+    auto& scripts = Engine::GetService<StorySceneManager>()->storyJsonGroup.at(Engine::LanguageId()).storyJson;
+    scripts.at(0) = std::make_shared<TextAsset>("kit", R"({"commands": [{"key": "1-1", "entity": [
+        {"key": "Fx_OneShot", "target": "spark"}, {"key": "Scene_Enter", "target": "sky"},
+        {"key": "Test_Go"}, {"key": "Nobody_Here"}, {"key": "Fork_"}, {"key": "Jump_", "target": "1-9"},
+        {"key": "Insert_", "target": "1-1"}, {"key": "Event_Call", "target": "rainbow", "arguments": ["t"]},
+        {"key": "Delay_", "duration": 0.2}]}]})");
+    ASSERT_TRUE(host().RunUntil(Running, 2));
+    const auto players = Machine().DumpState()["players"];
+    for (const char* prefix : {"Fx", "Scene", "Test"}) {
+        EXPECT_NE(std::find(players.begin(), players.end(), prefix), players.end()) << prefix;
+    }
+    EXPECT_EQ(Machine().DumpState()["stage"]["Scene"]["pool"], 5);
+    ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home, 3)) << "the story went through to its end";
+    EXPECT_EQ(NewPlayerData::Level(), 1);
+    for (const char* logged : {"no one-shot effect \"spark\" is registered",
+                               "The method or operation is not implemented.", "未註冊的實體識別: Nobody",
+                               "不存在的故事主題: 1-9", "loops back into \"1-1\"", "'rainbow' was not present"}) {
+        EXPECT_TRUE(Logged(logged)) << logged;
     }
 }
 

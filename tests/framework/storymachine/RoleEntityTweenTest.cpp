@@ -158,7 +158,10 @@ TEST_F(RoleEntityTweenTest, MotionsMoveScaleAndOrderTogetherAndAMissingPictureGo
     role->EnterStory(Command({"God_001", "c=0"}, -1));
     WaitForPicture();
     host().RunFor(0.6);
-    role->MakeMotion(Command({"x=0.5:1", "y = 0.5", "s=2"}));
+    Build([this] { GameObject::Create("Other", role->transform().parent()); });
+    ASSERT_EQ(role->transform().GetSiblingIndex(), 0);
+    role->MakeMotion(Command({"x=0.5:1", "y = 0.5", "s=2", "o=1"}));
+    EXPECT_EQ(role->transform().GetSiblingIndex(), 1) << "the order changes at once, in front of the other";
     host().RunFor(0.6);
     EXPECT_FLOAT_EQ(role->root->localScale.x, 2);
     EXPECT_FLOAT_EQ(At().y, 0.5f * StageSize.y);

@@ -372,19 +372,26 @@ TEST_F(StoryMachineEngineTest, AJumpOrInsertLoopingBackIsLoggedAndSkippedInstead
         const char* loop;
     };
     const std::vector<Case> cases{
-        {"jump to itself", Chapter({Story("A", {Command("Jump_", "A")})}), "(A > A > A)"},
-        {"insert of itself", Chapter({Story("A", {Command("Insert_", "A"), Command("Rec_Go", "a")})}), "(A > A > A)"},
+        {"jump to itself", Chapter({Story("A", {Command("Jump_", "A")})}), "(A > A)"},
+        {"insert of itself", Chapter({Story("A", {Command("Insert_", "A"), Command("Rec_Go", "a")})}), "(A > A)"},
         {"through a chain",
          Chapter({Story("A", {Command("Jump_", "B")}), Story("B", {Command("Insert_", "C")}),
                   Story("C", {Command("Jump_", "A")})}),
-         "(A > B > C > A > B)"},
+         "(A > B > A)"},
+        // Waiting in between changes nothing: the same commands would come round for ever.
+        {"jump back after a wait", Chapter({Story("A", {Command("Rec_Go", "a", -1), Command("Jump_", "A")})}),
+         "(A > A)"},
+        {"insert back after a wait",
+         Chapter(
+             {Story("A", {Command("Insert_", "B")}), Story("B", {Command("Rec_Go", "b", 1), Command("Insert_", "A")})}),
+         "(A > B > A)"},
     };
     for (const auto& c : cases) {
         Log::Clear();
         journal.clear();
         Load(c.chapter);
         Launch("A");
-        RunFrames(4);
+        RunFrames(40);
         EXPECT_TRUE(Log::Contains(LogLevel::Error, "loops back into")) << c.name;
         EXPECT_TRUE(Log::Contains(LogLevel::Error, c.loop)) << c.name;
         ASSERT_FALSE(journal.empty()) << c.name;
@@ -392,18 +399,22 @@ TEST_F(StoryMachineEngineTest, AJumpOrInsertLoopingBackIsLoggedAndSkippedInstead
         engine->StopStory();
     }
 
-    // A loop that waits for something in between is the script's own repeat, not a fault; and one empty story
-    // inserted twice leads nowhere.
+    // A story used twice one after the other is no loop, nor a jump to a story only inserted before, nor an
+    // empty story inserted twice.
     Log::Clear();
     journal.clear();
-    Load(Chapter({Story("L", {Command("Insert_", "E"), Command("Insert_", "E"), Command("Rec_Go", "x", -1),
-                              Command("Jump_", "L")}),
-                  Story("E", {})}));
-    Launch("L");
+    Load(Chapter({Story("A", {Command("Insert_", "E"), Command("Insert_", "E"), Command("Insert_", "B"),
+                              Command("Insert_", "B"), Command("Rec_Go", "x", -1), Command("Jump_", "B")}),
+                  Story("B", {Command("Rec_Go", "b", -1)}), Story("E", {})}));
+    Launch("A");
     RunFrames(20);
-    EXPECT_GE(journal.size(), 5u);
-    EXPECT_FALSE(Log::Contains(LogLevel::Error, "loops back"));
-    EXPECT_EQ(engine->State(), StoryMachineEngine::StoryState::Running);
+    ASSERT_EQ(journal.size(), 5u);
+    EXPECT_EQ(journal[0].substr(0, 2), "b@");
+    EXPECT_EQ(journal[1].substr(0, 2), "b@");
+    EXPECT_EQ(journal[2].substr(0, 2), "x@");
+    EXPECT_EQ(journal[3].substr(0, 2), "b@");
+    EXPECT_EQ(journal[4].substr(0, 4), "end@");
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
 
 } // namespace
