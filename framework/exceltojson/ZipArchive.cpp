@@ -130,8 +130,8 @@ bool ZipArchive::ReadChunks(const std::string& name, const std::function<void(st
     };
     constexpr std::size_t ChunkBytes = 256 * 1024;
     // A large part inflates on a second thread while the first scans what came before; the file handle is
-    // used by that thread alone until it ends.
-    if (ClaimedSize(name) >= 4 * ChunkBytes) {
+    // used by that thread alone until it ends. Below a few megabytes the thread costs more than it saves.
+    if (ClaimedSize(name) >= 16 * ChunkBytes) {
         ChunkRelay::Run(inflate, consume, ChunkBytes, 4);
     } else {
         std::vector<char> buffer(ChunkBytes);

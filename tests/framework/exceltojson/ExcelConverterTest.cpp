@@ -424,7 +424,8 @@ TEST_P(ExcelConverterTest, ACellTextPastTheSpreadsheetLimitFailsAtItsCell) {
 // costs nothing.
 TEST(ExcelConverterOverlongTest, TextsOfMegabytesFailAtTheCellThatShowsThem) {
     TempDir dir;
-    const std::string huge(3u << 20, 'h');
+    // Past the size from which a part inflates on a second thread, too.
+    const std::string huge(5u << 20, 'h');
     for (bool inlineStrings : {false, true}) {
         WorkbookPlan plan = WithModels({{"#M", "a = 0, b = 1"}});
         plan.AddSheet("Data").Text(0, 0, "#M = rows").Row(1, {"a", "b"}).Row(2, {"ok", "ok"}).Row(3, {"x", huge});
