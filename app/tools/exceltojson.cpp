@@ -22,13 +22,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Text written to an unnamed temporary file and read back through a read-only mapping.
+// Text written to an unnamed temporary file and read back in pieces.
 class SpooledText {
 public:
     // In the temporary folder ($TMPDIR), removed from it at once so nothing is left behind on any exit.
@@ -47,12 +47,7 @@ public:
     }
     SpooledText(const SpooledText&) = delete;
     SpooledText& operator=(const SpooledText&) = delete;
-    ~SpooledText() {
-        if (mapped != nullptr) {
-            munmap(mapped, size);
-        }
-        std::fclose(file);
-    }
+    ~SpooledText() { std::fclose(file); }
 
     void Append(std::string_view piece) {
         if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) {
@@ -60,25 +55,27 @@ public:
         }
         size += piece.size();
     }
-    void Map() {
-        if (std::fflush(file) != 0) {
-            Fail("cannot write a temporary file");
+    // Hands the text back to `sink` a buffer at a time.
+    void ReadBack(const platform::AtomicSink& sink) {
+        if (std::fflush(file) != 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+            Fail("cannot read back a temporary file");
         }
-        mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file), 0);
-        if (mapped == MAP_FAILED) {
-            mapped = nullptr;
+        std::vector<char> buffer(ReadBackBuffer);
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) {
+            sink(std::string_view(buffer.data(), n));
+        }
+        if (std::ferror(file) != 0) {
             Fail("cannot read back a temporary file");
         }
     }
-    std::string_view Text() const { return {static_cast<const char*>(mapped), size}; }
 
 private:
     [[noreturn]] static void Fail(const std::string& what) {
         throw std::runtime_error(what + ": " + std::strerror(errno));
     }
 
+    static constexpr std::size_t ReadBackBuffer = 1 << 20;
     std::FILE* file = nullptr;
-    void* mapped = nullptr;
     std::size_t size = 0;
 };
 
@@ -118,16 +115,16 @@ int main(int argc, char** argv) {
             }
         } else {
             // The document is streamed into an unnamed temporary file while the workbook's cells are held, and
-            // handed to the atomic writer from a mapping of it once they are gone: the two never share memory.
+            // handed to the atomic writer a buffer at a time once they are gone: the two never share memory.
             SpooledText json;
             ExcelToJsonUtils::WriteJsonWith(input, [&](std::string_view piece) { json.Append(piece); });
             json.Append("\n");
-            json.Map();
             platform::AtomicWriteOptions options;
             options.createFolders = false;
             options.specialFilesInPlace = true;
             try {
-                platform::WriteFileAtomically(output, json.Text(), options);
+                platform::WriteFileAtomically(
+                    output, [&json](const platform::AtomicSink& sink) { json.ReadBack(sink); }, options);
             } catch (const std::system_error& error) {
                 throw std::runtime_error(output + ": " + error.what());
             }

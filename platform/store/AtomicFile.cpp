@@ -55,12 +55,15 @@ timespec ToTimespec(DateTime time) {
 }
 
 // A FIFO, device or socket: replacing it would destroy it, and a device may be the system's.
-void WriteInPlace(const fs::path& file, std::string_view bytes) {
+using Producer = std::function<void(const AtomicSink&)>;
+
+void WriteInPlace(const fs::path& file, const Producer& produce) {
     UniqueFd fd(::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
         ThrowErrno("cannot open '" + file.string() + "'");
     }
-    WriteAll(fd.Get(), bytes, "cannot write");
+    const int out = fd.Get();
+    produce([out](std::string_view piece) { WriteAll(out, piece, "cannot write"); });
     if (::close(fd.Release()) != 0) {
         ThrowErrno("cannot close '" + file.string() + "'");
     }
@@ -83,7 +86,7 @@ void SetMode(int fd, const std::optional<struct stat>& existing) {
     }
 }
 
-void ReplaceAtomically(const fs::path& file, std::string_view bytes, const AtomicWriteOptions& options,
+void ReplaceAtomically(const fs::path& file, const Producer& produce, const AtomicWriteOptions& options,
                        const std::optional<struct stat>& existing) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::string pattern = file.string() + options.temporarySuffix + RandomPart;
@@ -94,7 +97,8 @@ void ReplaceAtomically(const fs::path& file, std::string_view bytes, const Atomi
     const fs::path temporary = pattern;
     try {
         SetMode(fd.Get(), existing);
-        WriteAll(fd.Get(), bytes, "cannot write the temporary file");
+        const int out = fd.Get();
+        produce([out](std::string_view piece) { WriteAll(out, piece, "cannot write the temporary file"); });
         if (options.modified) {
             const timespec times[2] = {ToTimespec(*options.modified), ToTimespec(*options.modified)};
             if (::futimens(fd.Get(), times) != 0) {
@@ -196,6 +200,11 @@ bool IsTemporaryFor(const std::string& name, const std::string& ending, const st
 }
 
 void WriteFileAtomically(const fs::path& given, std::string_view bytes, const AtomicWriteOptions& options) {
+    WriteFileAtomically(
+        given, [bytes](const AtomicSink& sink) { sink(bytes); }, options);
+}
+
+void WriteFileAtomically(const fs::path& given, const Producer& produce, const AtomicWriteOptions& options) {
     const fs::path file = options.followLinks ? FollowLinks(given) : given;
     std::optional<struct stat> existing;
     struct stat info {};
@@ -214,7 +223,7 @@ void WriteFileAtomically(const fs::path& given, std::string_view bytes, const At
         if (!options.specialFilesInPlace) {
             throw std::system_error(EINVAL, std::generic_category(), "'" + file.string() + "' is not a regular file");
         }
-        WriteInPlace(file, bytes);
+        WriteInPlace(file, produce);
         return;
     }
     if (options.createFolders) {
@@ -225,7 +234,7 @@ void WriteFileAtomically(const fs::path& given, std::string_view bytes, const At
             throw std::system_error(ec, "cannot create the folder '" + folder.string() + "'");
         }
     }
-    ReplaceAtomically(file, bytes, options, existing);
+    ReplaceAtomically(file, produce, options, existing);
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ struct AtomicWriteOptions {
 
 // Throws std::system_error naming the step that failed, with the system's reason.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         const AtomicWriteOptions& options = {});
+
+// The same for a text that comes in pieces: `produce` hands every piece to the sink it is given, in order,
+// so a large file is never held whole. An exception from `produce` leaves the old file as it was.
+using AtomicSink = std::function<void(std::string_view)>;
+void WriteFileAtomically(const std::filesystem::path& file, const std::function<void(const AtomicSink&)>& produce,
                          const AtomicWriteOptions& options = {});
 
 // Where a write to `file` lands: every symbolic link on the last part followed, relative links read from

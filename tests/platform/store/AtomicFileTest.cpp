@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+using platform::AtomicSink;
 using platform::AtomicWriteOptions;
 using platform::WriteFileAtomically;
 namespace fs = std::filesystem;
@@ -63,6 +66,26 @@ protected:
 private:
     testing_support::TempDir dir_;
 };
+
+TEST_F(AtomicFileTest, AFileWrittenInPiecesAppearsWholeOrNotAtAll) {
+    const fs::path file = Path("doc.json");
+    WriteFileAtomically(file, "old");
+    const auto pieces = [](const AtomicSink& sink) {
+        for (const char* piece : {"{", "\"a\": ", "1", "}"}) {
+            sink(piece);
+        }
+    };
+    WriteFileAtomically(file, std::function<void(const AtomicSink&)>(pieces));
+    EXPECT_EQ(Read(file), "{\"a\": 1}");
+    // A producer that fails half-way leaves the previous file and no temporary behind.
+    const auto broken = [](const AtomicSink& sink) {
+        sink("{\"half");
+        throw std::runtime_error("the source went away");
+    };
+    EXPECT_THROW(WriteFileAtomically(file, std::function<void(const AtomicSink&)>(broken)), std::runtime_error);
+    EXPECT_EQ(Read(file), "{\"a\": 1}");
+    EXPECT_EQ(Names(), std::vector<std::string>{"doc.json"});
+}
 
 TEST_F(AtomicFileTest, ALinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
     fs::create_directories(Path("real"));
