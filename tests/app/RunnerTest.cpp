@@ -18,10 +18,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <new>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 using Json = StateDump::Json;
@@ -626,4 +629,75 @@ TEST_F(RunnerTest, AHugeBadScriptLineIsEchoedOnlyInPart) {
     EXPECT_NE(outcome.err.find("play.txt:2: unknown command 'www"), std::string::npos);
     EXPECT_NE(outcome.err.find("more characters)"), std::string::npos);
     EXPECT_LT(outcome.err.size(), 1000u);
+}
+
+// As a normal user: a read-only data folder, a read-only save folder and an unreadable record. Run as root
+// here, the case is played by a child that gives its rights up first (root could write anywhere).
+TEST_F(RunnerTest, WhatANormalUserCannotWriteOrReadIsRefusedNamingIt) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a read-only data folder",
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             fs::permissions(data, fs::perms(0555));
+         },
+         "cannot create the save folder '"},
+        {"a read-only save folder",
+         [](const fs::path& data) {
+             fs::create_directories(data / "Brakmoor");
+             fs::permissions(data, fs::perms(0777));
+             fs::permissions(data / "Brakmoor", fs::perms(0555));
+         },
+         "cannot write in the save folder '"},
+        {"an unreadable record",
+         [](const fs::path& data) {
+             fs::create_directories(data / "Brakmoor");
+             fs::permissions(data, fs::perms(0777));
+             fs::permissions(data / "Brakmoor", fs::perms(0777));
+             std::ofstream(data / "Brakmoor" / "NewPlayerData.sav") << "{}";
+             fs::permissions(data / "Brakmoor" / "NewPlayerData.sav", fs::perms(0200));
+         },
+         "cannot read the progress record '"},
+    };
+    fs::permissions(Path(""), fs::perms(0755));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = Path("user" + std::to_string(n++));
+        c.make(data);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            // 65534: the customary unprivileged user and group.
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                ::_exit(99);
+            }
+            Outcome outcome = Run({"--data", data.string(), "--seconds", "0"});
+            const std::string report = std::to_string(outcome.code) + "\n" + outcome.err;
+            (void)!::write(pipeFds[1], report.data(), report.size());
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        std::string report;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+            report.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(pipeFds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not give up its rights";
+        EXPECT_EQ(report.substr(0, 2), "2\n") << report;
+        EXPECT_NE(report.find(c.message + data.string()), std::string::npos) << report;
+        fs::permissions(data, fs::perms(0777));
+    }
 }
