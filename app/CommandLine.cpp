@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/LanguageOption.h"
 #include "app/Numbers.h"
 #include "app/RunLimits.h"
 
@@ -82,6 +83,10 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     app.add_option("--scene", options.firstScene, "First scene; default the first registered one");
     app.add_option("--clock", clock,
                    "Wall clock at start, like 2026-01-01T09:00:00Z or 2026-01-01T10:00:00+01:00; default now");
+    std::string language;
+    app.add_option("--language", language,
+                   "Testing: play in this language (tw, cn or en) instead of the game's own choice (cn)")
+        ->check(CLI::IsMember({"tw", "cn", "en"}));
 
     try {
         app.parse(argc, argv);
@@ -115,6 +120,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
             return {std::nullopt, BadUsage};
         }
         options.seconds = *value;
+    }
+    if (!language.empty()) {
+        options.language = LanguageOption::Index(language);
     }
     options.logLevel = LevelFromName(logLevel);
     options.assetsGiven = app.count("--assets") > 0;

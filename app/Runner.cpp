@@ -2,6 +2,7 @@
 
 #include "app/DirectStart.h"
 #include "app/GameCommands.h"
+#include "app/LanguageOption.h"
 #include "app/RunLimits.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -118,9 +119,12 @@ platform::HostOptions MakeHostOptions(const RunnerOptions& options, platform::Da
     host.fixedFrameRate = options.frameRateGiven;
     host.firstScene = options.firstScene;
     host.clockStart = clockStart;
-    host.setup = [setup, scene = options.firstScene] {
+    host.setup = [setup, scene = options.firstScene, language = options.language] {
         if (setup) {
             setup();
+        }
+        if (language) {
+            LanguageOption::Install(*language);
         }
         // Checked here, once the content has registered its scenes, before the host tries to load it.
         if (!scene.empty() && !platform::SceneManager::IsRegistered(scene)) {
