@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/LanguageOption.h"
 #include "app/Numbers.h"
 #include "app/RunLimits.h"
 #include "core/shell/GameConst.h"
@@ -93,6 +94,16 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
         ->type_name("STORY");
     app.add_option("--clock", clock,
                    "Wall clock at start, like 2026-01-01T09:00:00Z or 2026-01-01T10:00:00+01:00; default now");
+    std::string language;
+    std::string windowScale;
+    app.add_flag("--window", options.window,
+                 "Play in a window in real time: the mouse is the touch, Escape the back key, closing it quits");
+    app.add_option("--window-scale", windowScale,
+                   "Window pixels per screen pixel, above 0 and at most 4; default fits the display")
+        ->type_name("F");
+    app.add_option("--language", language,
+                   "Testing: play in this language (tw, cn or en) instead of the game's own choice (cn)")
+        ->check(CLI::IsMember({"tw", "cn", "en"}));
 
     try {
         app.parse(argc, argv);
@@ -142,6 +153,25 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
                 << "' is not a story: a chapter 1 to 8, '-' and a section 1 to 5, like 3-2\n";
             return {std::nullopt, BadUsage};
         }
+    }
+    if (app.count("--window-scale") > 0) {
+        const auto value = Numbers::Decimal(windowScale);
+        if (!value || *value <= 0 || *value > 4) {
+            err << "brakmoor: --window-scale: '" << windowScale << "' is not a scale above 0 and at most 4\n";
+            return {std::nullopt, BadUsage};
+        }
+        if (!options.window) {
+            err << "brakmoor: --window-scale needs --window\n";
+            return {std::nullopt, BadUsage};
+        }
+        options.windowScale = *value;
+    }
+    if (options.window && !options.scriptFile.empty()) {
+        err << "brakmoor: --window plays by hand; it takes no --script\n";
+        return {std::nullopt, BadUsage};
+    }
+    if (!language.empty()) {
+        options.language = LanguageOption::Index(language);
     }
     options.logLevel = LevelFromName(logLevel);
     options.assetsGiven = app.count("--assets") > 0;

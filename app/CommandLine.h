@@ -25,6 +25,9 @@ struct RunnerOptions {
     std::string firstScene;                       // empty: the first registered scene
     std::string replayStory;                      // with --scene Story_Review: the story replayed ("3-2")
     std::optional<platform::DateTime> clockStart; // empty: the system clock's time at start
+    std::optional<int> language;                  // testing: the engine's language after the game's own choice
+    bool window = false;                          // play in a window, in real time
+    double windowScale = 0;                       // 0: fit the display
 };
 
 struct CommandLineResult {

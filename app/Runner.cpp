@@ -2,6 +2,7 @@
 
 #include "app/DirectStart.h"
 #include "app/GameCommands.h"
+#include "app/LanguageOption.h"
 #include "app/RunLimits.h"
 #include "app/SaveFolder.h"
 #include "app/Script.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/host/StateDump.h"
+#include "platform/host/WindowHost.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/FolderLock.h"
@@ -123,9 +125,12 @@ platform::HostOptions MakeHostOptions(const RunnerOptions& options, platform::Da
     host.fixedFrameRate = options.frameRateGiven;
     host.firstScene = options.firstScene;
     host.clockStart = clockStart;
-    host.setup = [setup, scene = options.firstScene, replay = options.replayStory] {
+    host.setup = [setup, scene = options.firstScene, replay = options.replayStory, language = options.language] {
         if (setup) {
             setup();
+        }
+        if (language) {
+            LanguageOption::Install(*language);
         }
         // Checked here, once the content has registered its scenes, before the host tries to load it.
         if (!scene.empty() && !platform::SceneManager::IsRegistered(scene)) {
@@ -134,6 +139,38 @@ platform::HostOptions MakeHostOptions(const RunnerOptions& options, platform::Da
         DirectStart::Install(scene, replay);
     };
     return host;
+}
+
+// Writes the dump asked for; the run's code, or a failure when the dump cannot be written.
+int WriteDump(const RunnerOptions& options, std::ostream& err, int code) {
+    if (!options.dumpFile.empty()) {
+        try {
+            platform::StateDump::WriteFile(options.dumpFile);
+        } catch (const std::exception& e) {
+            err << "brakmoor: " << e.what() << "\n";
+            return ExitFailed;
+        }
+    }
+    return code;
+}
+
+// Plays by hand in a window until it closes (or --seconds pass); the dump is written as after any run.
+int PlayInWindow(const RunnerOptions& options, platform::Host& host, std::ostream& err) {
+    platform::WindowOptions window;
+    window.scale = options.windowScale;
+    window.seconds = options.seconds;
+    std::string problem;
+    int code = ExitOk;
+    try {
+        if (!platform::WindowHost::Run(host, window, &problem)) {
+            err << "brakmoor: --window: " << problem << "\n";
+            code = ExitFailed;
+        }
+    } catch (const std::exception& e) {
+        err << "brakmoor: failed at frame " << platform::Time::frameCount << ": " << e.what() << "\n";
+        code = ExitFailed;
+    }
+    return WriteDump(options, err, code);
 }
 
 // Runs the world; returns the exit code of the run itself.
@@ -154,6 +191,9 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
     }
     int code = ExitOk;
     try {
+        if (options.window) {
+            return PlayInWindow(options, host, err);
+        }
         if (scriptRunner) {
             scriptRunner->Run();
         }
@@ -174,14 +214,7 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
         code = ExitFailed;
     }
     // Written after a failure too: it shows what the failing line saw.
-    if (!options.dumpFile.empty()) {
-        try {
-            platform::StateDump::WriteFile(options.dumpFile);
-        } catch (const std::exception& e) {
-            err << "brakmoor: " << e.what() << "\n";
-            code = ExitFailed;
-        }
-    }
+    code = WriteDump(options, err, code);
     if (options.logLevel == LogLevel::Info) {
         err << "brakmoor: ran " << platform::Time::frameCount << " frames (" << platform::Time::unscaledTime
             << " s), scene '" << platform::SceneManager::ActiveSceneName() << "', " << Log::Count(LogLevel::Error)

@@ -8,6 +8,7 @@ PACKAGES=(
     libzip-dev libpugixml-dev libgsf-1-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv clang-format
     clang libclang-rt-dev
+    libfreetype-dev fonts-noto-cjk librsvg2-dev libcairo2-dev libsdl2-dev libx11-dev xvfb xauth xdotool
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "platform/host/StateDump.h"
 
+#include "platform/ui/Text.h"
+
 #include "platform/core/Clock.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -150,11 +152,16 @@ Json StateDump::ObjectTree(const GameObject& object) {
             children.push_back(ObjectTree(*child));
         }
     }
-    return Json{{"name", object.name},
-                {"activeSelf", object.activeSelf()},
-                {"localPosition", Position(object.transform().localPosition)},
-                {"components", std::move(components)},
-                {"children", std::move(children)}};
+    Json node{{"name", object.name},
+              {"activeSelf", object.activeSelf()},
+              {"localPosition", Position(object.transform().localPosition)},
+              {"components", std::move(components)}};
+    // What a reader sees on it: item names, bubbles, a dialogue line as far as it is revealed.
+    if (const auto* text = object.GetComponent<Text>()) {
+        node["text"] = text->ShownText();
+    }
+    node["children"] = std::move(children);
+    return node;
 }
 
 void StateDump::WriteFile(const std::string& path) {

@@ -13,6 +13,8 @@
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextDrawing.h"
 
 #include <algorithm>
 #include <array>
@@ -31,19 +33,42 @@ template <typename ToPixel> Rect PixelBox(const std::array<Vector3, 4>& corners,
     return Rasteriser::Around({toPixel(corners[0]), toPixel(corners[1]), toPixel(corners[2]), toPixel(corners[3])});
 }
 
+const Rect Everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+
+template <typename ToPixel>
+void PaintText(RenderTexture& target, Text& text, const GraphicPaint& paint, const std::optional<Rect>& clip,
+               ToPixel toPixel) {
+    // Glyphs are laid out in the whole rect, not the measured box the paint describes.
+    const auto corners = text.rectTransform().GetWorldCorners();
+    const Rect box = PixelBox({corners[0], corners[1], corners[2], corners[3]}, toPixel);
+    const float units = text.rectTransform().rect().height;
+    if (units <= 0 || box.height <= 0) {
+        return;
+    }
+    TextDrawing::Draw(target, text, box, box.height / units, paint.color, clip);
+}
+
 template <typename ToPixel> void PaintGraphic(RenderTexture& target, Graphic& graphic, ToPixel toPixel) {
     auto paint = graphic.Paint();
     if (!paint) {
         return;
     }
-    Rect box = PixelBox(paint->corners, toPixel);
+    const Rect box = PixelBox(paint->corners, toPixel);
+    std::optional<Rect> clip;
     if (paint->clip) {
         const Rect& c = *paint->clip;
         const Vector3 lo{c.xMin(), c.yMin(), 0};
         const Vector3 hi{c.xMax(), c.yMax(), 0};
-        box = Rasteriser::Intersect(box, PixelBox({lo, Vector3{lo.x, hi.y, 0}, hi, Vector3{hi.x, lo.y, 0}}, toPixel));
+        clip = PixelBox({lo, Vector3{lo.x, hi.y, 0}, hi, Vector3{hi.x, lo.y, 0}}, toPixel);
     }
-    Rasteriser::FillRect(target, box, paint->color);
+    if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        PaintText(target, *text, *paint, clip, toPixel);
+    } else if (paint->picture) {
+        Rasteriser::DrawPicture(target, box, *paint->picture, paint->uv, paint->color, false, false,
+                                clip.value_or(Everywhere));
+    } else {
+        Rasteriser::FillRect(target, clip ? Rasteriser::Intersect(box, *clip) : box, paint->color);
+    }
 }
 } // namespace
 
@@ -135,7 +160,13 @@ void Camera::Render(RenderTexture& target, bool withOverlays) const {
             const Vector3 lo = b.min();
             const Vector3 hi = b.max();
             const std::array<Vector3, 4> corners{lo, Vector3{lo.x, hi.y, lo.z}, hi, Vector3{hi.x, lo.y, lo.z}};
-            Rasteriser::FillRect(target, PixelBox(corners, worldToPixel), item.sprite->DrawColor());
+            const Rect box = PixelBox(corners, worldToPixel);
+            if (auto picture = item.sprite->sprite->Picture()) {
+                Rasteriser::DrawPicture(target, box, *picture, {0, 0, 1, 1}, item.sprite->color, item.sprite->flipX,
+                                        item.sprite->flipY, Everywhere);
+            } else {
+                Rasteriser::FillRect(target, box, item.sprite->sprite->tint * item.sprite->color);
+            }
         }
         for (Graphic* g : item.graphics) {
             PaintGraphic(target, *g, screenToPixel);

@@ -9,11 +9,16 @@
 namespace platform {
 
 class RenderTexture;
+struct Rect;
 
 class Rasteriser {
 public:
     // `pixels` in the texture's pixel space (x right, y up from the bottom row). Source-over blending.
     static void FillRect(RenderTexture& target, const Rect& pixels, Color color);
+    // `picture` stretched over `pixels` (nearest sample), the part `uv` (0..1 of it) only, multiplied by
+    // `tint`, mirrored as asked; only pixels inside `clip` change.
+    static void DrawPicture(RenderTexture& target, const Rect& pixels, const RenderTexture& picture, const Rect& uv,
+                            Color tint, bool flipX, bool flipY, const Rect& clip);
     // The smallest rectangle holding both corners.
     static Rect Span(Vector2 a, Vector2 b);
     // The smallest rectangle holding every point.

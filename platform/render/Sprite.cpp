@@ -1,8 +1,13 @@
 #include "platform/render/Sprite.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/render/PictureLoader.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 
@@ -32,7 +37,41 @@ float Number(const std::string& path, const nlohmann::json& entry, const char* k
     }
     return entry[key].get<float>();
 }
+
+std::string FindPicture(const std::string& path) {
+    const std::string stem = Sprite::ArtStem(Resources::AssetsFolder(), path);
+    for (const char* ext : {".svg", ".png"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(stem + ext, ec)) {
+            return stem + ext;
+        }
+    }
+    return "";
+}
 } // namespace
+
+std::string Sprite::ArtStem(const std::string& assetsFolder, const std::string& path) {
+    return (std::filesystem::path(assetsFolder) / "art" / path).string();
+}
+
+std::shared_ptr<RenderTexture> Sprite::Picture() const {
+    if (auto runtime = std::dynamic_pointer_cast<RenderTexture>(texture)) {
+        return runtime;
+    }
+    if (!pictureTried_ && !pictureFile.empty()) {
+        pictureTried_ = true;
+        std::string reason;
+        picture_ = PictureLoader::Load(pictureFile, static_cast<int>(std::lround(size.x)),
+                                       static_cast<int>(std::lround(size.y)), &reason);
+        while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) {
+            reason.pop_back();
+        }
+        if (!picture_) {
+            Log::Warning("sprite '" + path + "': " + reason + "; it shows its manifest colour");
+        }
+    }
+    return picture_;
+}
 
 void Sprite::RegisterKind() {
     Resources::RegisterKind("sprite", [](const std::string& path, const nlohmann::json& entry) {
@@ -55,6 +94,13 @@ void Sprite::RegisterKind() {
                 throw DataError("sprite '" + path + "': \"color\" must be text");
             }
             sprite->tint = ParseColor(path, entry["color"].get<std::string>());
+        }
+        // Resource paths never leave the assets folder, so a manifest path cannot point the loader elsewhere.
+        const bool safe = path.find("..") == std::string::npos && !path.empty() && path.front() != '/';
+        sprite->pictureFile = safe ? FindPicture(path) : "";
+        if (sprite->pictureFile.empty()) {
+            Log::Warning("sprite '" + path + "' has no picture (art/" + path +
+                         ".svg or .png); it shows its manifest colour");
         }
         return sprite;
     });

@@ -23,8 +23,8 @@ public:
 
     // World box of the sprite (flipping mirrors it about the pivot); empty at the position without a sprite.
     Bounds bounds() const override;
-    // What a screenshot paints: the sprite's tint times the colour.
-    Color DrawColor() const { return sprite ? sprite->tint * color : color; }
+    // What tints its picture; without one, the sprite's stand-in colour times the colour.
+    Color DrawColor() const { return sprite && !sprite->HasPicture() ? sprite->tint * color : color; }
 };
 
 } // namespace platform

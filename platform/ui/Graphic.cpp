@@ -52,6 +52,10 @@ std::optional<Rect> Graphic::PaintRect() const {
     return rectTransform().rect();
 }
 
+std::shared_ptr<RenderTexture> Graphic::PaintPicture(Rect&) const {
+    return nullptr;
+}
+
 std::optional<Rect> Graphic::MaskClip() const {
     std::optional<Rect> clip;
     ForEachMask(transform(), [&](RectTransform& rt) {
@@ -78,10 +82,14 @@ std::optional<GraphicPaint> Graphic::Paint() {
     }
     c.a *= CanvasGroup::Resolve(gameObject()).alpha;
     const Rect& r = *local;
-    return GraphicPaint{{rt.TransformPoint({r.xMin(), r.yMin(), 0}), rt.TransformPoint({r.xMin(), r.yMax(), 0}),
-                         rt.TransformPoint({r.xMax(), r.yMax(), 0}), rt.TransformPoint({r.xMax(), r.yMin(), 0})},
-                        c,
-                        MaskClip()};
+    GraphicPaint paint{{rt.TransformPoint({r.xMin(), r.yMin(), 0}), rt.TransformPoint({r.xMin(), r.yMax(), 0}),
+                        rt.TransformPoint({r.xMax(), r.yMax(), 0}), rt.TransformPoint({r.xMax(), r.yMin(), 0})},
+                       c,
+                       MaskClip(),
+                       nullptr,
+                       {0, 0, 1, 1}};
+    paint.picture = PaintPicture(paint.uv);
+    return paint;
 }
 
 bool Graphic::Raycast(Vector2 screen) {

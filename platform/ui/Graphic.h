@@ -12,6 +12,7 @@
 namespace platform {
 
 class Canvas;
+class RenderTexture;
 class Material;
 class RectTransform;
 
@@ -21,6 +22,9 @@ struct GraphicPaint {
     std::array<Vector3, 4> corners; // bottom-left, top-left, top-right, bottom-right
     Color color;
     std::optional<Rect> clip;
+    // The picture drawn over the box (null: a flat colour) and the part of it shown.
+    std::shared_ptr<RenderTexture> picture;
+    Rect uv{0, 0, 1, 1};
 };
 
 class Graphic : public Component {
@@ -47,6 +51,8 @@ protected:
     virtual Color PaintColor() const { return color; }
     // The local rectangle painted (null: nothing); the whole rect by default.
     virtual std::optional<Rect> PaintRect() const;
+    // The picture over the painted rectangle and the part of it shown there; null by default.
+    virtual std::shared_ptr<RenderTexture> PaintPicture(Rect& uv) const;
 
 private:
     std::optional<Rect> MaskClip() const;

@@ -19,10 +19,10 @@ void Image::SetNativeSize() {
 }
 
 Color Image::PaintColor() const {
-    return sprite ? sprite->tint * color : color;
+    return sprite && !sprite->HasPicture() ? sprite->tint * color : color;
 }
 
-std::optional<Rect> Image::PaintRect() const {
+Rect Image::ShapeRect() const {
     Rect r = rectTransform().rect();
     const bool keepsShape = type == ImageType::Simple || type == ImageType::Filled;
     if (preserveAspect && keepsShape && sprite && sprite->size.x > 0 && sprite->size.y > 0 && r.height > 0) {
@@ -35,6 +35,24 @@ std::optional<Rect> Image::PaintRect() const {
             r = {r.x, r.y + (r.height - h) / 2, r.width, h};
         }
     }
+    return r;
+}
+
+std::shared_ptr<RenderTexture> Image::PaintPicture(Rect& uv) const {
+    auto picture = sprite ? sprite->Picture() : nullptr;
+    const auto painted = PaintRect();
+    const Rect whole = ShapeRect();
+    if (!picture || !painted || whole.width <= 0 || whole.height <= 0) {
+        return nullptr;
+    }
+    // A filled image shows the part of its picture under the filled part, not the whole picture squeezed.
+    uv = {(painted->x - whole.x) / whole.width, (painted->y - whole.y) / whole.height, painted->width / whole.width,
+          painted->height / whole.height};
+    return picture;
+}
+
+std::optional<Rect> Image::PaintRect() const {
+    const Rect r = ShapeRect();
     if (type != ImageType::Filled) {
         return r;
     }

@@ -35,8 +35,11 @@ public:
 protected:
     Color PaintColor() const override;
     std::optional<Rect> PaintRect() const override;
+    std::shared_ptr<RenderTexture> PaintPicture(Rect& uv) const override;
 
 private:
+    // The rect the picture fills: the whole rect, or the sprite's shape inside it.
+    Rect ShapeRect() const;
     float fillAmount_ = 1;
 };
 

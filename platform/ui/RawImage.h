@@ -16,6 +16,12 @@ public:
 
     // Sizes the rect to the texture's pixels times the uv rect; no texture, no change.
     void SetNativeSize();
+
+protected:
+    std::shared_ptr<RenderTexture> PaintPicture(Rect& uv) const override {
+        uv = uvRect;
+        return std::dynamic_pointer_cast<RenderTexture>(texture);
+    }
 };
 
 } // namespace platform

@@ -38,9 +38,9 @@ constexpr std::array<Range, 5> ZeroWidthRanges{
 template <std::size_t N> bool InRanges(const std::array<Range, N>& ranges, char32_t c) {
     return std::any_of(ranges.begin(), ranges.end(), [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
+} // namespace
 
-// Length of a rich-text tag starting at `at`, or 0 when the '<' there starts no tag.
-std::size_t TagLength(std::string_view s, std::size_t at) {
+std::size_t Text::TagLength(std::string_view s, std::size_t at) {
     static constexpr std::array<std::string_view, 6> Names{"b", "i", "color", "size", "material", "quad"};
     const std::size_t close = s.find('>', at);
     if (close == std::string_view::npos) {
@@ -54,7 +54,28 @@ std::size_t TagLength(std::string_view s, std::size_t at) {
     const bool known = std::find(Names.begin(), Names.end(), name) != Names.end();
     return known ? close - at + 1 : 0;
 }
-} // namespace
+
+std::string Text::StripTags(const std::string& utf8, bool richText) {
+    if (!richText) {
+        return utf8;
+    }
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (utf8[i] == '<') {
+            if (const std::size_t tag = TagLength(utf8, i)) {
+                i += tag;
+                continue;
+            }
+        }
+        out.push_back(utf8[i++]);
+    }
+    return out;
+}
+
+std::string Text::ShownText() const {
+    return StripTags(text, supportRichText);
+}
 
 float Text::Advance(char32_t c) {
     if (InRanges(ZeroWidthRanges, c)) {

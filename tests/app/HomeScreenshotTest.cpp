@@ -8,6 +8,7 @@
 #include "platform/render/PngReader.h"
 #include "platform/render/Texture.h"
 #include "tests/app/HomeRun.h"
+#include "tests/support/ArtColours.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempDir.h"
 
@@ -21,6 +22,7 @@
 
 using namespace platform;
 using Json = StateDump::Json;
+using testing_support::ShowsPicture;
 
 namespace {
 
@@ -39,21 +41,6 @@ std::shared_ptr<RenderTexture> ReadPng(const std::string& path) {
     auto picture = PngReader::Decode(ReadBytes(path), &reason);
     EXPECT_NE(picture, nullptr) << path << ": " << reason;
     return picture;
-}
-
-// The colour the manifest gives a sprite, as 8-bit RGB.
-std::array<int, 3> ManifestColour(const std::string& sprite) {
-    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/assets/manifest.json");
-    const Json manifest = Json::parse(in);
-    for (const Json& entry : manifest["sprite"]) {
-        if (entry["path"] == sprite) {
-            const std::string hex = entry["color"];
-            return {std::stoi(hex.substr(1, 2), nullptr, 16), std::stoi(hex.substr(3, 2), nullptr, 16),
-                    std::stoi(hex.substr(5, 2), nullptr, 16)};
-        }
-    }
-    ADD_FAILURE() << "no sprite " << sprite << " in the manifest";
-    return {};
 }
 
 // The size in world units the manifest gives a sprite.
@@ -142,15 +129,14 @@ TEST_F(HomeScreenshotTest, EachPartIsPaintedWhereTheDumpSaysItStands) {
     EXPECT_EQ(shot->width, ScreenWidth);
     EXPECT_EQ(shot->height, ScreenHeight);
     // The ground's left edge, beyond the believers' walk.
-    EXPECT_EQ(WorldPixel(*shot, -5.3f, -6), ManifestColour("Sprite/Home/Ground"));
-    // The temple beside the god's chair, above the buildings of the yard.
-    EXPECT_EQ(WorldPixel(*shot, -2, 4.5f), ManifestColour(dump["temple"]["temple"]));
-    EXPECT_EQ(WorldPixel(*shot, 0, -1.05f), ManifestColour(dump["temple"]["stair"]));
+    EXPECT_TRUE(ShowsPicture(WorldPixel(*shot, -5.3f, -6), "Sprite/Home/Ground"));
+    // The temple's wall below the god's chair, above the buildings of the yard.
+    EXPECT_TRUE(ShowsPicture(WorldPixel(*shot, -1.6f, 2.0f), dump["temple"]["temple"]));
+    EXPECT_TRUE(ShowsPicture(WorldPixel(*shot, 0, -1.05f), dump["temple"]["stair"]));
     // The bunny, drawn above whatever stands behind it.
     const Json& bunny = dump["bunny"]["position"];
-    EXPECT_EQ(WorldPixel(*shot, bunny[0], bunny[1].get<float>() + 0.6f), ManifestColour("Sprite/Pimo/Stand_L_00"));
+    EXPECT_TRUE(ShowsPicture(WorldPixel(*shot, bunny[0], bunny[1].get<float>() + 0.6f), "Sprite/Pimo/Stand_L_00"));
     // Every believer shows its body above its feet, unless a placed building drawn in front covers the spot.
-    const auto ghost = ManifestColour("Sprite/Believer/ghost");
     const Json& believers = dump["home"]["believers"];
     ASSERT_FALSE(believers.empty());
     for (const Json& believer : believers) {
@@ -159,17 +145,18 @@ TEST_F(HomeScreenshotTest, EachPartIsPaintedWhereTheDumpSaysItStands) {
         const auto seen = WorldPixel(*shot, x, y);
         bool covered = false;
         for (const Json& building : dump["buildMode"]["placed"]) {
-            const Vector2 size = ManifestSize("Building/" + std::to_string(building["id"].get<int>()));
+            const std::string sprite = "Building/" + std::to_string(building["id"].get<int>());
+            const Vector2 size = ManifestSize(sprite);
             const float bx = building["position"]["x"];
             const float by = building["position"]["y"];
-            covered |= std::abs(x - bx) < size.x / 2 && std::abs(y - by) < size.y / 2 &&
-                       seen == ManifestColour("Building/" + std::to_string(building["id"].get<int>()));
+            covered |= std::abs(x - bx) < size.x / 2 && std::abs(y - by) < size.y / 2 && ShowsPicture(seen, sprite);
         }
-        EXPECT_TRUE(seen == ghost || covered) << "the believer at " << believer["position"].dump();
+        EXPECT_TRUE(ShowsPicture(seen, "Sprite/Believer/ghost") || covered)
+            << "the believer at " << believer["position"].dump();
     }
     // The HUD over everything: the first main button and the photo button.
-    EXPECT_EQ(HudPixel(*shot, -340, -860), ManifestColour("Sprite/UI/Home/BtnTarget"));
-    EXPECT_EQ(HudPixel(*shot, 310, 860), ManifestColour("Sprite/UI/Home/BtnPhoto"));
+    EXPECT_TRUE(ShowsPicture(HudPixel(*shot, -340, -860), "Sprite/UI/Home/BtnTarget"));
+    EXPECT_TRUE(ShowsPicture(HudPixel(*shot, 310, 860), "Sprite/UI/Home/BtnPhoto"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/render/PngReader.h"
 #include "platform/render/Texture.h"
 #include "tests/app/HomeRun.h"
+#include "tests/support/ArtColours.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,15 @@ TEST(RoomScreenshotTest, TheRoomsAndPhotoModeShowInTheRunnersScreenshots) {
         const char* file;
         int x;
         int y;
-        std::array<int, 3> colour;
+        const char* sprite;
         const char* what;
     };
-    // Points from the bottom left; colours from the manifest.
+    // Points from the bottom left; each must show a colour of the sprite's drawing.
     const Probe probes[] = {
-        {"cat.png", 540, 960 + 460, {0xE8, 0xA6, 0x5D}, "the cat in its default cloth"},
-        {"cat.png", 20, 20, {0xE9, 0xDC, 0xC8}, "the room's wall"},
-        {"bunny.png", 540, 960 + 460, {0xF7, 0xF2, 0xEE}, "the bunny in its default cloth"},
-        {"photo.png", 540, 100, {0xE0, 0x5A, 0x4E}, "the shutter"},
+        {"cat.png", 540, 960 + 460, "Sprite/Cat/Cloth_00", "the cat in its default cloth"},
+        {"cat.png", 20, 20, "Sprite/UI/Dressing/Background", "the room's wall"},
+        {"bunny.png", 540, 960 + 460, "Sprite/Pimo/Stand_L_00", "the bunny in its default cloth"},
+        {"photo.png", 540, 100, "Sprite/UI/Photo/BtnShutter", "the shutter"},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(std::string(p.file) + ": " + p.what);
@@ -53,7 +54,9 @@ TEST(RoomScreenshotTest, TheRoomsAndPhotoModeShowInTheRunnersScreenshots) {
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->width, 1080);
         EXPECT_EQ(picture->height, 1920);
-        EXPECT_EQ(Pixel(*picture, p.x, p.y), p.colour);
+        EXPECT_TRUE(testing_support::ShowsPicture(Pixel(*picture, p.x, p.y), p.sprite))
+            << "seen " << Pixel(*picture, p.x, p.y)[0] << "," << Pixel(*picture, p.x, p.y)[1] << ","
+            << Pixel(*picture, p.x, p.y)[2];
     }
 }
 

@@ -109,18 +109,25 @@ TEST_F(RenderTest, WidgetsPaintTheirVisibleBox) {
     raw.color = Color::green();
     auto shot = Shot();
     const PixelCase cases[] = {
-        {10, 5, Color::red(), "filled quarter"},
-        {30, 5, Color::black(), "unfilled part"},
-        {95, 125, Color::white(), "text box at the right, 20 wide"},
-        {75, 125, Color::black(), "left of the text"},
-        {95, 135, Color::black(), "above the one line"},
-        {25, 75, Color::blue(), "inside the mask"},
-        {35, 75, Color::black(), "outside the mask"},
+        {10, 5, Color::red(), "filled quarter"},    {30, 5, Color::black(), "unfilled part"},
+        {25, 75, Color::blue(), "inside the mask"}, {35, 75, Color::black(), "outside the mask"},
         {55, 55, Color::green(), "raw image"},
     };
     for (const auto& c : cases) {
         ExpectColor(*shot, c.x, c.y, c.expected, c.what);
     }
+    // The label's letters stand at the right end of its middle line; nothing else of the label is painted.
+    int inLine = 0;
+    int elsewhere = 0;
+    for (int y = 100; y < 150; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool lit = shot->GetPixel(x, y).r > 0.2f;
+            const bool line = x >= 70 && y >= 117 && y < 134;
+            (lit && line ? inLine : elsewhere) += lit ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inLine, 20);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST_F(RenderTest, OverlaysScaleToALargerTarget) {
