@@ -105,7 +105,10 @@ void BuildButtons(Transform& panel, TargetUI& screen) {
         auto& button = ImageWidget("Chapter" + std::to_string(i + 1), top.transform(), {105, 105}, {x, 0},
                                    "Sprite/UI/Target/Chapter");
         button.gameObject().AddComponent<CanvasGroup>();
-        LabelWidget("Number", &button.transform(), {100, 100}, {0, 0}, 44).text = std::to_string(i + 1);
+        Text& number = LabelWidget("Number", &button.transform(), {100, 34}, {0, -30}, 26);
+        number.text = std::to_string(i + 1);
+        number.color = Color::white();
+        number.alignment = TextAnchor::MiddleCenter;
         chapters.objs.emplace_back(&button.gameObject());
         screen.chapterBtns.emplace_back(&button);
         topSlide.graphics.emplace_back(&button);
@@ -120,7 +123,9 @@ void BuildButtons(Transform& panel, TargetUI& screen) {
         const float x = (static_cast<float>(i) - 2) * SectionGap;
         auto& button = ImageWidget("Section" + std::to_string(i + 1), bottom.transform(), {160, 95}, {x, 0},
                                    "Sprite/UI/Target/Section");
-        LabelWidget("Number", &button.transform(), {150, 90}, {0, 0}, 40).text = std::to_string(i + 1);
+        Text& number = LabelWidget("Number", &button.transform(), {60, 60}, {40, 0}, 36);
+        number.text = std::to_string(i + 1);
+        number.alignment = TextAnchor::MiddleCenter;
         sections.objs.emplace_back(&button.gameObject());
         screen.sectionBtns.emplace_back(&button);
         sectionSlide.graphics.emplace_back(&button);
@@ -202,6 +207,10 @@ void BuildTargetScreen(Transform& root) {
     BuildList(panel.transform(), screen);
     screen.bottomText1 = &LabelWidget("BottomText1", &panel.transform(), {960, 60}, {0, -600}, 32);
     screen.bottomText2 = &LabelWidget("BottomText2", &panel.transform(), {960, 60}, {0, -665}, 36);
+    for (Text* caption : {screen.bottomText1.Get(), screen.bottomText2.Get()}) {
+        caption->color = Color::white();
+        caption->alignment = TextAnchor::MiddleCenter;
+    }
     screen.enterStoryBtn =
         &ImageWidget("StoryBtn", panel.transform(), {380, 130}, {0, -790}, "Sprite/UI/Target/BtnStory");
     screen.backBtn = &ImageWidget("BackBtn", panel.transform(), {130, 130}, {430, 870}, "Sprite/UI/Target/BtnBack");

@@ -61,12 +61,15 @@ void BuildTaskItem(GameObject& root) {
     item.infoTxt = &Label("Info", row.transform(), {600, 60}, {-140, 35}, 34);
     item.awardTxt = &Label("Award", row.transform(), {600, 50}, {-140, -35}, 28);
     item.progressTxt = &Label("Progress", row.transform(), {200, 50}, {330, 40}, 30);
+    item.progressTxt->alignment = TextAnchor::MiddleCenter;
     auto& claim = ImageWidget("GetAwardBtn", row.transform(), {200, 70}, {330, -30}, "Sprite/UI/Target/BtnClaim");
     item.getAwardBtn = &claim;
     auto& claimText = Label("Text", claim.transform(), {180, 60}, {0, 0}, 30);
+    claimText.alignment = TextAnchor::MiddleCenter;
     auto& received = ImageWidget("Received", row.transform(), {200, 70}, {330, -30}, "Sprite/UI/Target/Received");
     received.raycastTarget = false;
     auto& receivedText = Label("Text", received.transform(), {180, 60}, {0, 0}, 30);
+    receivedText.alignment = TextAnchor::MiddleCenter;
     item.receivedMark = &received.gameObject();
     item.startTrans = &SizedWidget("StartTrans", &row.transform(), {0, 0}, {330, -30}).transform();
     root.AddComponent<LanguageTextGroup>().languageTexts = {LanguageText::For(ClaimLabel, claimText),
