@@ -40,15 +40,26 @@ void EditableCharacter_Pimo::SetShow(bool show) {
     const float end = show ? 1.0f : 0.0f;
     if (render) {
         Material& material = render->material();
+        SpriteRenderer* picture = render.Get();
+        // The picture's own alpha follows the fade too: the renderer draws pictures, not the fade's shader.
         Tweens::To([&material] { return material.GetFloat(SpriteFade); },
-                   [&material](float v) { material.SetFloat(SpriteFade, v); }, end, ShowFade)
+                   [&material, picture](float v) {
+                       material.SetFloat(SpriteFade, v);
+                       picture->color.a = v;
+                   },
+                   end, ShowFade)
             .SetEase(Ease::Linear)
             .SetLink(&render->gameObject());
     }
     if (shadow) {
         Material& material = shadow->material();
+        SpriteRenderer* picture = shadow.Get();
         Tweens::ToAlpha([&material] { return material.GetColor(ShadowColor); },
-                        [&material](Color c) { material.SetColor(ShadowColor, c); }, end, ShowFade)
+                        [&material, picture](Color c) {
+                            material.SetColor(ShadowColor, c);
+                            picture->color.a = c.a;
+                        },
+                        end, ShowFade)
             .SetEase(Ease::Linear)
             .SetLink(&shadow->gameObject());
     }

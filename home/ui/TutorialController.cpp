@@ -14,7 +14,6 @@
 #include "home/ui/TargetUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/SaveStore.h"
 #include "platform/tween/Tweens.h"
@@ -198,12 +197,9 @@ void TutorialController::Line(int text, int pose) {
 }
 
 void TutorialController::ShowScenePimo(bool shown) {
-    if (!scenePimoAni) {
-        return;
-    }
-    // The bunny's own object keeps running (its schedule and talk); only its pictures go.
-    for (SpriteRenderer* renderer : scenePimoAni->gameObject().GetComponentsInChildren<SpriteRenderer>(true)) {
-        renderer->SetEnabled(shown);
+    // Input has been blocked since the scene's first frame, so the bunny is never hidden mid-strike.
+    if (scenePimoAni) {
+        scenePimoAni->gameObject().SetActive(shown);
     }
 }
 

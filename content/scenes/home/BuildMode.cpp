@@ -77,9 +77,11 @@ void BuildDouble(Transform& scene, HomeManager& hub, BuildModeManager& manager) 
     fake.myCollider = &box;
     auto& render = Picture("Stand", node.transform(), "Sprite/Pimo/Stand_L_00", 10);
     render.material().SetFloat(EditableCharacter_Pimo::SpriteFade, 0);
+    render.color.a = 0;
     render.material().SetColor(EditableCharacter_Pimo::OutlineColor, EditableObject::NormalColor);
     auto& shadow = Picture("Shadow", node.transform(), "Sprite/Pimo/Shadow", 9);
     shadow.material().SetColor(EditableCharacter_Pimo::ShadowColor, {0, 0, 0, 0});
+    shadow.color.a = 0;
     fake.render = &render;
     fake.shadow = &shadow;
     fake.pimo = hub.pimoBehaviour;
