@@ -934,6 +934,19 @@ def main():
         s = draw(entry["path"], entry.get("width", 100), entry.get("height", 100), entry.get("color", "#FFFFFF"))
         s.write(os.path.join(out, entry["path"] + ".svg"))
         count += 1
+    # Posters: what a video shows while it plays.
+    for entry in manifest.get("video", []):
+        w, h = int(entry.get("width", 1080)), int(entry.get("height", 1920))
+        s = Svg(w, h)
+        name = entry["path"].lower()
+        scene(s, w, h, "#8FC8F0", name + (" heaven" if "dream" in name else " village"))
+        if "opening" in name or "title" in name:
+            sub_draw(s, w * 0.1, h * 0.45, w * 0.35, h * 0.3, lambda t: bunny(t, 0, 0, 220, 260, "#FFB0D0", 1))
+            sub_draw(s, w * 0.55, h * 0.4, w * 0.35, h * 0.35, lambda t: god(t, 0, 0, 220, 260))
+        else:
+            sub_draw(s, w * 0.3, h * 0.45, w * 0.4, h * 0.3, lambda t: bunny(t, 0, 0, 220, 260, "#FFB0D0", 0, 1))
+        s.write(os.path.join(out, entry["path"] + ".svg"))
+        count += 1
     print(f"draw-art: wrote {count} drawings under assets/art/")
 
 
