@@ -16,6 +16,9 @@
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 #include "platform/host/StateDump.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -177,30 +180,30 @@ BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+constexpr int FullGround = 24;
+
+// A wave at once, not the countdown's restart that follows a wave.
+void RefillTheGround(BelieverManager& manager) {
+    if (manager.BelieverCount() < FullGround) {
+        manager.spawner->recoverFlag = false;
+        manager.SpawnImmdiate();
+    }
+}
+
 // The temple ground at its fullest: 24 believers walking (a building bonus of 8), the bunny always hitting,
 // 30 coins on a stretched flight, the sky's six coin bubbles up and about 100 tweens running (the coins', the god's
 // float, and looping fades on the HUD's graphics standing in for its panels' animations). Only the frame step is timed.
-void BM_HomeAtItsFullest(benchmark::State& state) {
-    constexpr int FullGround = 24;
+// Fills the ground as the two benchmarks below measure it; false (with the state's error) when it did not fill.
+bool FillToTheFullest(benchmark::State& state, Host& host) {
     constexpr int Tweens = 100;
-    Log::SetEchoLevel(LogLevel::None);
-    testing_support::TempDir folder;
-    Host host(bench_support::GameOptions(folder.Path()));
     EnterNewGame(host);
     HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
     BelieverManager& manager = Manager();
     manager.spawner->SetExtraBelieverCount(FullGround - manager.spawner->MaxBelieverCount());
-    // A wave at once, not the countdown's restart that follows a wave.
-    auto refill = [&] {
-        if (manager.BelieverCount() < FullGround) {
-            manager.spawner->recoverFlag = false;
-            manager.SpawnImmdiate();
-        }
-    };
-    refill();
+    RefillTheGround(manager);
     if (!host.RunUntil([&] { return manager.BelieverCount() >= FullGround; }, 10)) {
         state.SkipWithError("the ground did not fill to 24");
-        return;
+        return false;
     }
     ThirtyCoinsInFlight(host);
     // Looping fades on the HUD's graphics, as its panels and marks run them.
@@ -212,6 +215,32 @@ void BM_HomeAtItsFullest(benchmark::State& state) {
             .SetLoops(-1, LoopType::Yoyo)
             .SetLink(&graphic->gameObject());
     }
+    return true;
+}
+
+// A world of its own with the ground filled, for the two benchmarks below.
+struct FullestGround {
+    explicit FullestGround(benchmark::State& state) { filled = FillToTheFullest(state, host); }
+    testing_support::TempDir folder;
+    Host host{Quiet(bench_support::GameOptions(folder.Path()))};
+    bool filled = false;
+
+private:
+    static HostOptions Quiet(HostOptions options) {
+        Log::SetEchoLevel(LogLevel::None);
+        return options;
+    }
+};
+
+void BM_HomeAtItsFullest(benchmark::State& state) {
+    FullestGround ground(state);
+    if (!ground.filled) {
+        return;
+    }
+    Host& host = ground.host;
+    HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
+    BelieverManager& manager = Manager();
+    auto refill = [&] { RefillTheGround(manager); };
     PimoBehaviour& bunny = *hub.pimoBehaviour;
     auto keepBusy = [&] {
         refill();
@@ -240,6 +269,35 @@ BENCHMARK(BM_HomeAtItsFullest)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same ground drawn by the main camera with the HUD and its texts, at half the screen (540 x 960, a window's
+// frame) and at the screen's own 1080 x 1920 (a screenshot); the world steps between renders, untimed.
+void BM_HomeRenderAtItsFullest(benchmark::State& state) {
+    FullestGround ground(state);
+    if (!ground.filled) {
+        return;
+    }
+    Host& host = ground.host;
+    HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
+    const int width = static_cast<int>(state.range(0));
+    RenderTexture target(width, width * 16 / 9);
+    for (auto _ : state) {
+        RefillTheGround(Manager());
+        PressWhenTheQueueRunsDry(hub);
+        host.Step();
+        const auto start = std::chrono::steady_clock::now();
+        Camera::main()->Render(target);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["sprites"] = static_cast<double>(Renderer::All().size());
+}
+BENCHMARK(BM_HomeRenderAtItsFullest)
+    ->Arg(540)
+    ->Arg(1080)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // `brakmoor --scene Home --seconds 3600` on an empty data folder; the rate counter is game seconds per

@@ -86,8 +86,36 @@ class Svg:
                  f'stroke-width="{sw or self.sw:.1f}" stroke-linecap="round"/>')
 
     def text(self, x, y, size, s, fill=INK):
-        self.add(f'<text x="{x:.1f}" y="{y:.1f}" font-family="DejaVu Sans" font-weight="bold" '
-                 f'font-size="{size:.1f}" text-anchor="middle" fill="{fill}">{s}</text>')
+        """Letters as strokes (no font needed): digits, "!", "?" and a note; y is the baseline."""
+        sw = max(1.5, size * 0.14)
+        cw = size * 0.55
+        x0 = x - (len(s) * cw * 1.6 - cw * 0.6) / 2
+        top, mid, bottom = y - size * 0.8, y - size * 0.4, y
+        # seven segments: a top, b upper right, c lower right, d bottom, e lower left, f upper left, g middle
+        segments = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
+                    "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+        for i, ch in enumerate(s):
+            l = x0 + i * cw * 1.6
+            r = l + cw
+            if ch in segments:
+                ends = {"a": (l, top, r, top), "b": (r, top, r, mid), "c": (r, mid, r, bottom),
+                        "d": (l, bottom, r, bottom), "e": (l, mid, l, bottom), "f": (l, top, l, mid),
+                        "g": (l, mid, r, mid)}
+                for seg in segments[ch]:
+                    self.line(*ends[seg], sw=sw, color=fill)
+            elif ch == "!":
+                self.line((l + r) / 2, top, (l + r) / 2, bottom - size * 0.3, sw=sw * 1.3, color=fill)
+                self.circle((l + r) / 2, bottom - size * 0.05, sw * 0.8, fill, stroke=False)
+            elif ch == "?":
+                self.path(f"M{l:.1f},{top + size * 0.15:.1f} Q{l:.1f},{top:.1f} {(l + r) / 2:.1f},{top:.1f} "
+                          f"Q{r:.1f},{top:.1f} {r:.1f},{top + size * 0.2:.1f} Q{r:.1f},{mid:.1f} "
+                          f"{(l + r) / 2:.1f},{mid:.1f} L{(l + r) / 2:.1f},{bottom - size * 0.25:.1f}", "none",
+                          sw=sw * 1.2, extra=f' stroke="{fill}" stroke-linecap="round"')
+                self.circle((l + r) / 2, bottom - size * 0.05, sw * 0.8, fill, stroke=False)
+            else:  # a note
+                self.ellipse(l + cw * 0.3, bottom - size * 0.12, cw * 0.32, size * 0.12, fill, stroke=False)
+                self.line(l + cw * 0.6, bottom - size * 0.12, l + cw * 0.6, top, sw=sw, color=fill)
+                self.line(l + cw * 0.6, top, r + cw * 0.2, top + size * 0.2, sw=sw, color=fill)
 
     def gradient(self, gid, stops, radial=False):
         tag = "radialGradient" if radial else "linearGradient"
@@ -137,8 +165,9 @@ HATS = {
 def person(s, x, y, w, h, body, kind="none", facing=0.0, dead=False):
     """A chibi figure in the box: big head, small robed body. facing -1 left, 1 right."""
     cx = x + w / 2
-    head_r = min(w * 0.36, h * 0.24)
-    head_cy = y + head_r * 1.25
+    head_r = min(w * 0.34, h * 0.21)
+    # Room above the head for the hat.
+    head_cy = y + head_r * (2.3 if kind in ("chef", "mitre", "tophat") else 1.5)
     if kind == "ghost":
         top = y + h * 0.08
         d = (f"M{x + w * 0.12:.1f},{y + h * 0.92:.1f} L{x + w * 0.12:.1f},{top + w * 0.38:.1f} "
@@ -359,7 +388,7 @@ SYMBOLS = [
     ("enter", "play"), ("wear", "check"), ("buy", "coin"), ("shop", "coin"), ("store", "bag"), ("setting", "gear"),
     ("photo", "camera"), ("shutter", "dot"), ("target", "flag"), ("believer", "person"), ("build", "hammer"),
     ("temple", "roof"), ("mirror", "mirror"), ("end", "check"), ("advert", "play"), ("ad", "play"),
-    ("story", "book"), ("claim", "coin"), ("boy", "person"), ("girl", "person"), ("topimo", "bunny"),
+    ("story", "book"), ("claim", "coin"), ("boy", "person"), ("girl", "girl"), ("topimo", "bunny"),
     ("tocat", "cat"), ("logoon", "check"), ("logooff", "x"), ("small", "shrink"), ("full", "grow"),
     ("switch", "arrow_d"), ("lang", "globe"), ("bell", "bell"), ("received", "check"), ("inuse", "check"),
     ("uptomax", "star"), ("lock", "lock"), ("new", "star"), ("people", "person"), ("time", "clock"),
@@ -407,7 +436,12 @@ def symbol(s, kind, cx, cy, r, color=INK):
         s.line(cx - r * 0.5, cy - r * 0.7, cx - r * 0.5, cy + r * 0.7, sw=sw * 0.6, color=color)
         s.poly([(cx - r * 0.5, cy - r * 0.7), (cx + r * 0.6, cy - r * 0.4), (cx - r * 0.5, cy - r * 0.1)], "#E05A4E",
                sw=sw * 0.4)
-    elif kind == "person":
+    elif kind in ("person", "girl"):
+        if kind == "girl":
+            s.poly([(cx, cy - r * 0.55), (cx - r * 0.45, cy - r * 0.8), (cx - r * 0.45, cy - r * 0.3)], "#FF7FB0",
+                   sw=sw * 0.3)
+            s.poly([(cx, cy - r * 0.55), (cx + r * 0.45, cy - r * 0.8), (cx + r * 0.45, cy - r * 0.3)], "#FF7FB0",
+                   sw=sw * 0.3)
         s.circle(cx, cy - r * 0.3, r * 0.3, SKIN, sw=sw * 0.4)
         s.path(f"M{cx - r * 0.55:.1f},{cy + r * 0.65:.1f} Q{cx:.1f},{cy - r * 0.15:.1f} {cx + r * 0.55:.1f},"
                f"{cy + r * 0.65:.1f} Z", "#FFFFFF", sw=sw * 0.4)
@@ -467,6 +501,7 @@ def symbol(s, kind, cx, cy, r, color=INK):
 
 def symbol_for(name):
     n = name.lower().replace("_", "")
+    n = n[3:] if n.startswith("btn") else n
     for key, kind in SYMBOLS:
         if key in n:
             return kind
@@ -482,9 +517,10 @@ def button(s, w, h, color, name):
     s.rect(w * 0.12, h * 0.12, w * 0.76, h * 0.2, h * 0.1, "#FFFFFF", stroke=False, extra=' opacity="0.35"')
     kind = symbol_for(name.split("/")[-1])
     if kind:
-        sr = min(w, h) * 0.32
-        cx = w / 2 if w < h * 1.6 else w * 0.2
-        symbol(s, kind, cx, h * 0.47, sr)
+        # Wide buttons carry a label in the middle: their symbol keeps to the right end.
+        wide = w >= h * 1.6
+        sr = min(w, h) * (0.22 if wide else 0.32)
+        symbol(s, kind, w - h * 0.38 if wide else w / 2, h * 0.47, sr)
 
 
 def panel(s, w, h, color, name):
@@ -676,9 +712,28 @@ def emotion(s, w, h, color, index):
 
 
 def kaomoji(s, w, h, color, index):
+    """A drawn face in a bubble: happy, crying, cross."""
     bubble(s, w, h, "#FFFFFF")
-    faces = ["(^_^)", "(;_;)", "(&gt;_&lt;)"]
-    s.text(w / 2, h * 0.55, h * 0.3, faces[index % 3], shade(color, -0.3) if color != "#FFFFFF" else INK)
+    ink = shade(color, -0.3) if color != "#FFFFFF" else INK
+    cx, cy, r = w / 2, h * 0.4, h * 0.12
+    sw = max(2.0, h * 0.04)
+    for dx in (-1, 1):
+        ex = cx + dx * r * 1.6
+        if index % 3 == 0:
+            s.path(f"M{ex - r * 0.6:.1f},{cy + r * 0.2:.1f} L{ex:.1f},{cy - r * 0.5:.1f} L{ex + r * 0.6:.1f},"
+                   f"{cy + r * 0.2:.1f}", "none", sw=sw, extra=f' stroke="{ink}" stroke-linecap="round"')
+        elif index % 3 == 1:
+            s.line(ex - r * 0.6, cy, ex + r * 0.6, cy, sw=sw, color=ink)
+            s.line(ex, cy + r * 0.3, ex, cy + r * 1.1, sw=sw * 0.8, color="#6FB7E8")
+        else:
+            s.path(f"M{ex - dx * r * 0.6:.1f},{cy - r * 0.5:.1f} L{ex + dx * r * 0.4:.1f},{cy:.1f} "
+                   f"L{ex - dx * r * 0.6:.1f},{cy + r * 0.5:.1f}", "none", sw=sw,
+                   extra=f' stroke="{ink}" stroke-linecap="round"')
+    if index % 3 == 1:
+        s.path(f"M{cx - r:.1f},{cy + r * 1.3:.1f} Q{cx:.1f},{cy + r * 0.6:.1f} {cx + r:.1f},{cy + r * 1.3:.1f}",
+               "none", sw=sw, extra=f' stroke="{ink}"')
+    else:
+        smile(s, cx, cy + r * 0.8, r * 0.7)
 
 
 def card(s, w, h, color, draw):
@@ -849,7 +904,7 @@ def draw(path, w, h, color):
     elif "shop" in low and ("slot" in low or "lock" in low or "new" in low):
         panel(s, w, h, base, leaf)
         if "Lock" in leaf:
-            symbol(s, "lock", w / 2, h / 2, min(w, h) * 0.3)
+            symbol(s, "lock", w / 2, h * 0.3, min(w, h) * 0.3)
         if "New" in leaf:
             symbol(s, "star", w * 0.8, h * 0.12, min(w, h) * 0.12)
     elif "grid" in low:
@@ -877,6 +932,19 @@ def main():
     count = 0
     for entry in manifest["sprite"]:
         s = draw(entry["path"], entry.get("width", 100), entry.get("height", 100), entry.get("color", "#FFFFFF"))
+        s.write(os.path.join(out, entry["path"] + ".svg"))
+        count += 1
+    # Posters: what a video shows while it plays.
+    for entry in manifest.get("video", []):
+        w, h = int(entry.get("width", 1080)), int(entry.get("height", 1920))
+        s = Svg(w, h)
+        name = entry["path"].lower()
+        scene(s, w, h, "#8FC8F0", name + (" heaven" if "dream" in name else " village"))
+        if "opening" in name or "title" in name:
+            sub_draw(s, w * 0.1, h * 0.45, w * 0.35, h * 0.3, lambda t: bunny(t, 0, 0, 220, 260, "#FFB0D0", 1))
+            sub_draw(s, w * 0.55, h * 0.4, w * 0.35, h * 0.35, lambda t: god(t, 0, 0, 220, 260))
+        else:
+            sub_draw(s, w * 0.3, h * 0.45, w * 0.4, h * 0.3, lambda t: bunny(t, 0, 0, 220, 260, "#FFB0D0", 0, 1))
         s.write(os.path.join(out, entry["path"] + ".svg"))
         count += 1
     print(f"draw-art: wrote {count} drawings under assets/art/")

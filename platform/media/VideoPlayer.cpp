@@ -5,6 +5,7 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/media/LoopTime.h"
+#include "platform/render/VideoPoster.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Frame.h"
 #include "platform/scene/GameObject.h"
@@ -209,6 +210,9 @@ void VideoPlayer::Paint() const {
     }
     const double len = length();
     const float progress = len > 0 ? static_cast<float>(std::clamp(time_ / len, 0.0, 1.0)) : 1.0f;
+    if (VideoPoster::Paint(*targetTexture, resolved_->path, progress)) {
+        return;
+    }
     Color c = resolved_->tint * (0.75f + 0.25f * progress);
     c.a = 1;
     // Let the texture encode the colour once, then copy its four bytes everywhere.

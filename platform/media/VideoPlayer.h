@@ -3,8 +3,9 @@
 // PrepareFrames() frames and then raises prepareCompleted; Play prepares first when needed. At the
 // clip's end loopPointReached is raised and the player loops or stops. Failures (no clip, a path
 // missing from the media manifest, a scripted failure) raise errorReceived on the frame preparing
-// would have finished. While prepared, each frame paints the target texture with the clip's flat
-// colour (brighter as playback goes on), so a raw image showing it has something to show.
+// would have finished. While prepared, each frame paints the target texture with the clip's poster and a
+// progress bar (VideoPoster), or without a poster its flat colour (brighter as playback goes on), so a raw
+// image showing it has something to show.
 
 #include "platform/core/Event.h"
 #include "platform/media/MediaLog.h"

@@ -24,8 +24,10 @@ struct Letter {
     Color color;
 };
 
+// The story formatter joins English words with no-break spaces; a line still breaks there rather than
+// inside a word.
 bool IsSpace(char32_t c) {
-    return c == ' ' || c == '\t' || c == 0x3000;
+    return c == ' ' || c == '\t' || c == 0x3000 || c == 0x00A0;
 }
 
 // Wide letters (CJK and the like) may break a line on either side.

@@ -9,8 +9,8 @@
 
 namespace app_tests {
 
-HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options,
-                      const std::string& dataFolder) {
+HomeRunResult RunRunner(const std::string& folder, const std::vector<std::string>& options,
+                        const std::string& dataFolder) {
     const std::string dumpFile = folder + "/dump.json";
     std::vector<std::string> args = {"brakmoor",
                                      "--data",
@@ -19,10 +19,6 @@ HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>&
                                      std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
                                      "--log-level",
                                      "none",
-                                     "--scene",
-                                     "Home",
-                                     "--seconds",
-                                     "0",
                                      "--dump",
                                      dumpFile};
     args.insert(args.end(), options.begin(), options.end());
@@ -41,6 +37,13 @@ HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>&
         result.dump = platform::StateDump::Json::parse(in);
     }
     return result;
+}
+
+HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options,
+                      const std::string& dataFolder) {
+    std::vector<std::string> all = {"--scene", "Home", "--seconds", "0"};
+    all.insert(all.end(), options.begin(), options.end());
+    return RunRunner(folder, all, dataFolder);
 }
 
 } // namespace app_tests

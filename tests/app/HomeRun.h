@@ -17,8 +17,13 @@ struct HomeRunResult {
     platform::StateDump::Json dump;
 };
 
-// `folder` holds the dump and, unless `dataFolder` names another, the data folder ("data"); `options` come
-// after the defaults.
+// The runner with the game's assets, quiet, the dump written at exit, on no particular scene. `folder`
+// holds the dump and, unless `dataFolder` names another, the data folder ("data"); `options` come after
+// the defaults.
+HomeRunResult RunRunner(const std::string& folder, const std::vector<std::string>& options,
+                        const std::string& dataFolder = {});
+
+// The same started on the temple ground, with no extra seconds.
 HomeRunResult RunHome(const std::string& folder, const std::vector<std::string>& options,
                       const std::string& dataFolder = {});
 

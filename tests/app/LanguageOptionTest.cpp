@@ -1,14 +1,12 @@
 // `--language` plays the story's first line in the chosen language; without it the game keeps its own
 // choice, simplified Chinese; an unknown language is bad usage.
-#include "app/Runner.h"
-#include "content/Content.h"
 #include "platform/host/StateDump.h"
+#include "tests/app/HomeRun.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,33 +33,12 @@ StoryRun RunStory(const std::vector<std::string>& extra) {
     testing_support::TempDir dir;
     const std::string script = dir.Path() + "/story.txt";
     std::ofstream(script) << "wait 6\n";
-    std::vector<std::string> args = {"brakmoor",
-                                     "--data",
-                                     dir.Path() + "/data",
-                                     "--assets",
-                                     std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-                                     "--log-level",
-                                     "none",
-                                     "--scene",
-                                     "Story",
-                                     "--script",
-                                     script,
-                                     "--dump",
-                                     dir.Path() + "/dump.json"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<const char*> argv;
-    for (const auto& a : args) {
-        argv.push_back(a.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    StoryRun run;
-    run.exitCode = runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll);
-    run.err = err.str();
-    std::ifstream in(dir.Path() + "/dump.json");
-    if (in) {
-        const Json dump = Json::parse(in);
-        for (const auto& [scene, roots] : dump["scenes"].items()) {
+    std::vector<std::string> options = {"--scene", "Story", "--script", script};
+    options.insert(options.end(), extra.begin(), extra.end());
+    const auto result = app_tests::RunRunner(dir.Path(), options);
+    StoryRun run{result.exitCode, result.err, ""};
+    if (result.dump.is_object()) {
+        for (const auto& [scene, roots] : result.dump["scenes"].items()) {
             for (const Json& root : roots) {
                 CollectTexts(root, run.texts);
             }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -267,6 +268,41 @@ TEST(WindowTest, APlayerClicksAGhostSwipesItsCoinsAndClosesTheWindow) {
     const auto later = app_tests::RunHome(dir.Path(), {}, data);
     ASSERT_EQ(later.exitCode, 0);
     EXPECT_EQ(later.dump["record"]["money"], state["record"]["money"]);
+}
+
+TEST(WindowTest, BadWindowOptionsAreBadUsage) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--window", "--window-scale", "0"}, "--window-scale: '0' is not a scale"},
+        {{"--window", "--window-scale", "5"}, "--window-scale: '5' is not a scale"},
+        {{"--window", "--window-scale", "big"}, "--window-scale: 'big' is not a scale"},
+        {{"--window-scale", "0.5"}, "--window-scale needs --window"},
+        {{"--window", "--script", "play.txt"}, "--window plays by hand; it takes no --script"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        testing_support::TempDir dir;
+        const auto run = app_tests::RunRunner(dir.Path(), c.options);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+TEST(WindowTest, WithoutADisplayTheRunFailsWithAClearMessage) {
+    testing_support::TempDir dir;
+    const std::string err = dir.Path() + "/err.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 '" +
+                                std::string(BRAKMOOR_BINARY) + "' --window --data '" + dir.Path() +
+                                "/data' --scene Home --log-level none 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(err);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("brakmoor: --window: no window can be opened"), std::string::npos) << text;
 }
 
 } // namespace

@@ -131,6 +131,13 @@ TEST_F(TextDrawingTest, LongTextWrapsAtWordsAndCharactersInsideItsWidth) {
     const Coverage wide = Shot();
     EXPECT_LE(wide.right, 150);
     EXPECT_GT(wide.height(), 80);
+    // Words joined by no-break spaces, as the story's English lines come, break between the words.
+    latin.text = "one\u00A0two\u00A0three";
+    const Coverage joined = Shot();
+    latin.text = "one two three";
+    const Coverage spaced = Shot();
+    EXPECT_EQ(joined.lit, spaced.lit);
+    EXPECT_EQ(joined.right, spaced.right);
     latin.horizontalOverflow = HorizontalWrapMode::Overflow;
     EXPECT_GT(Shot().right, 250) << "no wrapping: one long line";
 }
