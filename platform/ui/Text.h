@@ -43,7 +43,8 @@ public:
     bool supportRichText = true;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
-    // Best fit: the largest size between the two (at most fontSize) at which the text fits its rect.
+    // Best fit: the largest size from resizeTextMaxSize down to resizeTextMinSize at which the text fits its
+    // rect (size tags scale with it).
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
