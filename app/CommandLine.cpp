@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Autoplay.h"
 #include "app/Numbers.h"
 #include "app/RunLimits.h"
 
@@ -58,6 +59,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     std::string seconds;
     std::string fps;
     std::string seed;
+    std::string autoplay;
 
     CLI::App app{"Plays the game headless: boots a world, runs it for a time or by a script, dumps its state.",
                  "brakmoor"};
@@ -82,6 +84,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     app.add_option("--scene", options.firstScene, "First scene; default the first registered one");
     app.add_option("--clock", clock,
                    "Wall clock at start, like 2026-01-01T09:00:00Z or 2026-01-01T10:00:00+01:00; default now");
+    app.add_option("--autoplay", autoplay, "Play the game by itself up to this level (1 to 40), after the script")
+        ->type_name("LEVEL");
 
     try {
         app.parse(argc, argv);
@@ -115,6 +119,14 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
             return {std::nullopt, BadUsage};
         }
         options.seconds = *value;
+    }
+    if (app.count("--autoplay") > 0) {
+        const auto value = Numbers::Whole(autoplay);
+        if (!value || *value < 1 || *value > static_cast<std::uint64_t>(Autoplay::MaxLevel)) {
+            err << "brakmoor: --autoplay: '" << autoplay << "' is not a level from 1 to " << Autoplay::MaxLevel << "\n";
+            return {std::nullopt, BadUsage};
+        }
+        options.autoplayLevel = static_cast<int>(*value);
     }
     options.logLevel = LevelFromName(logLevel);
     options.assetsGiven = app.count("--assets") > 0;

@@ -24,6 +24,7 @@ struct RunnerOptions {
     platform::LogLevel logLevel = platform::LogLevel::Warning;
     std::string firstScene;                       // empty: the first registered scene
     std::optional<platform::DateTime> clockStart; // empty: the system clock's time at start
+    int autoplayLevel = 0;                        // 0: none; else played after the script, if any
 };
 
 struct CommandLineResult {
