@@ -35,14 +35,18 @@ const std::string Photo = "HomeRoot/Canvas/PhotoModeUI/";
 const std::string CatRoom = "DressingRoomRoot/Canvas/DressingPanel/";
 const std::string BunnyRoom = "DressingRoomPimoRoot/Canvas/DressingPanel/";
 
-// Pixels between two build-bar cells, and the first cell's centre from the screen's left edge.
+// The build bar's cells: their stride, the space before the first, the gap between two; the part of the
+// screen where a cell is pressed whole; how far one flat drag scrolls it, and how many drags to find a cell.
 constexpr float BarStride = 190;
-constexpr float FirstCellX = 120;
+constexpr float BarPadding = 10;
+constexpr float BarSpacing = 10;
+constexpr float BarShownFrom = 110;
+constexpr float BarShownTo = 970;
+constexpr float BarScrollStep = 700;
+constexpr int BarScrolls = 12;
 // Rows of the shop: its list scrolls by whole rows of this height.
 constexpr float ShopRowStride = 440;
 constexpr int ShopSlotsPerRow = 3;
-// The build-bar cells a bar at rest shows whole.
-constexpr int BarCellsShown = 5;
 // A placed building's key: its serial times this, plus its kind.
 constexpr long long BuildingKeyKinds = 10000;
 // The special buildings from this id on draw a kind of believer.
@@ -654,42 +658,93 @@ private:
         return true;
     }
 
-    // Pulls a building of a kind out of the build bar onto the ground. The bar's order is the record's,
-    // but the cell tried first is checked by what it gave: another kind goes back into the bar.
+    // The bar's cell objects with the index each shows and its centre on the screen, read from the object
+    // tree: the list recycles its cells as it scrolls.
+    struct BarCell {
+        std::string name;
+        int index = 0;
+        float x = 0;
+    };
+    std::vector<BarCell> BarCells() const {
+        const Json tree = platform::StateDump::Capture();
+        const Json* at = nullptr;
+        for (const Json& root : Member(Member(tree, "scenes"), "Home")) {
+            if (Text(root, "name") == "HomeRoot") {
+                at = &root;
+            }
+        }
+        for (const char* part : {"Canvas", "BuildModeUI", "Bar", "Viewport", "Content"}) {
+            if (at == nullptr) {
+                break;
+            }
+            const Json& children = Member(*at, "children");
+            at = nullptr;
+            for (const Json& child : children) {
+                if (Text(child, "name") == part) {
+                    at = &child;
+                }
+            }
+        }
+        std::vector<BarCell> cells;
+        if (at == nullptr) {
+            return cells;
+        }
+        const float scrolled = Member(*at, "localPosition").value("x", 0.0f);
+        for (const Json& cell : Member(*at, "children")) {
+            if (!Flag(cell, "activeSelf")) {
+                continue;
+            }
+            const float x = Member(cell, "localPosition").value("x", 0.0f);
+            cells.push_back({Text(cell, "name"), static_cast<int>(std::lround((x - BarPadding) / BarStride)),
+                             ScreenHalfWidth + scrolled + x + BarStride / 2 - BarSpacing / 2});
+        }
+        return cells;
+    }
+
+    // Pulls a building of a kind out of the build bar onto the ground, the bar scrolled to it first. What
+    // a pull gives is checked: another kind goes back into the bar.
     bool Place(int id) {
         Tap(Bar + "BuildBtn");
         Wait(1.5);
         See();
         const Json& order = Member(S("record"), "sortedOwnedBuildingID");
-        int first = 0;
+        int wanted = -1;
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (order[i].is_number() && order[i].get<int>() == id) {
-                first = static_cast<int>(i);
+                wanted = static_cast<int>(i);
                 break;
             }
         }
-        for (int n = 0; n < BarCellsShown; ++n) {
-            const int cell = (first + n) % BarCellsShown;
-            const float fromX = FirstCellX + BarStride * static_cast<float>(cell);
-            // Steeper than 45 degrees, or the bar scrolls instead of giving the building up.
-            const float dy = Uniform(400, 650);
-            const float dx = std::clamp(Uniform(160, 920) - fromX, -0.9f * dy, 0.9f * dy);
-            if (!Do("drag", {Build + "Bar/Viewport/Content/Cell" + std::to_string(cell), std::to_string(dx),
-                             std::to_string(dy)})) {
+        for (int scrolls = 0; wanted >= 0 && scrolls < BarScrolls; ++scrolls) {
+            const std::vector<BarCell> cells = BarCells();
+            const auto cell =
+                std::find_if(cells.begin(), cells.end(), [&](const BarCell& c) { return c.index == wanted; });
+            if (cells.empty()) {
+                break;
+            }
+            if (cell == cells.end() || cell->x < BarShownFrom || cell->x > BarShownTo) {
+                // A flat drag scrolls the bar: towards the wanted cell, a few cells at a time.
+                const float shift = cell != cells.end()            ? ScreenHalfWidth - cell->x
+                                    : wanted > cells.front().index ? -BarScrollStep
+                                                                   : BarScrollStep;
+                Do("drag", {Build + "Bar/Viewport/Content/" + cells.front().name,
+                            std::to_string(std::clamp(shift, -BarScrollStep, BarScrollStep)), "0"});
+                Wait(0.3);
                 continue;
             }
+            // Steeper than 45 degrees, or the bar scrolls instead of giving the building up.
+            const float dy = Uniform(400, 650);
+            const float dx = std::clamp(Uniform(160, 920) - cell->x, -0.9f * dy, 0.9f * dy);
+            Do("drag", {Build + "Bar/Viewport/Content/" + cell->name, std::to_string(dx), std::to_string(dy)});
             Wait(0.5);
             See();
             const Json& selected = Member(S("buildMode"), "selected");
-            if (!selected.is_number()) {
-                continue;
+            if (selected.is_number()) {
+                const bool right = selected.get<long long>() % BuildingKeyKinds == id;
+                Tap(Build + (right ? "EditPanel/DoneBtn" : "EditPanel/DestoryBtn"));
+                Wait(0.6);
             }
-            const bool wanted = selected.get<long long>() % BuildingKeyKinds == id;
-            Tap(Build + (wanted ? "EditPanel/DoneBtn" : "EditPanel/DestoryBtn"));
-            Wait(0.6);
-            if (wanted) {
-                break;
-            }
+            break;
         }
         Tap(Build + "EndEditModeBtnGroup/EndEditModeBtn");
         Wait(1);
