@@ -47,6 +47,8 @@ constexpr int BarScrolls = 12;
 // Rows of the shop: its list scrolls by whole rows of this height.
 constexpr float ShopRowStride = 440;
 constexpr int ShopSlotsPerRow = 3;
+constexpr float ShopRowMargin = 100;
+constexpr int ShopRowsShownWhole = 2;
 // A placed building's key: its serial times this, plus its kind.
 constexpr long long BuildingKeyKinds = 10000;
 // The special buildings from this id on draw a kind of believer.
@@ -134,8 +136,13 @@ private:
     int claimed_ = 0;
     int photos_ = 0;
     int adverts_ = 0;
-    std::set<int> full_; // shop items a buy did not take: at their maximum
-    std::string cloth_;  // the cat's cloth a quest asks for, while in its room
+    std::map<int, double> full_; // shop items a buy did not take (at their maximum, say), until a game time
+    static constexpr double FullRest = 300;
+    bool Full(int id) const {
+        const auto it = full_.find(id);
+        return it != full_.end() && Elapsed() < it->second;
+    }
+    std::string cloth_; // the cat's cloth a quest asks for, while in its room
     int leaveTries_ = 0;
     bool farmed_ = false;
     std::vector<int> putBack_; // buildings moved off a grass, to place again
@@ -476,7 +483,7 @@ private:
         const Json* best = nullptr;
         for (const Json& item : Member(S("shop"), "items")) {
             const int id = Int(item, "id");
-            if (id < FirstDrawingBuilding || Flag(item, "locked") || PlacedOf(id) > 0 || full_.count(id) != 0) {
+            if (id < FirstDrawingBuilding || Flag(item, "locked") || PlacedOf(id) > 0 || Full(id)) {
                 continue;
             }
             if (best == nullptr || Int(item, "price") < Int(*best, "price")) {
@@ -622,7 +629,7 @@ private:
     // Buys one of a kind in the shop: scrolls its row into view, uncovers it when new, taps buy.
     bool Buy(int id) {
         const Json* item = ShopItem(id);
-        if (item == nullptr || Flag(*item, "locked") || Int(*item, "price") > Money() || full_.count(id) != 0) {
+        if (item == nullptr || Flag(*item, "locked") || Int(*item, "price") > Money() || Full(id)) {
             return false;
         }
         const Json& items = Member(S("shop"), "items");
@@ -635,25 +642,33 @@ private:
         Tap(Bar + "ShopBtn");
         Wait(1.5);
         const int row = index / ShopSlotsPerRow;
-        // To the top, then the row into the middle of the view.
+        // To the top, then the row to the top of the view; the last rows stop short of it, so a buy that
+        // did not take is tried again with the list a row lower.
         Do("drag", {Shop + "List", "0", "-4000"});
-        if (row > 1) {
-            Do("drag", {Shop + "List", "0", std::to_string(static_cast<int>(ShopRowStride * (row - 1) + 12))});
-        }
-        Wait(0.3);
         const std::string slot =
             Shop + "List/Content/" + std::to_string(row) + "/Slot" + std::to_string(index % ShopSlotsPerRow);
-        if (uncover) {
-            Tap(slot + "/New");
-            Wait(1.5);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const float shift = attempt == 0 ? ShopRowStride * static_cast<float>(row) + ShopRowMargin : -ShopRowStride;
+            if (shift > ShopRowMargin) {
+                Do("drag", {Shop + "List", "0", std::to_string(static_cast<int>(shift))});
+            }
+            Wait(0.3);
+            if (uncover && attempt == 0) {
+                Tap(slot + "/New");
+                Wait(1.5);
+            }
+            Tap(slot + "/Normal/CanBuy/BuyBtn");
+            Wait(0.3);
+            See();
+            if (Owned(id) != before || row < ShopRowsShownWhole) {
+                break;
+            }
         }
-        Tap(slot + "/Normal/CanBuy/BuyBtn");
-        Wait(0.3);
         Tap(Shop + "BackBtn");
         Wait(0.6);
         See();
         if (Owned(id) == before && !uncover) {
-            full_.insert(id);
+            full_[id] = Elapsed() + FullRest;
         }
         return true;
     }
@@ -757,7 +772,7 @@ private:
         const Json* best = nullptr;
         for (const Json& item : Member(S("shop"), "items")) {
             const int id = Int(item, "id");
-            if (Flag(item, "locked") || full_.count(id) != 0 || Int(item, "price") > Money()) {
+            if (Flag(item, "locked") || Full(id) || Int(item, "price") > Money()) {
                 continue;
             }
             if (best == nullptr || Int(item, "price") < Int(*best, "price")) {
