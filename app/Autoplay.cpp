@@ -97,12 +97,14 @@ public:
           limit_(hours * 3600), start_(platform::Time::unscaledTime) {}
 
     void Play() {
-        See();
-        lastLevel_ = Level();
         while (true) {
             See();
             const int level = Level();
-            if (level > lastLevel_) {
+            // The level the run starts from, once the record is there, prints no line.
+            if (lastLevel_ < 0 && S("record").is_object()) {
+                lastLevel_ = level;
+            }
+            if (lastLevel_ >= 0 && level > lastLevel_) {
                 lastLevel_ = level;
                 Progress();
             }
@@ -132,7 +134,7 @@ private:
     double start_;
     long long startFrame_ = platform::Time::frameCount;
     Json seen_;
-    int lastLevel_ = 0;
+    int lastLevel_ = -1;
     int claimed_ = 0;
     int photos_ = 0;
     int adverts_ = 0;
