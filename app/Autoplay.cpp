@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/DumpReading.h"
 #include "app/Numbers.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
@@ -25,6 +26,10 @@ namespace runner {
 namespace {
 
 using Json = platform::StateDump::Json;
+using dump::Flag;
+using dump::Int;
+using dump::Member;
+using dump::Text;
 
 const std::string Hud = "HomeRoot/Canvas/Hud/";
 const std::string Bar = Hud + "BottomBar/Bar/";
@@ -63,30 +68,6 @@ std::string Clock(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
     return text;
-}
-
-int Int(const Json& json, const char* key, int fallback = 0) {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
-bool Flag(const Json& json, const char* key) {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_boolean() && it->get<bool>();
-}
-
-const Json& Member(const Json& json, const char* key) {
-    static const Json none;
-    if (!json.is_object()) {
-        return none;
-    }
-    const auto it = json.find(key);
-    return it != json.end() ? *it : none;
-}
-
-std::string Text(const Json& json, const char* key) {
-    const Json& value = Member(json, key);
-    return value.is_string() ? value.get<std::string>() : std::string();
 }
 
 // One autoplay run: sees, decides, acts, until the level is reached or the time is up.

@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "app/DirectStart.h"
 #include "app/GameCommands.h"
+#include "app/Monkey.h"
 #include "app/RunLimits.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -204,6 +205,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     StoryCommands::Register();
     TextCommands::Register();
     Autoplay::Register();
+    Monkey::Register();
     std::unique_ptr<Script> script;
     std::unique_ptr<Script> autoplay;
     std::unique_ptr<platform::FolderLock> lock;
