@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -27,6 +29,8 @@ using dump::Member;
 using dump::Text;
 
 constexpr float ScreenWidth = 1080;
+// Percent of the actions after which the saves are read as after a kill.
+constexpr int KillChance = 3;
 constexpr float ScreenHeight = 1920;
 // The game's own ways between scenes and panels, pressed now and then among the random taps.
 const std::array<const char*, 12> Buttons = {
@@ -59,6 +63,15 @@ public:
             ++actions;
             const Json now = platform::StateDump::CaptureSections();
             Check(before, now);
+            // A kill leaves the saves as they stand between two frames: now and then, read them as the next
+            // start would.
+            if (std::uniform_int_distribution<int>(0, 99)(rng_) < KillChance) {
+                const std::string problem =
+                    Monkey::SavesProblem(host_.Options().dataFolder, Int(Member(now, "record"), "level"));
+                if (!problem.empty()) {
+                    Fail("after a kill now, " + problem, now);
+                }
+            }
             before = now;
         }
         context_.out() << "monkey: " << actions << " actions in " << static_cast<long long>(Elapsed())
@@ -215,6 +228,37 @@ std::string Monkey::Broken(const Json& before, const Json& now) {
         }
     }
     return "";
+}
+
+std::string Monkey::SavesProblem(const std::string& dataFolder, int level) {
+    namespace fs = std::filesystem;
+    const fs::path saves = fs::path(dataFolder) / "Brakmoor";
+    std::error_code ec;
+    if (!fs::is_directory(saves, ec)) {
+        return ""; // nothing saved yet: the next start is a new player's
+    }
+    for (auto it = fs::recursive_directory_iterator(saves, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".sav") {
+            continue;
+        }
+        std::ifstream in(it->path(), std::ios::binary);
+        const Json file = Json::parse(in, nullptr, false);
+        if (file.is_discarded()) {
+            return "the save " + it->path().lexically_relative(dataFolder).string() + " does not read as JSON";
+        }
+        if (it->path().filename() == "NewPlayerData.sav") {
+            const Json& record = Member(file, "PlayerData");
+            // The record is saved a moment after the level rises, so it may stand one behind.
+            if (!record.is_object() || Int(record, "money", -1) < 0 || Int(record, "level", -1) < level - 1 ||
+                Int(record, "level", -1) > level) {
+                return "the record on disk does not hold a level of " + std::to_string(level) +
+                       " or the one before and a money of 0 or more: " + Member(record, "level").dump() + ", " +
+                       Member(record, "money").dump();
+            }
+        }
+    }
+    return ec ? "the saves cannot be listed: " + ec.message() : "";
 }
 
 void Monkey::Register() {

@@ -6,7 +6,8 @@
 //   monkey SECONDS
 //
 // After every action the game's state is held to what must always be true; the first broken rule fails the
-// line with the frame and the state that broke it.
+// line with the frame and the state that broke it. Now and then the saves on disk are read as a start after a
+// kill at that moment would read them.
 
 #include "platform/host/StateDump.h"
 
@@ -25,6 +26,10 @@ public:
     // negative, the level never falling, no kind of building placed more often than owned, the quest page's
     // counters equal to its quests' states.
     static std::string Broken(const platform::StateDump::Json& before, const platform::StateDump::Json& now);
+    // What keeps the saves in `dataFolder` from being read as the next start would read them after a kill,
+    // or empty: every save a JSON document, the record's level `level` or the one before, its money not
+    // negative.
+    static std::string SavesProblem(const std::string& dataFolder, int level);
 };
 
 } // namespace runner

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -82,6 +83,22 @@ TEST(MonkeyTest, EachRuleIsCaughtAndNamed) {
     for (const Case& c : cases) {
         EXPECT_EQ(runner::Monkey::Broken(good, c.now), c.message);
     }
+}
+
+// The saves as a kill would leave them: each must read, and the record stand at the live level or one behind.
+TEST(MonkeyTest, SavesLeftByAKillAreReadAsTheNextStartWould) {
+    testing_support::TempDir dir;
+    EXPECT_EQ(runner::Monkey::SavesProblem(dir.Path(), 0), "");
+    std::filesystem::create_directories(dir.Path() + "/Brakmoor/TaskListener");
+    std::ofstream(dir.Path() + "/Brakmoor/NewPlayerData.sav") << R"({"PlayerData": {"level": 4, "money": 10}})";
+    std::ofstream(dir.Path() + "/Brakmoor/TaskListener/1-1.sav") << R"({"x": 1})";
+    EXPECT_EQ(runner::Monkey::SavesProblem(dir.Path(), 4), "");
+    EXPECT_EQ(runner::Monkey::SavesProblem(dir.Path(), 5), "");
+    EXPECT_EQ(runner::Monkey::SavesProblem(dir.Path(), 6),
+              "the record on disk does not hold a level of 6 or the one before and a money of 0 or more: 4, 10");
+    std::ofstream(dir.Path() + "/Brakmoor/TaskListener/1-1.sav") << R"({"x": )";
+    EXPECT_EQ(runner::Monkey::SavesProblem(dir.Path(), 4),
+              "the save Brakmoor/TaskListener/1-1.sav does not read as JSON");
 }
 
 } // namespace
