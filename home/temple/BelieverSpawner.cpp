@@ -172,8 +172,7 @@ void BelieverSpawner::CatchUpTimeAway() {
             Log::Warning(e.what());
         }
     }
-    // A clock set back is no time away: counting it would hold the next wave back by as long.
-    const double away = std::max(0.0, std::trunc(now.SecondsSince(written)));
+    const double away = std::trunc(now.SecondsSince(written));
     if (timeCounter <= away) {
         SetTimeCounter(0);
         recoverFlag = true;
