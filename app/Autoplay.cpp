@@ -117,6 +117,8 @@ private:
     Json seen_;
     int lastLevel_ = -1;
     int claimed_ = 0;
+    std::string claimPage_;
+    int claimReceived_ = 0;
     int photos_ = 0;
     int adverts_ = 0;
     std::map<int, double> full_; // shop items a buy did not take (at their maximum, say), until a game time
@@ -140,7 +142,28 @@ private:
     static constexpr double StallRest = 60;
 
     double Elapsed() const { return platform::Time::unscaledTime - start_; }
-    void See() { seen_ = platform::StateDump::CaptureSections(); }
+    void See() {
+        seen_ = platform::StateDump::CaptureSections();
+        CountClaims();
+    }
+
+    // Claims as the quest page shows them: each quest that turned "Received" on the page seen last.
+    void CountClaims() {
+        const Json& quests = S("quests");
+        const std::string page = Text(quests, "page");
+        int received = 0;
+        for (const Json& q : Member(quests, "quests")) {
+            received += Text(q, "state") == "Received" ? 1 : 0;
+        }
+        if (!Member(quests, "quests").is_array() || Member(quests, "quests").empty()) {
+            return;
+        }
+        if (page == claimPage_ && received > claimReceived_) {
+            claimed_ += received - claimReceived_;
+        }
+        claimPage_ = page;
+        claimReceived_ = received;
+    }
     const Json& S(const char* section) const { return Member(seen_, section); }
     int Level() const { return Int(S("record"), "level"); }
     int Money() const { return Int(S("record"), "money"); }
@@ -324,7 +347,6 @@ private:
             const std::string item = Target + "List/Content/";
             if (Flag(rows[i], "claimButton")) {
                 Tap(item + "TaskItem" + std::to_string(i) + "/Row/GetAwardBtn");
-                ++claimed_;
                 Wait(0.3);
                 return;
             }
