@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Autoplay.h"
 #include "app/LanguageOption.h"
 #include "app/Numbers.h"
 #include "app/RunLimits.h"
@@ -66,6 +67,7 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     std::string seconds;
     std::string fps;
     std::string seed;
+    std::string autoplay;
 
     CLI::App app{"Plays the game headless: boots a world, runs it for a time or by a script, dumps its state.",
                  "brakmoor"};
@@ -104,6 +106,8 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     app.add_option("--language", language,
                    "Testing: play in this language (tw, cn or en) instead of the game's own choice (cn)")
         ->check(CLI::IsMember({"tw", "cn", "en"}));
+    app.add_option("--autoplay", autoplay, "Play the game by itself up to this level (1 to 40), after the script")
+        ->type_name("LEVEL");
 
     try {
         app.parse(argc, argv);
@@ -172,6 +176,14 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv, std::ost
     }
     if (!language.empty()) {
         options.language = LanguageOption::Index(language);
+    }
+    if (app.count("--autoplay") > 0) {
+        const auto value = Numbers::Whole(autoplay);
+        if (!value || *value < 1 || *value > static_cast<std::uint64_t>(Autoplay::MaxLevel)) {
+            err << "brakmoor: --autoplay: '" << autoplay << "' is not a level from 1 to " << Autoplay::MaxLevel << "\n";
+            return {std::nullopt, BadUsage};
+        }
+        options.autoplayLevel = static_cast<int>(*value);
     }
     options.logLevel = LevelFromName(logLevel);
     options.assetsGiven = app.count("--assets") > 0;

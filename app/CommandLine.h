@@ -28,6 +28,7 @@ struct RunnerOptions {
     std::optional<int> language;                  // testing: the engine's language after the game's own choice
     bool window = false;                          // play in a window, in real time
     double windowScale = 0;                       // 0: fit the display
+    int autoplayLevel = 0;                        // 0: none; else played after the script, if any
 };
 
 struct CommandLineResult {

@@ -1,8 +1,10 @@
 #include "app/Runner.h"
 
+#include "app/Autoplay.h"
 #include "app/DirectStart.h"
 #include "app/GameCommands.h"
 #include "app/LanguageOption.h"
+#include "app/Monkey.h"
 #include "app/RunLimits.h"
 #include "app/SaveFolder.h"
 #include "app/Script.h"
@@ -174,11 +176,15 @@ int PlayInWindow(const RunnerOptions& options, platform::Host& host, std::ostrea
 }
 
 // Runs the world; returns the exit code of the run itself.
-int Play(const RunnerOptions& options, const Script* script, platform::Host& host, std::ostream& out,
-         std::ostream& err) {
+int Play(const RunnerOptions& options, const Script* script, const Script* autoplay, platform::Host& host,
+         std::ostream& out, std::ostream& err) {
     std::optional<ScriptRunner> scriptRunner;
     if (script != nullptr) {
         scriptRunner.emplace(*script, host, out);
+    }
+    std::optional<ScriptRunner> autoplayRunner;
+    if (autoplay != nullptr) {
+        autoplayRunner.emplace(*autoplay, host, out);
     }
     try {
         host.Boot();
@@ -197,7 +203,10 @@ int Play(const RunnerOptions& options, const Script* script, platform::Host& hos
         if (scriptRunner) {
             scriptRunner->Run();
         }
-        if (!scriptRunner || options.seconds) {
+        if (autoplayRunner) {
+            autoplayRunner->Run();
+        }
+        if ((!scriptRunner && !autoplayRunner) || options.seconds) {
             host.RunFor(options.seconds.value_or(CommandLine::DefaultSeconds));
         }
         if (scriptRunner) {
@@ -233,7 +242,10 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     GameCommands::Register();
     StoryCommands::Register();
     TextCommands::Register();
+    Autoplay::Register();
+    Monkey::Register();
     std::unique_ptr<Script> script;
+    std::unique_ptr<Script> autoplay;
     std::unique_ptr<platform::FolderLock> lock;
     std::unique_ptr<platform::FolderLock> saveLock;
     const platform::DateTime clockStart = ClockStart(options);
@@ -245,6 +257,9 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
         CheckDumpPath(options.dumpFile);
         if (!options.scriptFile.empty()) {
             script = std::make_unique<Script>(Script::Load(options.scriptFile));
+        }
+        if (options.autoplayLevel > 0) {
+            autoplay = std::make_unique<Script>(Script::Parse(Autoplay::Line(options.autoplayLevel), "--autoplay"));
         }
         const double secondsAfter = options.seconds.value_or(script ? 0 : CommandLine::DefaultSeconds);
         RunLimits::Check(script.get(), options.frameRate, secondsAfter, clockStart);
@@ -260,7 +275,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     }
     try {
         platform::Host host(MakeHostOptions(options, clockStart, setup));
-        int code = Play(options, script.get(), host, out, err);
+        int code = Play(options, script.get(), autoplay.get(), host, out, err);
         host.Teardown();
         return code;
     } catch (const std::exception& e) {

@@ -129,4 +129,6 @@ void BuildModeUICell::OnEndDrag(PointerEventData& data) {
     }
     UpdateInfo();
     isBuildMode = false;
+    // The bar scrolls again: left off, its list would lay its cells out as a column at the next refill.
+    SetScrolling(true);
 }

@@ -44,7 +44,9 @@ public:
     static void Reset();
 
 private:
-    static constexpr std::size_t MaxLines = 20000;
+    // Lines kept for Lines, Recent and Contains. A long run logs a few lines at every periodic save; keeping
+    // 20,000 of them made a day's run hold a megabyte more than an hour's.
+    static constexpr std::size_t MaxLines = 2000;
 };
 
 } // namespace platform

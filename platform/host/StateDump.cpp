@@ -111,6 +111,18 @@ Json StateDump::Capture() {
     return dump;
 }
 
+Json StateDump::CaptureSections() {
+    Json dump;
+    dump["frame"] = Time::frameCount;
+    dump["unscaledTime"] = Micros(Time::unscaledTime);
+    dump["scene"] = SceneManager::ActiveSceneName();
+    auto sections = Sections();
+    for (const auto& [name, section] : sections) {
+        dump[name] = RunSection(name, section);
+    }
+    return dump;
+}
+
 void StateDump::AddSection(const std::string& name, Section section) {
     if (name.empty() || std::find(BuiltIn.begin(), BuiltIn.end(), name) != BuiltIn.end()) {
         throw ArgumentError("'" + name + "' cannot name a state dump section");

@@ -26,6 +26,9 @@ public:
 
     // The whole dump, built now.
     static Json Capture();
+    // Only the frame, the unscaled time, the active scene and the added sections: what a player driver
+    // reads every few frames, without the object trees and the log.
+    static Json CaptureSections();
 
     // Adds a top-level member `name` filled by `section` at every capture; the same name again replaces it.
     // Built-in member names are refused (ArgumentError).
