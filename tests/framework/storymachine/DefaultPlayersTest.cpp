@@ -24,10 +24,10 @@
 #include "platform/scene/Resources.h"
 #include "platform/ui/Text.h"
 #include "tests/framework/SceneWorld.h"
+#include "tests/framework/storymachine/OneStoryScript.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <map>
@@ -121,13 +121,7 @@ public:
     }
 };
 
-struct Cmd {
-    std::string key;
-    std::string target;
-    std::vector<std::string> arguments;
-    float duration = 0;
-    std::string text;
-};
+using story_test_support::Cmd;
 
 class DefaultPlayersTest : public testing_support::SceneWorld {
 protected:
@@ -176,15 +170,7 @@ protected:
     }
 
     void Play(const std::vector<Cmd>& commands) {
-        nlohmann::json entity = nlohmann::json::array();
-        for (const Cmd& c : commands) {
-            entity.push_back({{"key", c.key},
-                              {"target", c.target},
-                              {"arguments", c.arguments},
-                              {"duration", c.duration},
-                              {"text", c.text}});
-        }
-        PlayScript(nlohmann::json{{"commands", {{{"key", "s"}, {"entity", entity}}}}}.dump(), "s");
+        PlayScript(story_test_support::OneStoryScript(commands), story_test_support::OneStoryKey);
     }
 
     void PlayScript(const std::string& json, const std::string& story) {

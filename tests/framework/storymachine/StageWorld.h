@@ -33,6 +33,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "tests/framework/SceneWorld.h"
+#include "tests/framework/storymachine/OneStoryScript.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,13 +60,7 @@ public:
     }
 };
 
-struct Cmd {
-    std::string key;
-    std::string target;
-    std::vector<std::string> arguments;
-    float duration = 0;
-    std::string text;
-};
+using story_test_support::Cmd;
 
 class StageWorld : public testing_support::SceneWorld {
 protected:
@@ -213,20 +208,11 @@ protected:
 
     // Loads one story "s" of these commands and launches it; the launch runs on the next frame.
     void Play(const std::vector<Cmd>& commands) {
-        nlohmann::json entity = nlohmann::json::array();
-        for (const Cmd& c : commands) {
-            entity.push_back({{"key", c.key},
-                              {"target", c.target},
-                              {"arguments", c.arguments},
-                              {"duration", c.duration},
-                              {"text", c.text}});
-        }
-        nlohmann::json chapter = {{"commands", {{{"key", "s"}, {"entity", entity}}}}};
-        auto script = std::make_shared<TextAsset>("chapter", chapter.dump());
+        auto script = std::make_shared<TextAsset>("chapter", story_test_support::OneStoryScript(commands));
         machine->SetupStoriesWith({script});
         ended = false;
         machine->LaunchStoryWith(
-            "s", [this] { ended = true; }, 0);
+            story_test_support::OneStoryKey, [this] { ended = true; }, 0);
         launchFrame = Time::frameCount + 1;
     }
 
