@@ -1,14 +1,12 @@
 #include "home/ui/TargetTodoList_TaskItem.h"
 
-#include "core/data/NewPlayerData.h"
 #include "home/tasks/TaskListener.h"
+#include "home/ui/QuestInfoText.h"
 #include "platform/ui/Text.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr const char* PlayerNamePlaceholder = "＠";
 
 // The bytes of the UTF-8 sequence starting with `lead` (1 for a stray byte, so a damaged text still ends).
 std::size_t SequenceLength(unsigned char lead) {
@@ -22,16 +20,6 @@ std::size_t SequenceLength(unsigned char lead) {
         return 2;
     }
     return 1;
-}
-
-std::string WithPlayerName(std::string text) {
-    const std::string name = NewPlayerData::HasInstance() ? NewPlayerData::PlayerName() : std::string();
-    const std::string placeholder = PlayerNamePlaceholder;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + name.size())) {
-        text.replace(at, placeholder.size(), name);
-    }
-    return text;
 }
 
 } // namespace
@@ -57,7 +45,7 @@ void TargetTodoList_TaskItem::SetData(std::shared_ptr<TaskListener> taskListener
     listener = std::move(taskListener);
     questData = quest;
     targetValue = quest.Value();
-    info = Shorten(WithPlayerName(quest.Info()));
+    info = Shorten(QuestInfoText(quest));
     if (!listener) {
         return;
     }

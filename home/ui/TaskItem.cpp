@@ -1,6 +1,5 @@
 #include "home/ui/TaskItem.h"
 
-#include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
 #include "framework/SimpleAudioPlayer.h"
 #include "framework/TweenUtility.h"
@@ -11,6 +10,7 @@
 #include "home/temple/CoinLightManager.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/QuestInfoText.h"
 #include "home/ui/TargetUI.h"
 #include "home/ui/TaskAdItem.h"
 #include "platform/anim/AnimationEvents.h"
@@ -30,19 +30,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr const char* PlayerNamePlaceholder = "＠";
-
-// The player's name goes in as plain text: it is never read as a format or as markup.
-std::string WithPlayerName(std::string text) {
-    const std::string name = NewPlayerData::HasInstance() ? NewPlayerData::PlayerName() : std::string();
-    const std::string placeholder = PlayerNamePlaceholder;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + name.size())) {
-        text.replace(at, placeholder.size(), name);
-    }
-    return text;
-}
 
 std::string Progress(int value, int goal) {
     return std::to_string(value) + "/" + std::to_string(goal);
@@ -85,7 +72,7 @@ void TaskItem::SetData(const QuestData& data, bool isRecevied) {
     listener.reset();
     questData = data;
     if (infoTxt) {
-        infoTxt->text = WithPlayerName(data.Info());
+        infoTxt->text = QuestInfoText(data);
     }
     if (awardTxt) {
         awardTxt->text = Format(StringTable::GetString(AwardText), data.Award());
