@@ -10,6 +10,7 @@
 #include "home/temple/CoinLightManager.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
+#include "home/ui/PanelGroup.h"
 #include "home/ui/QuestInfoText.h"
 #include "home/ui/TargetUI.h"
 #include "home/ui/TaskAdItem.h"
@@ -114,15 +115,11 @@ void TaskItem::SetData(const QuestData& data, bool isRecevied) {
 }
 
 void TaskItem::Show(bool isShow) {
-    if (canvasGroup) {
-        canvasGroup->alpha = isShow ? 1.0f : 0.0f;
-        canvasGroup->interactable = isShow;
-        canvasGroup->blocksRaycasts = isShow;
-    }
+    PanelGroup::SetShown(canvasGroup.Get(), isShow);
 }
 
 bool TaskItem::IsShown() const {
-    return canvasGroup && canvasGroup->alpha > 0;
+    return PanelGroup::IsShown(canvasGroup.Get());
 }
 
 void TaskItem::ShowChangeToDoneAni() {

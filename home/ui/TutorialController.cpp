@@ -45,9 +45,7 @@ constexpr int LinePoses[] = {1, 0, 2, 3, 0, 4};
 bool ReadFlag(const std::string& key) {
     const std::string file = GameConst::SaveFile(TutorialController::TutorialDataSavePath);
     try {
-        if (!SaveStore::Exists(file) || !SaveStore::KeyExists(key, file)) {
-            return false;
-        }
+        // A missing file or key reads as false.
         return SaveStore::Load<bool>(key, file, false);
     } catch (const SaveFileError& error) {
         // A damaged file counts as missing: the hint or the tour shows again.
