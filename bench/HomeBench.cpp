@@ -171,7 +171,7 @@ void BM_HomeFrameStepBunnyHittingCoinsInFlight(benchmark::State& state) {
     }
     ReportMedianFrame(state, steps);
     state.counters["believers"] = Manager().BelieverCount();
-    state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
+    state.counters["coins_in_flight"] = StateDump::CaptureSections()["coins"]["inFlight"].get<int>();
     state.counters["hitting"] = static_cast<double>(hittingFrames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
@@ -260,7 +260,7 @@ void BM_HomeAtItsFullest(benchmark::State& state) {
     ReportMedianFrame(state, steps);
     const double frames = static_cast<double>(state.iterations());
     state.counters["believers"] = believers / frames;
-    state.counters["coins_in_flight"] = CoinGroup::DumpState()["inFlight"].get<int>();
+    state.counters["coins_in_flight"] = StateDump::CaptureSections()["coins"]["inFlight"].get<int>();
     state.counters["tweens"] = tweens / frames;
     state.counters["hitting"] = hittingFrames / frames;
     state.counters["bubbles"] = StateDump::Capture()["bubbles"]["count"].get<int>();

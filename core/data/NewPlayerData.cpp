@@ -1,6 +1,7 @@
 #include "core/data/NewPlayerData.h"
 
 #include "core/data/HintQueue.h"
+#include "core/data/NewPlayerDataDump.h"
 #include "core/data/NewPlayerDataHooks.h"
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
@@ -15,7 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/store/SaveStore.h"
@@ -38,9 +38,6 @@ StaticReset reset("NewPlayerData", [] {
     Current().Reset();
     NewPlayerData::ReviewStoryKey.clear();
 });
-
-// The dump section: every saved member under its member name.
-constexpr const char* DumpSection = "record";
 
 constexpr int ShopHintKey = 1001;
 constexpr int LevelUpHintKey = 1002;
@@ -180,7 +177,7 @@ void NewPlayerData::Awake() {
     gameObject().name = ObjectName;
     LoadData();
     Object::DontDestroyOnLoad(&gameObject());
-    StateDump::AddSection(DumpSection, [] { return HasInstance() ? WriteJson(Data()) : StateDump::Json(); });
+    NewPlayerDataDump::Add();
     levelUpHint = OnLevelChange.Subscribe([](int) { PostLevelUpHint(); });
     buildingShopMarks = OnLevelChange.Subscribe([this](int level) { CheckBuildingShop(level); });
     // The story lines and pictures read the name and the sex from here.
@@ -191,7 +188,7 @@ void NewPlayerData::Awake() {
 void NewPlayerData::OnDestroy() {
     if (Current().Get() == this) {
         Current().Reset();
-        StateDump::RemoveSection(DumpSection);
+        NewPlayerDataDump::Remove();
     }
 }
 

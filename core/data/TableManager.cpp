@@ -1,12 +1,12 @@
 #include "core/data/TableManager.h"
 
 #include "core/data/QuestTypes.h"
+#include "core/data/TableManagerDump.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -24,7 +24,6 @@ Ref<TableManager>& Current() {
 StaticReset reset("TableManager", [] { Current().Reset(); });
 
 // The dump section: the number of rows of every table and the quest pages.
-constexpr const char* DumpSection = "tables";
 
 // Ordinary buildings in the shop: by progress, then id.
 bool OrdinaryBefore(const BuildingData& a, const BuildingData& b) {
@@ -44,24 +43,14 @@ void TableManager::Awake() {
     BuildQuestPages();
     gameObject().name = ObjectName;
     Object::DontDestroyOnLoad(&gameObject());
-    StateDump::AddSection(DumpSection, [] { return HasInstance() ? Instance().Summary() : StateDump::Json(); });
+    TableManagerDump::Add();
 }
 
 void TableManager::OnDestroy() {
     if (Current().Get() == this) {
         Current().Reset();
-        StateDump::RemoveSection(DumpSection);
+        TableManagerDump::Remove();
     }
-}
-
-StateDump::Json TableManager::Summary() const {
-    StateDump::Json rows = WriteJson(tables);
-    StateDump::Json summary = StateDump::Json::object();
-    for (const auto& [table, rowsOfTable] : rows.items()) {
-        summary[table] = rowsOfTable.size();
-    }
-    summary["questPages"] = questDic.size();
-    return summary;
 }
 
 TableManager::Tables TableManager::Parse(const std::shared_ptr<TextAsset>& asset, const char* field, Tables into) {

@@ -8,7 +8,6 @@
 
 #include "core/data/OrderedMap.h"
 #include "core/data/TableRows.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Resources.h"
 #include "platform/store/JsonFields.h"
@@ -69,8 +68,8 @@ public:
     static const std::vector<BelieverIllusData>& BelieverIllus();
     // The quest pages: "0-0", then "1-1" to "8-5", each with its quests in table order (maybe none).
     static const OrderedMap<std::string, std::vector<QuestData>>& Quest();
-    // The rows of every table by its name, and the number of quest pages (the state dump's "tables").
-    platform::StateDump::Json Summary() const;
+    // How many quest pages the tables made.
+    std::size_t QuestPageCount() const { return questDic.size(); }
     static const std::vector<PimoTalkData>& PimoTalk();
     static const std::vector<CharacterNameData>& AllCharacterNames();
     static const std::vector<ChapterNameData>& AllChapterNames();

@@ -3,12 +3,12 @@
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/GameUtility.h"
+#include "core/story/StorySceneManagerDump.h"
 #include "framework/Engine.h"
 #include "framework/FadeUI.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/Ref.h"
 
 using namespace platform;
@@ -17,14 +17,13 @@ using Zentrok::StoryMachine::IStoryMachine;
 
 void StorySceneManager::Awake() {
     Engine::AddService(this);
-    StateDump::AddSection(
-        DumpSection, [self = Ref<StorySceneManager>(this)] { return self ? self->DumpState() : StateDump::Json(); });
+    StorySceneManagerDump::Add(*this);
 }
 
 void StorySceneManager::OnDestroy() {
     if (Engine::GetService<StorySceneManager>() == this) {
         Engine::RemoveService(this);
-        StateDump::RemoveSection(DumpSection);
+        StorySceneManagerDump::Remove();
     }
 }
 
@@ -143,8 +142,4 @@ void StorySceneManager::FadeHomeWithoutSaving() {
         return;
     }
     curtain->Fade(true, [] { Engine::SwitchScene(GameConst::Scene_Home); });
-}
-
-nlohmann::ordered_json StorySceneManager::DumpState() const {
-    return {{"manager", TypeName()}, {"story", chapter > 0 ? StoryId() : std::string()}, {"leaving", leaving}};
 }

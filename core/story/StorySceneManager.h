@@ -13,8 +13,6 @@
 #include "framework/storymachine/StoryJsonGroup.h"
 #include "platform/scene/Component.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -25,7 +23,6 @@ class IStoryMachine;
 class StorySceneManager : public platform::Component, public Zentrok::IService {
 public:
     static constexpr const char* ClassName = "StorySceneManager";
-    static constexpr const char* DumpSection = "storyScene";
     static constexpr int SectionsPerChapter = 5;
     static constexpr int Chapters = 8;
     static constexpr double IdleLimit = 5;
@@ -59,7 +56,6 @@ public:
 
     // Whether the story has ended (or been left) and the scene is on its way home.
     bool IsLeaving() const { return leaving; }
-    nlohmann::ordered_json DumpState() const;
 
 protected:
     // Loads storyJsonGroup[language].storyJson[chapter - 1] into the machine; false (logged) when the

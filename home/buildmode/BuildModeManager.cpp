@@ -3,6 +3,7 @@
 #include "core/data/NewPlayerData.h"
 #include "framework/RandomPosInBox.h"
 #include "framework/SimpleAudioPlayer.h"
+#include "home/buildmode/BuildModeManagerDump.h"
 #include "home/buildmode/BuildModeUI.h"
 #include "home/buildmode/BuildModeUICell.h"
 #include "home/buildmode/Building.h"
@@ -12,7 +13,6 @@
 #include "home/temple/TempleManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/core/Statics.h"
-#include "platform/host/StateDump.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
@@ -52,10 +52,6 @@ Tween GridSize(SpriteRenderer& grid, Vector2 end, double duration) {
         .SetEase(Ease::OutQuad)
         .SetLink(&grid.gameObject());
 }
-
-StateDump::Json Vec(Vector3 v) {
-    return StateDump::Point(v);
-}
 } // namespace
 
 void BuildModeManager::SetUp(HomeManager& hub) {
@@ -66,35 +62,11 @@ void BuildModeManager::SetUp(HomeManager& hub) {
             NewPlayerData::SortOwnedBuilding();
         }
     });
-    StateDump::AddSection(DumpSection, [self = Ref<BuildModeManager>(this)] {
-        StateDump::Json out;
-        if (!self) {
-            return out;
-        }
-        out["on"] = self->IsBuildMode();
-        out["selected"] = nullptr;
-        if (self->IsBuildingSelect() && self->NowSelectBuilding) {
-            const EditableObject& selected = *self->NowSelectBuilding;
-            const auto* building = dynamic_cast<const Building*>(&selected);
-            out["selected"] = building != nullptr ? StateDump::Json(building->onSceneKey())
-                                                  : StateDump::Json(selected.gameObject().name);
-        }
-        StateDump::Json placed = StateDump::Json::array();
-        for (const auto& building : self->AllBuilding) {
-            if (building && !building->gameObject().Destroying()) {
-                placed.push_back({{"key", building->onSceneKey()},
-                                  {"id", building->BuildingID()},
-                                  {"position", Vec(building->transform().localPosition)},
-                                  {"mirrored", building->transform().localScale.x < 0}});
-            }
-        }
-        out["placed"] = placed;
-        return out;
-    });
+    BuildModeManagerDump::Add(*this);
 }
 
 void BuildModeManager::OnDestroy() {
-    StateDump::RemoveSection(DumpSection);
+    BuildModeManagerDump::Remove();
     modeSequence.Kill(false);
 }
 

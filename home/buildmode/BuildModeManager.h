@@ -42,7 +42,6 @@ class BuildModeManager final : public platform::Component {
 
 public:
     static constexpr const char* ClassName = "BuildModeManager";
-    static constexpr const char* DumpSection = "buildMode";
     static constexpr const char* spriteColor = "_Color";
     static constexpr const char* outlineColor = "_SpriteFade";
     static constexpr const char* godLightEffect = "_Alpha";

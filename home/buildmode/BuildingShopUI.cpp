@@ -8,12 +8,12 @@
 #include "framework/UIUtility.h"
 #include "home/buildmode/BuildingContent.h"
 #include "home/buildmode/BuildingShopItemGroup.h"
+#include "home/buildmode/BuildingShopUIDump.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Statics.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -56,25 +56,12 @@ void BuildingShopUI::SetUp(HomeManager& hub) {
         list->totalCount = (slots + BuildingShopItemGroup::SlotsPerRow - 1) / BuildingShopItemGroup::SlotsPerRow;
         list->RefillCells();
     }
-    StateDump::AddSection(DumpSection, [self = Ref<BuildingShopUI>(this)] {
-        StateDump::Json items = StateDump::Json::array();
-        if (!self) {
-            return items;
-        }
-        for (const BuildingData* row : self->sortByProgressBuildingData) {
-            items.push_back({{"id", row->ID()},
-                             {"locked", !row->IsSpecial() && NewPlayerData::Level() < row->Progress()},
-                             {"new", NewPlayerData::IsNewBuildingIDsContains(row->ID())},
-                             {"owned", NewPlayerData::GetBuildingCount(row->ID())},
-                             {"price", row->Price()}});
-        }
-        return StateDump::Json{{"open", self->canvasGroup && self->canvasGroup->alpha > 0}, {"items", items}};
-    });
+    BuildingShopUIDump::Add(*this);
 }
 
 void BuildingShopUI::OnDestroy() {
     newMarkConnection.Disconnect();
-    StateDump::RemoveSection(DumpSection);
+    BuildingShopUIDump::Remove();
 }
 
 void BuildingShopUI::OnNewBuildingIDsCountChange(int count) {

@@ -32,7 +32,6 @@ class BuildingShopUI final : public platform::Component {
 
 public:
     static constexpr const char* ClassName = "BuildingShopUI";
-    static constexpr const char* DumpSection = "shop";
     static constexpr const char* OpenState = "BuildingShopOpen";
     static constexpr const char* OpenCellsEvent = "OpenCells";
     static constexpr const char* CloseCellsEvent = "CloseCells";

@@ -14,6 +14,7 @@
 #include "home/tasks/SpecialQuestListener.h"
 #include "home/tasks/SpendMoneyListener.h"
 #include "home/tasks/TaskListener.h"
+#include "home/tasks/TaskManagerDump.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/core/Log.h"
@@ -31,7 +32,7 @@ std::unique_ptr<TaskManager>& Owned() {
 }
 StaticReset reset("TaskManager", [] {
     Owned().reset();
-    StateDump::RemoveSection(TaskManager::DumpSection);
+    TaskManagerDump::Remove();
 });
 
 constexpr const char* DamagedSuffix = ".damaged";
@@ -55,7 +56,7 @@ TaskManager::TaskManager() {
     appEvents += Game::OnAppFocus.Subscribe([this](bool focus) { OnAppFocus(focus); });
     appEvents += Game::OnAppPause.Subscribe([this](bool paused) { OnAppPause(paused); });
     appEvents += Game::OnAppQuit.Subscribe([this] { OnAppQuit(); });
-    StateDump::AddSection(DumpSection, [] { return HasInstance() ? Instance().DumpState() : StateDump::Json(); });
+    TaskManagerDump::Add();
 }
 
 TaskManager::~TaskManager() {

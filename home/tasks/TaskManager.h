@@ -13,7 +13,6 @@
 #include "core/data/TableRows.h"
 #include "framework/SerializableDictionary.h"
 #include "platform/core/Event.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/Ref.h"
 
 #include <memory>
@@ -26,7 +25,6 @@ class TaskListener;
 
 class TaskManager {
 public:
-    static constexpr const char* DumpSection = "quests";
     static constexpr const char* NoListenerWarning = "目前沒有對應的監聽 key : ";
     static constexpr const char* RemoveListenerLog = "移除任務監聽 key : ";
     static constexpr const char* NoSuchListenerWarning = "當前任務監聽中沒有此任務 : ";
@@ -69,7 +67,8 @@ public:
     // Writes every listener's entry into the live page's file, keeping the file's other entries.
     void SaveAllListener();
 
-    platform::StateDump::Json DumpState() const;
+    // The live listeners by type + target, without the warning GetTaskListener gives for a missing one.
+    const NowTaskListener& NowTaskListeners() const { return nowTaskListener; }
 
 private:
     friend class TaskListener;

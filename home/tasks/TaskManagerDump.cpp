@@ -1,12 +1,13 @@
-// The "quests" section of the runner's state dump: the live page, its counters, and each quest's
-// progress, state and whether its "done" animation is owed.
+#include "home/tasks/TaskManagerDump.h"
 
 #include "home/tasks/TaskListener.h"
 #include "home/tasks/TaskManager.h"
+#include "platform/host/StateDump.h"
 
 #include <algorithm>
 
 using platform::StateDump;
+using Json = StateDump::Json;
 
 namespace {
 const char* StateName(TaskState state) {
@@ -22,15 +23,18 @@ const char* StateName(TaskState state) {
     }
     return "?";
 }
-} // namespace
 
-StateDump::Json TaskManager::DumpState() const {
-    StateDump::Json quests = StateDump::Json::array();
-    for (const QuestData& quest : questGroup) {
-        StateDump::Json row = {
+Json Capture() {
+    if (!TaskManager::HasInstance()) {
+        return Json();
+    }
+    const TaskManager& tasks = TaskManager::Instance();
+    Json quests = Json::array();
+    for (const QuestData& quest : tasks.nowQuestGroup()) {
+        Json row = {
             {"type", quest.Type()}, {"target", quest.Target()}, {"goal", quest.Value()}, {"award", quest.Award()}};
         std::shared_ptr<TaskListener> listener;
-        if (nowTaskListener.TryGetValue(quest.Type() + quest.Target(), listener)) {
+        if (tasks.NowTaskListeners().TryGetValue(quest.Type() + quest.Target(), listener)) {
             row["key"] = listener->Key();
             row["value"] = listener->Value();
             row["state"] = StateName(listener->State);
@@ -39,13 +43,22 @@ StateDump::Json TaskManager::DumpState() const {
             row["listener"] = nullptr;
         }
         row["owed"] =
-            std::any_of(ShowChangeToDoneQuests.begin(), ShowChangeToDoneQuests.end(),
+            std::any_of(tasks.ShowChangeToDoneQuests.begin(), tasks.ShowChangeToDoneQuests.end(),
                         [&](const QuestData& q) { return q.Type() == quest.Type() && q.Target() == quest.Target(); });
         quests.push_back(std::move(row));
     }
-    return {{"page", nowQuestGroupKey},
-            {"unCompletedTask", unCompletedTask},
-            {"UnGetAwardTask", UnGetAwardTask},
-            {"owed", ShowChangeToDoneQuests.size()},
+    return {{"page", tasks.NowQuestGroupKey()},
+            {"unCompletedTask", tasks.UnCompletedTask()},
+            {"UnGetAwardTask", tasks.UnGetAwardTask},
+            {"owed", tasks.ShowChangeToDoneQuests.size()},
             {"quests", std::move(quests)}};
+}
+} // namespace
+
+void TaskManagerDump::Add() {
+    StateDump::AddSection(Section, Capture);
+}
+
+void TaskManagerDump::Remove() {
+    StateDump::RemoveSection(Section);
 }

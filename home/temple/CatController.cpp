@@ -7,10 +7,10 @@
 #include "framework/UISoundEffect.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/EditableCharacter_Cat.h"
+#include "home/temple/CatControllerDump.h"
 #include "home/temple/HomeManager.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/core/Log.h"
-#include "platform/host/StateDump.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -23,15 +23,7 @@ using namespace platform;
 
 void CatController::Awake() {
     AnimationEvents::Register(*this, FlashEvent, [this] { CopySpriteToColorSprite(); });
-    StateDump::AddSection(DumpSection, [self = Ref<CatController>(this)] {
-        if (!self) {
-            return StateDump::Json();
-        }
-        const Transform& t = self->transform();
-        return StateDump::Json{{"localPosition", StateDump::Point(t.localPosition)},
-                               {"localScale", StateDump::Point(t.localScale)},
-                               {"body", self->body && self->body->sprite ? self->body->sprite->path : ""}};
-    });
+    CatControllerDump::Add(*this);
 }
 
 void CatController::Start() {
@@ -45,9 +37,7 @@ void CatController::Start() {
 
 void CatController::OnDestroy() {
     SavePosAndScale();
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    CatControllerDump::Remove();
 }
 
 void CatController::SetUpCloth() {

@@ -21,7 +21,6 @@ class HomeManager;
 class CatController final : public platform::Component, public platform::IPointerClickHandler {
 public:
     static constexpr const char* ClassName = "CatController";
-    static constexpr const char* DumpSection = "cat";
     static constexpr const char* FlashEvent = "CopySpriteToColorSprite";
     static constexpr double FlashSeconds = 0.13;
 

@@ -5,6 +5,7 @@
 #include "core/shell/GameUtility.h"
 #include "framework/RandomPosInBox.h"
 #include "home/temple/CoinBubble.h"
+#include "home/temple/CoinBubbleManagerDump.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -25,15 +26,12 @@ void CoinBubbleManager::SetUp(HomeManager& hub) {
     ContinueCountTime();
     connections += Game::OnAppPause.Subscribe([this](bool pause) { OnAppPause(pause); });
     connections += Game::OnAppQuit.Subscribe([this] { OnAppQuit(); });
-    StateDump::AddSection(
-        DumpSection, [self = Ref<CoinBubbleManager>(this)] { return self ? self->DumpState() : StateDump::Json(); });
+    CoinBubbleManagerDump::Add(*this);
 }
 
 void CoinBubbleManager::OnDestroy() {
     connections.Clear();
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    CoinBubbleManagerDump::Remove();
     if (homeManager) {
         SaveData();
     }
@@ -175,17 +173,4 @@ void CoinBubbleManager::OnBubbleBreak() {
 
 void CoinBubbleManager::FirstInGameMaxBubble() {
     GameUtility::SaveData(SaveKey_BubbleCount, FirstInGameBubbles, SavePath_BubbleCount);
-}
-
-StateDump::Json CoinBubbleManager::DumpState() const {
-    StateDump::Json bubbles = StateDump::Json::array();
-    for (const auto& bubble : made) {
-        if (bubble && !bubble->gameObject().Destroying()) {
-            bubbles.push_back({{"position", StateDump::Point(bubble->transform().position())},
-                               {"money", bubble->money},
-                               {"broken", bubble->IsBroken()}});
-        }
-    }
-    return StateDump::Json{
-        {"count", bubbleCount}, {"countdown", timeCounter}, {"maximum", maxCount}, {"bubbles", bubbles}};
 }

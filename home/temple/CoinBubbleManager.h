@@ -6,7 +6,6 @@
 // free places, in constant work however long the time away.
 
 #include "platform/core/Event.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Resources.h"
@@ -32,7 +31,6 @@ public:
     static constexpr const char* SaveKey_BubbleCount = "CoinBubbleCount";
     static constexpr int DefaultMaxCount = 6;
     static constexpr int FirstInGameBubbles = 6;
-    static constexpr const char* DumpSection = "bubbles";
 
     platform::Ref<HomeManager> homeManager;
     std::shared_ptr<platform::Prefab> coinBubble;
@@ -70,7 +68,8 @@ public:
     // A new game starts with six bubbles afloat.
     static void FirstInGameMaxBubble();
 
-    platform::StateDump::Json DumpState() const;
+    // The bubbles made so far, broken and destroyed ones included.
+    const std::vector<platform::Ref<CoinBubble>>& Made() const { return made; }
 
 private:
     void CountDownTimer();

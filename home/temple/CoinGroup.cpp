@@ -133,35 +133,6 @@ void CoinGroup::OnDestroy() {
     std::erase_if(liveGroups, [this](const Ref<CoinGroup>& group) { return !group || group.Get() == this; });
 }
 
-void CoinGroup::AddDumpSection() {
-    StateDump::AddSection(DumpSection, [] { return DumpState(); });
-}
-
-StateDump::Json CoinGroup::DumpState() {
-    int resting = 0;
-    int flying = 0;
-    int jumping = 0;
-    int groups = 0;
-    StateDump::Json moneyOfGroups = StateDump::Json::array();
-    for (const Ref<CoinGroup>& group : liveGroups) {
-        if (!group || group->credited) {
-            continue;
-        }
-        ++groups;
-        moneyOfGroups.push_back(group->money);
-        for (const Ref<Coin>& coin : group->coins) {
-            if (!coin) {
-                continue;
-            }
-            if (coin->IsFlying()) {
-                ++flying;
-            } else if (coin->IsExpo()) {
-                ++jumping;
-            } else if (!group->isFly) {
-                ++resting;
-            }
-        }
-    }
-    return StateDump::Json{
-        {"groups", groups}, {"money", moneyOfGroups}, {"jumping", jumping}, {"resting", resting}, {"inFlight", flying}};
+const std::vector<Ref<CoinGroup>>& CoinGroup::LiveGroups() {
+    return liveGroups;
 }

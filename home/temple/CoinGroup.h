@@ -7,7 +7,6 @@
 // before that with its coins already sent (the scene ends with coins in flight), as it goes. A group
 // that never sent its coins credits nothing.
 
-#include "platform/host/StateDump.h"  // the coins section
 #include "platform/routine/Routine.h" // the wait and the credit
 #include "platform/scene/Component.h" // CoinGroup is a component
 #include "platform/scene/Ref.h"       // coins
@@ -27,7 +26,6 @@ public:
     static constexpr double FlyGap = 0.05;
     static constexpr double RemoveAfterCredit = 0.2;
     static constexpr int EnterSensorId = 0;
-    static constexpr const char* DumpSection = "coins";
 
     // The money-to-coin table: the coins of the first row whose money is at least the amount.
     class CoinConverter {
@@ -62,9 +60,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // The coins section of the state dump: groups alive, coins resting and flying.
-    static void AddDumpSection();
-    static platform::StateDump::Json DumpState();
+    // Every group alive, in the order they were made.
+    static const std::vector<platform::Ref<CoinGroup>>& LiveGroups();
 
 private:
     void Expo();

@@ -1,6 +1,6 @@
 #include "home/temple/DragSceneContorller.h"
 
-#include "platform/host/StateDump.h"
+#include "home/temple/DragSceneContorllerDump.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/PointerEventData.h"
@@ -11,19 +11,11 @@ void DragSceneContorller::Awake() {
     if (!cam) {
         cam = Camera::main();
     }
-    StateDump::AddSection(DumpSection, [self = Ref<DragSceneContorller>(this)] {
-        if (!self || !self->draggedCam || !self->cam) {
-            return StateDump::Json();
-        }
-        return StateDump::Json{{"position", StateDump::Point(self->draggedCam->position())},
-                               {"orthographicSize", self->cam->orthographicSize}};
-    });
+    DragSceneContorllerDump::Add(*this);
 }
 
 void DragSceneContorller::OnDestroy() {
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    DragSceneContorllerDump::Remove();
 }
 
 Vector3 DragSceneContorller::ViewportPoint(Vector2 screen) {

@@ -17,7 +17,6 @@ class DragSceneContorller final : public platform::Component,
                                   public platform::IDragHandler {
 public:
     static constexpr const char* ClassName = "DragSceneContorller";
-    static constexpr const char* DumpSection = "camera";
 
     platform::Ref<platform::Transform> draggedCam;
     // Its size scales the drag; the main camera when not set.

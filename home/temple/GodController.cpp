@@ -4,13 +4,13 @@
 #include "framework/BasicSensorClick.h"
 #include "framework/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
+#include "home/temple/GodControllerDump.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/GodsCallUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/host/StateDump.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -27,12 +27,7 @@ void GodController::Awake() {
     SetChairSprite();
     ShowRandomAni();
     StartFloating();
-    StateDump::AddSection(DumpSection, [self = Ref<GodController>(this)] {
-        if (!self) {
-            return StateDump::Json();
-        }
-        return StateDump::Json{{"chair", self->chairShown}, {"clip", self->clipShown}, {"floating", self->isFloating}};
-    });
+    GodControllerDump::Add(*this);
 }
 
 void GodController::Start() {
@@ -49,9 +44,7 @@ void GodController::Start() {
 }
 
 void GodController::OnDestroy() {
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    GodControllerDump::Remove();
 }
 
 void GodController::OnClickGod() {

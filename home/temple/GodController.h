@@ -22,7 +22,6 @@ class HomeManager;
 class GodController final : public platform::Component {
 public:
     static constexpr const char* ClassName = "GodController";
-    static constexpr const char* DumpSection = "god";
     static constexpr const char* NormalClip = "God_Normal";
     static constexpr int Chairs = 8;
     static constexpr float FloatHeight = 0.3f;
@@ -45,6 +44,9 @@ public:
     void StartFloating();
     void StopFloating();
     bool IsFloating() const { return isFloating; }
+    // The chair picture shown (-1 before any) and the clip last played.
+    int ChairShown() const { return chairShown; }
+    const std::string& ClipShown() const { return clipShown; }
 
     void Awake() override;
     // Takes the hub, hears build mode and binds the press.

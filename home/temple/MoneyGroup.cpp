@@ -1,7 +1,7 @@
 #include "home/temple/MoneyGroup.h"
 
 #include "core/data/NewPlayerData.h"
-#include "platform/host/StateDump.h"
+#include "home/temple/MoneyGroupDump.h"
 #include "platform/ui/Text.h"
 
 using namespace platform;
@@ -11,17 +11,13 @@ void MoneyGroup::Start() {
     if (NewPlayerData::HasInstance()) {
         OnMoneyChange(NewPlayerData::Money());
     }
-    StateDump::AddSection(DumpSection, [self = Ref<MoneyGroup>(this)] {
-        return self ? StateDump::Json{{"shown", self->Shown()}} : StateDump::Json();
-    });
+    MoneyGroupDump::Add(*this);
 }
 
 void MoneyGroup::OnDestroy() {
     moneyChange.Disconnect();
     // The money section leaves with the counter, as the HUD's does.
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    MoneyGroupDump::Remove();
 }
 
 void MoneyGroup::OnMoneyChange(int m) {

@@ -15,7 +15,6 @@ class Text;
 class MoneyGroup final : public platform::Component {
 public:
     static constexpr const char* ClassName = "MoneyGroup";
-    static constexpr const char* DumpSection = "money";
 
     platform::Ref<platform::Text> money;
 

@@ -8,6 +8,7 @@
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HittingSchedule.h"
 #include "home/temple/HomeManager.h"
+#include "home/temple/PimoBehaviourDump.h"
 #include "home/temple/PimoCountDownBubble.h"
 #include "home/temple/PimoTalk.h"
 #include "home/ui/CallBelieverUI.h"
@@ -15,7 +16,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/host/StateDump.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -33,22 +33,7 @@ constexpr float UnplacedDistance = 0.00001f;
 void PimoBehaviour::Awake() {
     AnimationEvents::Register(*this, AfterImageEvent, [this] { CopySpriteToColorSpriteAndFade(); });
     AnimationEvents::Register(*this, StartIdleEvent, [this] { StartIdle(); });
-    StateDump::AddSection(DumpSection, [self = Ref<PimoBehaviour>(this)] {
-        if (!self) {
-            return StateDump::Json();
-        }
-        const Vector3 at = self->transform().position();
-        const HittingSchedule* queue = self->homeManager ? self->homeManager->HittingSchedule() : nullptr;
-        return StateDump::Json{{"position", {at.x, at.y, at.z}},
-                               {"facing", self->standDir},
-                               {"aniDir", self->aniDir},
-                               {"hitting", self->isHitting},
-                               {"dancing", self->isDancing},
-                               {"queue", queue != nullptr ? queue->hittingQueue.size() : 0},
-                               {"stand", self->standSpriteLeft && self->standSpriteLeft->sprite
-                                             ? self->standSpriteLeft->sprite->path
-                                             : ""}};
-    });
+    PimoBehaviourDump::Add(*this);
 }
 
 void PimoBehaviour::OnEnable() {
@@ -73,9 +58,7 @@ void PimoBehaviour::OnClickPimo() {
 
 void PimoBehaviour::OnDestroy() {
     SavePosAndDir();
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    PimoBehaviourDump::Remove();
 }
 
 void PimoBehaviour::SetUpCloth() {

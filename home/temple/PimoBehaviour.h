@@ -61,7 +61,6 @@ public:
     static constexpr double FirstTalkDelay = 5;
     static constexpr double TalkSeconds = 3.5;
     static constexpr double TalkGap = 15;
-    static constexpr const char* DumpSection = "bunny";
     // A press on the bunny opens the bunny's call panel from the level after this one.
     static constexpr int CallPanelAboveLevel = 4;
 

@@ -1,6 +1,7 @@
 #include "home/temple/PimoTalk.h"
 
 #include "core/data/TableManager.h"
+#include "home/temple/PimoTalkDump.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -16,8 +17,7 @@
 using namespace platform;
 
 void PimoTalk::Start() {
-    StateDump::AddSection(DumpSection,
-                          [self = Ref<PimoTalk>(this)] { return self ? self->DumpState() : StateDump::Json(); });
+    PimoTalkDump::Add(*this);
     if (talkGroup) {
         talkGroup->alpha = 0;
     }
@@ -25,9 +25,7 @@ void PimoTalk::Start() {
 }
 
 void PimoTalk::OnDestroy() {
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    PimoTalkDump::Remove();
 }
 
 PimoTalk::TimeGap PimoTalk::TimeGapAt(int hour, int minute) {
@@ -121,10 +119,4 @@ void PimoTalk::CheckPos() {
     } else if (minX < -h) {
         talkBox->SetAnchoredPosition({halfBox - h - own.x, box.y});
     }
-}
-
-StateDump::Json PimoTalk::DumpState() const {
-    return StateDump::Json{{"text", pimoTalk ? pimoTalk->text : std::string()},
-                           {"alpha", talkGroup ? talkGroup->alpha : 0.0f},
-                           {"open", talkGroup && talkGroup->alpha > 0}};
 }

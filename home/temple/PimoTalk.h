@@ -7,7 +7,6 @@
 // (both ends of each range included). "sleep" lines exist in the table but no hour picks them.
 
 #include "platform/core/Math.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/AnimationCurve.h"
@@ -25,7 +24,6 @@ class PimoBehaviour;
 class PimoTalk final : public platform::Component {
 public:
     static constexpr const char* ClassName = "PimoTalk";
-    static constexpr const char* DumpSection = "talk";
     static constexpr float HeightOverBunny = 1.722f;
     // The box is drawn at this share of its size.
     static constexpr float BoxScale = 0.75f;
@@ -62,6 +60,4 @@ public:
     // The slot of a local hour and minute.
     static TimeGap TimeGapAt(int hour, int minute);
     void CheckPos();
-
-    platform::StateDump::Json DumpState() const;
 };

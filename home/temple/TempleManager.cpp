@@ -4,8 +4,8 @@
 #include "core/shell/GameUtility.h"
 #include "framework/Engine.h"
 #include "framework/InteractMask.h"
+#include "home/temple/TempleManagerDump.h"
 #include "platform/core/Log.h"
-#include "platform/host/StateDump.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -19,13 +19,6 @@ namespace {
 
 std::shared_ptr<Sprite> LoadLook(const char* folder, int number) {
     return Resources::Load<Sprite>(folder + TempleManager::LookName(number));
-}
-
-StateDump::Json PathOf(const Ref<SpriteRenderer>& renderer) {
-    if (!renderer || !renderer->gameObject().activeSelf() || !renderer->sprite) {
-        return nullptr;
-    }
-    return renderer->sprite->path;
 }
 
 } // namespace
@@ -43,15 +36,7 @@ std::string TempleManager::LookName(int number) {
 
 void TempleManager::Awake() {
     SetTempleSprite();
-    StateDump::AddSection(DumpSection, [self = Ref<TempleManager>(this)] {
-        if (!self || !NewPlayerData::HasInstance()) {
-            return StateDump::Json();
-        }
-        return StateDump::Json{
-            {"stage", NewPlayerData::TempleStage()},      {"offset", NewPlayerData::NowTempleOffset()},
-            {"chapter", NewPlayerData::Chapter()},        {"temple", PathOf(self->templeSpriteRenderer)},
-            {"stair", PathOf(self->stairSpriteRenderer)}, {"changing", self->isChanging}};
-    });
+    TempleManagerDump::Add(*this);
 }
 
 void TempleManager::Start() {
@@ -64,9 +49,7 @@ void TempleManager::OnDestroy() {
     if (isChanging) {
         EndChange();
     }
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    TempleManagerDump::Remove();
 }
 
 void TempleManager::SetTempleSprite() {

@@ -22,7 +22,6 @@ class SpriteRenderer;
 class TempleManager final : public platform::Component {
 public:
     static constexpr const char* ClassName = "TempleManager";
-    static constexpr const char* DumpSection = "temple";
     static constexpr int Looks = 8;
     static constexpr const char* TemplePath = "Temple/Temple_";
     static constexpr const char* StairPath = "Temple/Stair_";

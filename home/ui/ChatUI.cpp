@@ -3,11 +3,11 @@
 #include "core/data/HintQueue.h"
 #include "framework/SimpleAudioPlayer.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/ChatUIDump.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WidgetTweens.h"
@@ -48,13 +48,12 @@ void ChatUI::Awake() {
     if (ani) {
         ani->Play(ShowState, 0, 1);
     }
-    StateDump::AddSection(DumpSection,
-                          [self = Ref<ChatUI>(this)] { return self ? self->DumpState() : StateDump::Json(); });
+    ChatUIDump::Add(*this);
 }
 
 void ChatUI::OnDestroy() {
     markSequence.Kill(false);
-    StateDump::RemoveSection(DumpSection);
+    ChatUIDump::Remove();
 }
 
 void ChatUI::SetUp(HomeManager& hub) {
@@ -195,24 +194,4 @@ void ChatUI::EndBubble() {
         isShowing = false;
         showing.reset();
     }
-}
-
-StateDump::Json ChatUI::DumpState() const {
-    StateDump::Json queue = StateDump::Json::array();
-    for (const ChatUIData& data : HintQueue::Pending()) {
-        queue.push_back({{"message", data.Message}, {"button", data.BtnID}, {"newTarget", data.IsNewTarget}});
-    }
-    StateDump::Json json = {{"queue", std::move(queue)},
-                            {"isShowing", isShowing},
-                            {"pose", shownPose},
-                            {"markActive", exclamationMark && exclamationMark->activeSelf()}};
-    if (showing) {
-        json["showing"] = {
-            {"message", showing->Message}, {"button", showing->BtnID}, {"newTarget", showing->IsNewTarget}};
-    } else {
-        json["showing"] = nullptr;
-    }
-    json["text"] = message ? message->text : "";
-    json["bubbleAlpha"] = bubbleGroup ? bubbleGroup->alpha : 0.0f;
-    return json;
 }

@@ -9,7 +9,6 @@
 
 #include "core/data/ChatUIData.h"
 #include "platform/core/Math.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -39,7 +38,6 @@ struct ObjectGroup {
 class ChatUI final : public platform::Component {
 public:
     static constexpr const char* ClassName = "ChatUI";
-    static constexpr const char* DumpSection = "hint";
     static constexpr const char* ShowState = "ChatUI";
     // Clip events of the state "ChatUI".
     static constexpr const char* OpenEvent = "OpenBubble";
@@ -76,7 +74,9 @@ public:
     void ShowTips_Test(const std::string& text, platform::Transform* trans, int mainBtnID);
     void ClosePimoObj();
 
-    platform::StateDump::Json DumpState() const;
+    // The notice on its way and the pose shown (-1 for none).
+    const std::optional<ChatUIData>& Showing() const { return showing; }
+    int ShownPose() const { return shownPose; }
 
     // Poses hidden, mark away, the bubble resting hidden at the end of its state.
     void Awake() override;

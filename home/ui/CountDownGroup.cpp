@@ -12,6 +12,7 @@
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"
+#include "home/ui/CountDownGroupDump.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -33,8 +34,7 @@ BelieverManager* CountDownGroup::Manager() {
 }
 
 void CountDownGroup::Start() {
-    StateDump::AddSection(DumpSection,
-                          [self = Ref<CountDownGroup>(this)] { return self ? self->DumpState() : StateDump::Json(); });
+    CountDownGroupDump::Add(*this);
     if (adBtn) {
         Zentrok::UISensorClick::Setup(
             *adBtn, [this](Zentrok::UISensorClick&) { WatchAD(); }, 0);
@@ -63,9 +63,7 @@ void CountDownGroup::Start() {
 }
 
 void CountDownGroup::OnDestroy() {
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    CountDownGroupDump::Remove();
 }
 
 bool CountDownGroup::IsBellOpen() const {
@@ -172,14 +170,4 @@ void CountDownGroup::ShowDecreaseSecText(int sec) {
         decreaseTxt->text = "-" + std::to_string(sec);
         decreaseTxt->gameObject().SetActive(true);
     }
-}
-
-StateDump::Json CountDownGroup::DumpState() const {
-    StateDump::Json out{{"shown", countDownText ? countDownText->text : std::string()},
-                        {"bellOpen", bellOpen},
-                        {"ring", countDownBG ? countDownBG->fillAmount() : 0.0f},
-                        {"ringEnding", isCountDownAnimate}};
-    out["decrease"] = decreaseTxt && decreaseTxt->gameObject().activeSelf() ? decreaseTxt->text : std::string();
-    out["light"] = countDownLight && countDownLight->activeSelf();
-    return out;
 }

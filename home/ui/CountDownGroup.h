@@ -4,7 +4,6 @@
 // shakes; its press plays an interstitial (or, by chance, the makers' promotion overlay) and then takes
 // 30 s off the countdown, and the bell stays closed until the countdown restarts after the next wave.
 
-#include "platform/host/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -26,7 +25,6 @@ public:
     static constexpr const char* ShakeClip = "Bell_Shake";
     static constexpr const char* CloseClip = "Bell_Close";
     static constexpr const char* RatioLine = "Show Dorrel Ad Ratio : {0}";
-    static constexpr const char* DumpSection = "countdown";
     static constexpr float RingSeconds = 60;
     static constexpr double RingEndSeconds = 0.3;
     static constexpr int MostTakenOff = 30;
@@ -54,7 +52,8 @@ public:
     // Whether the bell may be rung now: room on the ground, no bunny's call, not rung this cycle, an
     // interstitial loaded.
     bool IsBellOpen() const;
-    platform::StateDump::Json DumpState() const;
+    // Whether the bell was last shown ringable.
+    bool BellOpen() const { return bellOpen; }
 
 private:
     static BelieverManager* Manager();

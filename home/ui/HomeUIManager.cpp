@@ -12,8 +12,10 @@
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/CoinGroup.h"
+#include "home/temple/CoinGroupDump.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/BelieverUI.h"
+#include "home/ui/HomeUIManagerDump.h"
 #include "home/ui/PhotoModeUI.h"
 #include "home/ui/SettingPanel.h"
 #include "home/ui/TargetTodoListUI.h"
@@ -58,17 +60,14 @@ void HomeUIManager::SetUp(HomeManager& hub) {
     moneyChange = NewPlayerData::OnMoneyChange.Subscribe([this](int money) { OnMoneyChange(money); });
     // No money change may reach a HUD whose scene has ended.
     sceneEnd = hub.OnHomeSceneDestory.Subscribe([this] { moneyChange.Disconnect(); });
-    StateDump::AddSection(DumpSection,
-                          [self = Ref<HomeUIManager>(this)] { return self ? self->DumpState() : StateDump::Json(); });
-    CoinGroup::AddDumpSection();
+    HomeUIManagerDump::Add(*this);
+    CoinGroupDump::Add();
 }
 
 void HomeUIManager::OnDestroy() {
     moneyChange.Disconnect();
     openTodoListTween.Kill(false);
-    if (StateDump::HasSection(DumpSection)) {
-        StateDump::RemoveSection(DumpSection);
-    }
+    HomeUIManagerDump::Remove();
 }
 
 void HomeUIManager::SetUpPhotoBtn() {
@@ -332,19 +331,4 @@ Graphic* HomeUIManager::MainBtn(int btnId) const {
         return nullptr;
     }
     return mainBottomBtns[static_cast<std::size_t>(btnId)].Get();
-}
-
-StateDump::Json HomeUIManager::DumpState() const {
-    const ::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr;
-    StateDump::Json marks = StateDump::Json::array();
-    for (const auto& mark : exclamationMarks) {
-        marks.push_back(mark && mark->activeSelf());
-    }
-    return StateDump::Json{{"money", moneyText ? moneyText->text : std::string()},
-                           {"bottomBarOpen", isBottomBarOpen},
-                           {"todoList", isOpenTargetTodoList},
-                           {"marks", marks},
-                           {"moneyOnTop", moneyCanvas && moneyCanvas->sortingOrder == MoneyOnTopOrder},
-                           {"shown", moneyGroup && moneyGroup->alpha > 0 && bottomBarUI && bottomBarUI->activeSelf()},
-                           {"buildMode", buildMode != nullptr && buildMode->IsBuildMode()}};
 }

@@ -8,7 +8,6 @@
 
 #include "platform/core/Event.h"           // the record's money change
 #include "platform/core/Math.h"            // positions
-#include "platform/host/StateDump.h"       // the hud section
 #include "platform/scene/Component.h"      // HomeUIManager is a component
 #include "platform/scene/Ref.h"            // scene references
 #include "platform/tween/AnimationCurve.h" // the new-state curves
@@ -42,7 +41,6 @@ public:
     static constexpr const char* ClassName = "HomeUIManager";
     static constexpr const char* MainBtnIdError = "Main Btn ID ERROR!!!";
     static constexpr const char* NewBtnStateIdError = "New Btn State 編號錯誤 : {0}";
-    static constexpr const char* DumpSection = "hud";
     static constexpr int TargetBtn = 0;
     static constexpr int BelieverBookBtn = 1;
     static constexpr int BuildingShopBtn = 2;
@@ -117,7 +115,6 @@ public:
     void PlayBtnNewStateAni(int btnID, std::function<void()> callback);
     void SetBtnDisable(int btnId);
 
-    platform::StateDump::Json DumpState() const;
     void OnDestroy() override;
 
 private:

@@ -15,6 +15,7 @@
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "home/ui/TargetTodoListUI.h"
+#include "home/ui/TargetUIDump.h"
 #include "home/ui/TargetUI_BtnGroup.h"
 #include "home/ui/TaskAdItem.h"
 #include "home/ui/TaskItem.h"
@@ -72,7 +73,7 @@ void TargetUI::Awake() {
 
 void TargetUI::OnDestroy() {
     Block(false);
-    StateDump::RemoveSection(DumpSection);
+    TargetUIDump::Remove();
 }
 
 void TargetUI::SetUp(HomeManager& hub) {
@@ -118,8 +119,7 @@ void TargetUI::SetUp(HomeManager& hub) {
     }
     GenTaskItem();
     SetUpBtns();
-    StateDump::AddSection(DumpSection,
-                          [self = Ref<TargetUI>(this)] { return self ? self->DumpState() : StateDump::Json(); });
+    TargetUIDump::Add(*this);
 }
 
 void TargetUI::GenTaskItem() {

@@ -14,7 +14,6 @@
 #include "core/data/TableRows.h"
 #include "platform/core/Event.h"
 #include "platform/core/Statics.h"
-#include "platform/host/StateDump.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -47,7 +46,6 @@ class TargetUI_BtnGroup;
 class TargetUI final : public platform::Component {
 public:
     static constexpr const char* ClassName = "TargetUI";
-    static constexpr const char* DumpSection = "target";
     // The page of the last level, and the page the screen shows there (the last one has no story after it).
     static constexpr const char* LastPageKey = "8-5";
     static constexpr const char* LastShownPageKey = "8-4";
@@ -130,7 +128,8 @@ public:
     bool StoryButtonShown() const { return storyButtonShown; }
     bool IsShown() const;
 
-    platform::StateDump::Json DumpState() const;
+    // Whether the screen holds the input mask.
+    bool Blocking() const { return blocking; }
 
     void Awake() override;
     void Update() override;

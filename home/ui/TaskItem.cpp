@@ -231,20 +231,3 @@ void TaskItem::SetLook(bool claimable, bool received) {
         receivedMark->SetActive(received);
     }
 }
-
-StateDump::Json TaskItem::DumpState() const {
-    StateDump::Json json = {{"shown", IsShown()},
-                            {"state", ani ? ani->GetCurrentAnimatorStateInfo(0).name : std::string()},
-                            {"progress", progressTxt ? progressTxt->text : std::string()},
-                            {"info", infoTxt ? infoTxt->text : std::string()},
-                            {"award", awardTxt ? awardTxt->text : std::string()},
-                            {"claimButton", claimButtonShown},
-                            {"received", receivedShown},
-                            {"adBar", taskAdItem && taskAdItem->gameObject().activeSelf()},
-                            {"flyingCoins", flyingCoins}};
-    if (questData) {
-        json["type"] = questData->Type();
-        json["target"] = questData->Target();
-    }
-    return json;
-}

@@ -9,7 +9,6 @@
 #include "core/data/TableRows.h"
 #include "platform/core/Event.h"
 #include "platform/core/Statics.h"
-#include "platform/host/StateDump.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -92,7 +91,9 @@ public:
     // Coins still flying from the last claims.
     int FlyingCoinCount() const { return flyingCoins; }
 
-    platform::StateDump::Json DumpState() const;
+    // Whether the claim button and the received look were last shown.
+    bool ClaimButtonShown() const { return claimButtonShown; }
+    bool ReceivedShown() const { return receivedShown; }
 
     void Awake() override;
     void OnDisable() override;

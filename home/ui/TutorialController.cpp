@@ -12,6 +12,7 @@
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "home/ui/TargetUI.h"
+#include "home/ui/TutorialControllerDump.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -72,8 +73,7 @@ void TutorialController::Awake() {
     appPause = Game::OnAppPause.Subscribe([this](bool paused) { Game_OnAppPause(paused); });
     appQuit = Game::OnAppQuit.Subscribe([this] { Game_OnAppQuit(); });
     sceneEnd = hub->OnHomeSceneDestory.Subscribe([this] { OnHomeSceneDestory(); });
-    StateDump::AddSection(
-        DumpSection, [self = Ref<TutorialController>(this)] { return self ? self->DumpState() : StateDump::Json(); });
+    TutorialControllerDump::Add(*this);
 }
 
 void TutorialController::Start() {
@@ -118,7 +118,7 @@ void TutorialController::OnDestroy() {
         GameUtility::SetBlockRaycast(false);
         blocking = false;
     }
-    StateDump::RemoveSection(DumpSection);
+    TutorialControllerDump::Remove();
 }
 
 void TutorialController::DropSubscriptions() {
@@ -302,31 +302,4 @@ Routine TutorialController::Show1_2Tutorial() {
     isShow1_2Tutorial = true;
     tourRunning = false;
     shownLine = 0;
-}
-
-StateDump::Json TutorialController::DumpState() const {
-    StateDump::Json disabled = StateDump::Json::array();
-    if (HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-        hub != nullptr && hub->HomeUIManager() != nullptr) {
-        const auto& buttons = hub->HomeUIManager()->mainBottomBtns;
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i] && !buttons[i]->raycastTarget) {
-                disabled.push_back(i);
-            }
-        }
-    }
-    StateDump::Json hole = nullptr;
-    if (inverseMask && inverseMask->gameObject().activeInHierarchy()) {
-        const Vector3 at = inverseMask->position();
-        hole = {{"x", at.x}, {"y", at.y}, {"scale", inverseMask->localScale.x}};
-    }
-    return {{"targetHint", tutorialTargetTextGroup && tutorialTargetTextGroup->activeSelf()},
-            {"isShowTargetText", isShowTargetText},
-            {"isShow1_2Tutorial", isShow1_2Tutorial},
-            {"tour", tourRunning},
-            {"line", shownLine},
-            {"blocking", blocking},
-            {"mask", maskGroup ? maskGroup->alpha : 0.0f},
-            {"hole", hole},
-            {"disabledButtons", disabled}};
 }

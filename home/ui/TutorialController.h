@@ -8,7 +8,6 @@
 // a tour cut short by a quit plays again.
 
 #include "platform/core/Event.h"
-#include "platform/host/StateDump.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -35,7 +34,6 @@ class HomeManager;
 class TutorialController final : public platform::Component {
 public:
     static constexpr const char* ClassName = "TutorialController";
-    static constexpr const char* DumpSection = "tutorial";
     static inline const std::string TutorialDataSavePath = "Brakmoor/TutorialData";
     static constexpr const char* TargetTextKey = "isShowTargetText";
     static constexpr const char* TourKey = "isShow1_2Tutorial";
@@ -75,7 +73,8 @@ public:
     // The tour's line on screen (0 before the first), for the dump and the tests.
     int ShownLine() const { return shownLine; }
     bool TourRunning() const { return tourRunning; }
-    platform::StateDump::Json DumpState() const;
+    // Whether the tour holds the input block.
+    bool Blocking() const { return blocking; }
 
     void Awake() override;
     void Start() override;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/scene/Ref.h"
+
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -33,6 +35,11 @@ public:
     // Adds a top-level member `name` filled by `section` at every capture; the same name again replaces it.
     // Built-in member names are refused (ArgumentError).
     static void AddSection(const std::string& name, Section section);
+    // The same, showing `object` through `capture` while it lives and null once it is gone: the form an
+    // observer beside a gameplay class uses, so the class itself never sees the JSON.
+    template <typename T> static void AddSection(const std::string& name, const T& object, Json (*capture)(const T&)) {
+        AddSection(name, [self = Ref<const T>(&object), capture] { return self ? capture(*self) : Json(); });
+    }
     static void RemoveSection(const std::string& name);
     static bool HasSection(const std::string& name);
 

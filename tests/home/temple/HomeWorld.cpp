@@ -51,11 +51,17 @@ void HomeWorld::LoadHome() {
     SceneManager::LoadSceneNow("Home");
 }
 
-void HomeWorld::EnterNewHome() {
-    BootContent();
-    MakePlayer();
+void HomeWorld::EnterNewHome(int level, double seconds, const std::function<void()>& beforeHome,
+                             const std::string& tablesJson) {
+    BootContent(tablesJson);
+    MakePlayer(level);
+    if (beforeHome) {
+        beforeHome();
+    }
     LoadHome();
-    host().RunFor(1);
+    if (seconds > 0) {
+        host().RunFor(seconds);
+    }
 }
 
 void HomeWorld::LeaveHome() {

@@ -27,8 +27,11 @@ protected:
     // Loads the Home scene (its set-up runs inside) without stepping a frame.
     void LoadHome();
     void LeaveHome();
-    // Boots the content, makes a new player and enters the Home scene, its curtain cleared (one second run).
-    void EnterNewHome();
+    // Boots the content (on `tablesJson` when given), makes a new player at `level`, runs `beforeHome` on
+    // the new record (a name, an advert stand-in), enters the Home scene and runs `seconds` (the curtain
+    // the scene switch leaves black clears within one; 0 runs no frame).
+    void EnterNewHome(int level = 0, double seconds = 1, const std::function<void()>& beforeHome = {},
+                      const std::string& tablesJson = {});
 
     // The game's tables with the believer table replaced.
     static std::string TablesWithBelievers(const std::string& believersJson);

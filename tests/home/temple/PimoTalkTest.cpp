@@ -23,9 +23,7 @@ class PimoTalkTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
     }
 
     static PimoTalk& Talk() { return *Hub().pimoBehaviour->talk; }

@@ -29,12 +29,7 @@ namespace {
 
 class BelieverUITest : public HomeWorld {
 protected:
-    void Enter(const std::string& tables = {}) {
-        BootContent(tables);
-        MakePlayer();
-        LoadHome();
-        host().RunFor(1);
-    }
+    void Enter(const std::string& tables = {}) { EnterNewHome(0, 1, {}, tables); }
 
     static BelieverUI& Book() { return *Hub().homeUIManager->believerUI; }
     static BelieverUIItem& Entry(int i) {

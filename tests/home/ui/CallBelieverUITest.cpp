@@ -24,12 +24,7 @@ namespace {
 
 class CallBelieverUITest : public HomeWorld {
 protected:
-    void Enter(int level) {
-        BootContent();
-        MakePlayer(level);
-        LoadHome();
-        host().RunFor(1);
-    }
+    void Enter(int level) { EnterNewHome(level); }
 
     static CallBelieverUI& Panel() { return *Hub().CallBelieverUI(); }
     // The ground holds exactly `count` believers.

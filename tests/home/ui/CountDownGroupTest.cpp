@@ -55,13 +55,11 @@ class CountDownGroupTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        auto service = std::make_unique<ScriptedAds>();
-        ads = service.get();
-        GameUtility::SetAdCenter(std::move(service));
-        MakePlayer();
-        LoadHome();
-        host().RunFor(2.5);
+        EnterNewHome(0, 2.5, [this] {
+            auto service = std::make_unique<ScriptedAds>();
+            ads = service.get();
+            GameUtility::SetAdCenter(std::move(service));
+        });
         // A death frees a place: the countdown restarts at the wave gap.
         Believers().front()->OnDie();
         host().Steps(2);

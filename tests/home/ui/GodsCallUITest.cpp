@@ -32,10 +32,7 @@ class GodsCallUITest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer(5);
-        LoadHome();
-        host().RunFor(1);
+        EnterNewHome(5);
     }
 
     static GodsCallUI& Panel() { return *Hub().GodsCallUI(); }

@@ -31,11 +31,7 @@ protected:
     void SetUp() override {
         HomeWorld::SetUp();
         frameRate = 60;
-        BootContent();
-        MakePlayer();
-        LoadHome();
-        // The curtain the scene switch left black clears first.
-        host().RunFor(1);
+        EnterNewHome();
     }
 
     static HomeUIManager& Hud() { return *Hub().HomeUIManager(); }

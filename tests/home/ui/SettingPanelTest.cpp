@@ -36,11 +36,7 @@ class SettingPanelTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer(5);
-        NewPlayerData::SetPlayerData("Ann", 1);
-        LoadHome();
-        host().RunFor(1);
+        EnterNewHome(5, 1, [] { NewPlayerData::SetPlayerData("Ann", 1); });
     }
 
     static SettingPanel& Sheet() { return *Hub().SettingPanel(); }

@@ -62,10 +62,7 @@ class TargetUITest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer(level);
-        LoadHome();
-        host().RunFor(1);
+        EnterNewHome(level);
     }
     void Enter(int atLevel) {
         LeaveHome();

@@ -27,11 +27,7 @@ namespace {
 
 class TutorialControllerTest : public HomeWorld {
 protected:
-    void Start(int level) {
-        BootContent();
-        MakePlayer(level);
-        LoadHome();
-    }
+    void Start(int level) { EnterNewHome(level, 0); }
     void Restart(int level) {
         LeaveHome();
         NewPlayerData::Instance().saved.level = level;

@@ -132,6 +132,25 @@ TEST_F(StateDumpTest, SectionsAddReplaceAndSurviveAFailingOne) {
     EXPECT_FALSE(StateDump::Capture().contains("broken"));
 }
 
+TEST_F(StateDumpTest, AnObjectsSectionReadsItLiveAndTurnsNullWhenItIsGone) {
+    BootHome();
+    Counter& counter =
+        *SceneManager::GetActiveScene().GetRootGameObjects()[0]->transform().Find("Button")->GetComponent<Counter>();
+    StateDump::AddSection(
+        "counter", counter, +[](const Counter& c) {
+            return Json{{"updates", c.updates}};
+        });
+    counter.updates = 7;
+    EXPECT_EQ(StateDump::Capture()["counter"]["updates"], 7);
+
+    // An object that dies without taking its section away leaves a null, never a read of freed memory.
+    Object::Destroy(&counter.gameObject());
+    host().Step();
+    const Json dump = StateDump::Capture();
+    ASSERT_TRUE(dump.contains("counter"));
+    EXPECT_TRUE(dump["counter"].is_null());
+}
+
 TEST_F(StateDumpTest, BuiltInNamesCannotBeSections) {
     BootHome();
     for (const char* name : {"frame", "scene", "scenes", "log", "clock", ""}) {
