@@ -60,7 +60,6 @@ StateDump::Json Vec(Vector3 v) {
 
 void BuildModeManager::SetUp(HomeManager& hub) {
     homeManager = &hub;
-    BuildModeUICell::SetManager(hub);
     sortOnExit = OnBuildModeSwitch.Subscribe([](bool on) {
         if (!on && NewPlayerData::HasInstance()) {
             NewPlayerData::SortOwnedBuilding();
@@ -102,20 +101,19 @@ void BuildModeManager::Start() {
     SetSceneObjectPos();
 }
 
-BuildModeUI* BuildModeManager::BuildModeUIManager() const {
-    return homeManager ? homeManager->BuildModeUI() : nullptr;
+Ref<BuildModeUI> BuildModeManager::BuildModeUIManager() const {
+    return homeManager ? homeManager->buildModeUI : nullptr;
 }
 
 Building* BuildModeManager::MakeBuilding() {
     if (!buildingTemplate || !homeManager) {
         return nullptr;
     }
-    GameObject* made = Instantiate(buildingTemplate, homeManager->BuildingTrans());
+    GameObject* made = Instantiate(buildingTemplate, &*homeManager->buildingsTrans);
     Building* building = made != nullptr ? made->GetComponent<Building>() : nullptr;
     if (building == nullptr) {
         return nullptr;
     }
-    building->homeManager = homeManager;
     AllBuilding.emplace_back(building);
     return building;
 }
@@ -148,7 +146,7 @@ void BuildModeManager::SetIsBuildingSelect(bool value) {
         return;
     }
     isBuildingSelect = value;
-    BuildModeUI* ui = BuildModeUIManager();
+    Ref<BuildModeUI> ui = BuildModeUIManager();
     if (value) {
         if (ui != nullptr) {
             ui->HideBuildBar();
@@ -165,7 +163,7 @@ void BuildModeManager::SetIsBuildingSelect(bool value) {
 void BuildModeManager::EnterBuildMode() {
     onOpen.Raise();
     isBuildMode = true;
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->EnterBuildMode();
     }
     ShowEnterBuildModeAni();
@@ -176,17 +174,17 @@ void BuildModeManager::ExitBuildMode() {
     if (NewPlayerData::HasInstance()) {
         NewPlayerData::SaveData_Backup();
     }
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->ExitBuildMode();
     }
     ShowExitBuildModeAni();
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->OnBuildModeSwitch(false);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->OnBuildModeSwitch(false);
     }
 }
 
 void BuildModeManager::SetHiddenLayerShown(bool shown) {
-    Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     if (cam == nullptr) {
         return;
     }
@@ -286,7 +284,7 @@ void BuildModeManager::CreateBuilding(Vector3, int buildingID) {
         return;
     }
     NowSelectBuilding = building;
-    building->SetUpSprite(buildingID, *homeManager);
+    building->SetUpSprite(buildingID);
     building->OnSelect();
     building->gameObject().name = std::to_string(buildingID);
     PlayClip(PopClip);
@@ -307,7 +305,7 @@ void BuildModeManager::PopOut(Building& building) {
 }
 
 void BuildModeManager::OnDrag_CallByUICell(Vector3 dragPos) {
-    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     if (!NowSelectBuilding || cam == nullptr) {
         return;
     }
@@ -326,13 +324,13 @@ void BuildModeManager::EndDrag() {
 }
 
 void BuildModeManager::SetEditorUIMode(bool isCharacter) {
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->SetEditUIMode(isCharacter);
     }
 }
 
 void BuildModeManager::OnEditableObjectStay(Vector3 buildingTopCenterPos, bool) {
-    BuildModeUI* ui = BuildModeUIManager();
+    Ref<BuildModeUI> ui = BuildModeUIManager();
     if (ui == nullptr) {
         return;
     }
@@ -342,7 +340,7 @@ void BuildModeManager::OnEditableObjectStay(Vector3 buildingTopCenterPos, bool) 
 }
 
 void BuildModeManager::OnBuildingMove() {
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->SetEditUIInteractable(false);
     }
 }

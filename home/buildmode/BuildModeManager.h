@@ -92,7 +92,7 @@ public:
     bool IsBuildingSelect() const { return isBuildingSelect; }
     // True hides the build bar and raises OnBuildingSelect; false shows it and raises OnBuildingDone.
     void SetIsBuildingSelect(bool value);
-    ::BuildModeUI* BuildModeUIManager() const;
+    platform::Ref<::BuildModeUI> BuildModeUIManager() const;
 
     // The HUD has hidden itself already.
     void EnterBuildMode();

@@ -62,8 +62,8 @@ void BuildModeUI::SetUp(HomeManager& hub) {
 
 void BuildModeUI::OnClickEndEditModeBtn() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Back);
-    if (homeManager && homeManager->BuildModeManager() != nullptr) {
-        homeManager->BuildModeManager()->ExitBuildMode();
+    if (homeManager && homeManager->buildModeManager != nullptr) {
+        homeManager->buildModeManager->ExitBuildMode();
     }
 }
 
@@ -71,15 +71,15 @@ void BuildModeUI::OnClickClearBtn() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
     Ref<HomeManager> hub = homeManager;
     Zentrok::UIMessage::ShowMessageYN(StringTable::GetString(ClearAllText), [hub] {
-        if (hub && hub->BuildModeManager() != nullptr) {
-            hub->BuildModeManager()->ClearAllBuilding();
+        if (hub && hub->buildModeManager != nullptr) {
+            hub->buildModeManager->ClearAllBuilding();
         }
     });
 }
 
 void BuildModeUI::OnClickChangeTemple() {
-    if (homeManager && homeManager->BuildModeManager() != nullptr) {
-        homeManager->BuildModeManager()->ChangeTemple();
+    if (homeManager && homeManager->buildModeManager != nullptr) {
+        homeManager->buildModeManager->ChangeTemple();
     }
 }
 
@@ -163,7 +163,7 @@ void BuildModeUI::SetEditUIPos(Vector3 pos) {
     if (!editUI) {
         return;
     }
-    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     const Canvas* canvas = editUI->gameObject().GetComponentInParent<Canvas>();
     const bool overlay = canvas != nullptr && canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
     // An overlay canvas lies in screen pixels: the panel goes over the scene point's screen point.

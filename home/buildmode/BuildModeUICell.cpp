@@ -1,6 +1,7 @@
 #include "home/buildmode/BuildModeUICell.h"
 
 #include "core/data/NewPlayerData.h"
+#include "framework/Engine.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildModeUI.h"
@@ -21,16 +22,13 @@
 
 using namespace platform;
 
-namespace {
-StaticReset reset("BuildModeUICell", [] { BuildModeUICell::homeManager = {}; });
-} // namespace
-
-void BuildModeUICell::SetManager(HomeManager& hub) {
-    homeManager = &hub;
+Ref<HomeManager> BuildModeUICell::homeManager() {
+    return Zentrok::Engine::GetService<HomeManager>();
 }
 
-BuildModeManager* BuildModeUICell::buildModeManager() {
-    return homeManager ? homeManager->BuildModeManager() : nullptr;
+Ref<BuildModeManager> BuildModeUICell::buildModeManager() {
+    const Ref<HomeManager> hub = homeManager();
+    return hub ? hub->buildModeManager : nullptr;
 }
 
 bool BuildModeUICell::PointsUp(Vector2 from, Vector2 to) {
@@ -46,7 +44,7 @@ void BuildModeUICell::Start() {
             self->UpdateInfo();
         }
     };
-    if (BuildModeManager* manager = buildModeManager()) {
+    if (Ref<BuildModeManager> manager = buildModeManager()) {
         destroyConnection = manager->OnBuildingDestory.Subscribe(refresh);
     }
     buyConnection = NewPlayerData::OnBuyBuilding.Subscribe(refresh);
@@ -83,15 +81,15 @@ void BuildModeUICell::OnPointerDown(PointerEventData& data) {
 }
 
 void BuildModeUICell::SetScrolling(bool on) {
-    if (homeManager && homeManager->BuildModeUI() != nullptr && homeManager->BuildModeUI()->BuildBarScroll()) {
-        homeManager->BuildModeUI()->BuildBarScroll()->horizontal = on;
+    if (homeManager() && homeManager()->buildModeUI != nullptr && homeManager()->buildModeUI->BuildBarScroll()) {
+        homeManager()->buildModeUI->BuildBarScroll()->horizontal = on;
     }
 }
 
 void BuildModeUICell::OnBeginDrag(PointerEventData& data) {
-    BuildModeManager* manager = buildModeManager();
+    Ref<BuildModeManager> manager = buildModeManager();
     ScrollRect* scroll =
-        homeManager && homeManager->BuildModeUI() ? homeManager->BuildModeUI()->BuildBarScroll() : nullptr;
+        homeManager() && homeManager()->buildModeUI ? homeManager()->buildModeUI->BuildBarScroll() : nullptr;
     if (manager != nullptr && PointsUp(downPos, data.position) && NewPlayerData::GetCanBuildCount(buildingID) > 0) {
         SetScrolling(false);
         isBuildMode = true;
@@ -107,24 +105,24 @@ void BuildModeUICell::OnBeginDrag(PointerEventData& data) {
 
 void BuildModeUICell::OnDrag(PointerEventData& data) {
     if (isBuildMode) {
-        if (BuildModeManager* manager = buildModeManager()) {
+        if (Ref<BuildModeManager> manager = buildModeManager()) {
             manager->OnDrag_CallByUICell({data.position.x, data.position.y, 0});
         }
         return;
     }
-    if (homeManager && homeManager->BuildModeUI() != nullptr && homeManager->BuildModeUI()->BuildBarScroll()) {
-        homeManager->BuildModeUI()->BuildBarScroll()->OnDrag(data);
+    if (homeManager() && homeManager()->buildModeUI != nullptr && homeManager()->buildModeUI->BuildBarScroll()) {
+        homeManager()->buildModeUI->BuildBarScroll()->OnDrag(data);
     }
 }
 
 void BuildModeUICell::OnEndDrag(PointerEventData& data) {
     if (!isBuildMode) {
-        if (homeManager && homeManager->BuildModeUI() != nullptr && homeManager->BuildModeUI()->BuildBarScroll()) {
-            homeManager->BuildModeUI()->BuildBarScroll()->OnEndDrag(data);
+        if (homeManager() && homeManager()->buildModeUI != nullptr && homeManager()->buildModeUI->BuildBarScroll()) {
+            homeManager()->buildModeUI->BuildBarScroll()->OnEndDrag(data);
         }
         return;
     }
-    if (BuildModeManager* manager = buildModeManager()) {
+    if (Ref<BuildModeManager> manager = buildModeManager()) {
         manager->EndDrag();
     }
     UpdateInfo();

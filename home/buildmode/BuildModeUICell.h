@@ -28,9 +28,9 @@ public:
     // cos 45 degrees as a float: a drag exactly 45 degrees up still pulls.
     static constexpr float PullLimit = 0.70710677f;
 
-    static inline platform::Ref<HomeManager> homeManager;
-    static void SetManager(HomeManager& hub);
-    static ::BuildModeManager* buildModeManager();
+    // The hub, from the service registry: cells are made by the bar's list, not by the hub.
+    static platform::Ref<HomeManager> homeManager();
+    static platform::Ref<::BuildModeManager> buildModeManager();
 
     platform::Ref<platform::Image> buildingIcon;
     platform::Ref<platform::Text> amount;

@@ -19,11 +19,6 @@ StaticReset reset("Building", [] { Building::onSceneBuildingSerialNumber = 0; })
 constexpr float PixelsPerUnit = 100;
 } // namespace
 
-void Building::SetUpSprite(int id, HomeManager& hub) {
-    homeManager = &hub;
-    SetUpSprite(id);
-}
-
 void Building::SetUpSprite(int id) {
     onSceneBuildingSerialNumber += 1;
     buildingID = id;
@@ -74,7 +69,7 @@ void Building::OnObjectStay() {
         }
     }
     OutlineSwitch(true);
-    if (::BuildModeManager* manager = Manager()) {
+    if (Ref<::BuildModeManager> manager = Manager()) {
         const Vector3 at = transform().position();
         manager->OnEditableObjectStay({at.x, at.y + PanelGap + HalfHeight(), at.z}, false);
     }

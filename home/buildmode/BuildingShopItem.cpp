@@ -49,7 +49,7 @@ void BuildingShopItem::SetUp(int index) {
     Show(newItem.Get(), false);
     Show(normalItem.Get(), false);
     HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-    const BuildingShopUI* shop = hub != nullptr ? hub->BuildingShopUI() : nullptr;
+    Ref<const BuildingShopUI> shop = hub != nullptr ? hub->buildingShopUI : nullptr;
     if (shop == nullptr || index < 0 || index >= static_cast<int>(shop->SortByProgressBuildingData().size())) {
         buildingID = -1;
         return;
@@ -98,8 +98,8 @@ void BuildingShopItem::OnClickNewItem() {
     }
     NewPlayerData::RemoveNewBuildingIDsItem(buildingID);
     HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-    if (newItemSmoke && hub != nullptr && hub->BuildingShopUI() != nullptr) {
-        if (GameObject* smoke = Instantiate(newItemSmoke, &hub->BuildingShopUI()->transform())) {
+    if (newItemSmoke && hub != nullptr && hub->buildingShopUI != nullptr) {
+        if (GameObject* smoke = Instantiate(newItemSmoke, &hub->buildingShopUI->transform())) {
             smoke->transform().SetPosition(transform().position());
             Object::Destroy(smoke, SmokeLife);
         }
@@ -117,7 +117,7 @@ void BuildingShopItem::OnClickNewItem() {
         Show(newItem.Get(), false);
         Show(normalItem.Get(), true);
     }
-    if (NewPlayerData::GetNewBuildingIDsCount() == 0 && hub != nullptr && hub->HomeUIManager() != nullptr) {
-        hub->HomeUIManager()->SetMainBtnNewMark(BuildingShopUI::MainButton, false);
+    if (NewPlayerData::GetNewBuildingIDsCount() == 0 && hub != nullptr && hub->homeUIManager != nullptr) {
+        hub->homeUIManager->SetMainBtnNewMark(BuildingShopUI::MainButton, false);
     }
 }

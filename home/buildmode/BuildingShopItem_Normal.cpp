@@ -120,8 +120,8 @@ void BuildingShopItem_Normal::BuyBuilding() {
     NewPlayerData::BuyBuilding(buildingData->ID());
     RefreshCount();
     HomeManager* hub = homeManager();
-    if (purchaseEffect && buyBtn && hub != nullptr && hub->UITrans() != nullptr) {
-        if (GameObject* effect = Instantiate(purchaseEffect, hub->UITrans())) {
+    if (purchaseEffect && buyBtn && hub != nullptr && hub->uiTrans != nullptr) {
+        if (GameObject* effect = Instantiate(purchaseEffect, &*hub->uiTrans)) {
             effect->transform().SetPosition(buyBtn->transform().position());
         }
     }
@@ -135,8 +135,8 @@ void BuildingShopItem_Normal::OnPointerDown(PointerEventData&) {
 
 void BuildingShopItem_Normal::OnPointerUp(PointerEventData&) {
     isPress = false;
-    if (HomeManager* hub = homeManager(); hub != nullptr && hub->BuildingShopUI() != nullptr) {
-        hub->BuildingShopUI()->CloseBuildingContent();
+    if (HomeManager* hub = homeManager(); hub != nullptr && hub->buildingShopUI != nullptr) {
+        hub->buildingShopUI->CloseBuildingContent();
     }
 }
 
@@ -144,7 +144,7 @@ void BuildingShopItem_Normal::Update() {
     if (!isPress || Time::time - startPressTime < showContentTime) {
         return;
     }
-    if (HomeManager* hub = homeManager(); hub != nullptr && hub->BuildingShopUI() != nullptr) {
-        hub->BuildingShopUI()->ShowBuildingContent(transform().position(), content);
+    if (HomeManager* hub = homeManager(); hub != nullptr && hub->buildingShopUI != nullptr) {
+        hub->buildingShopUI->ShowBuildingContent(transform().position(), content);
     }
 }

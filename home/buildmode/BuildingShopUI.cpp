@@ -47,8 +47,8 @@ void BuildingShopUI::SetUp(HomeManager& hub) {
     }
     newMarkConnection =
         NewPlayerData::OnNewBuildingIDsCountChange.Subscribe([this](int count) { OnNewBuildingIDsCountChange(count); });
-    if (NewPlayerData::GetNewBuildingIDsCount() > 0 && hub.HomeUIManager() != nullptr) {
-        hub.HomeUIManager()->SetMainBtnNewMark(MainButton, true);
+    if (NewPlayerData::GetNewBuildingIDsCount() > 0 && hub.homeUIManager != nullptr) {
+        hub.homeUIManager->SetMainBtnNewMark(MainButton, true);
     }
     sortByProgressBuildingData = TableManager::GetSortByProgressBuildingDatas();
     if (list) {
@@ -78,8 +78,8 @@ void BuildingShopUI::OnDestroy() {
 }
 
 void BuildingShopUI::OnNewBuildingIDsCountChange(int count) {
-    if (count == 0 && homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMainBtnNewMark(MainButton, false);
+    if (count == 0 && homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMainBtnNewMark(MainButton, false);
     }
 }
 
@@ -97,8 +97,8 @@ void BuildingShopUI::Show() {
     if (canvasGroup) {
         SetShown(*canvasGroup, true);
     }
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMoneyGroupTop(true);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMoneyGroupTop(true);
     }
 }
 
@@ -107,8 +107,8 @@ void BuildingShopUI::Close() {
     if (canvasGroup) {
         SetShown(*canvasGroup, false);
     }
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMoneyGroupTop(false);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMoneyGroupTop(false);
     }
     CloseCells();
 }

@@ -31,7 +31,7 @@ void EditableCharacter_Cat::OnObjectStay() {
     const Vector3 p = ClampedGround();
     transform().SetPosition(p);
     OutlineSwitch(true);
-    if (::BuildModeManager* manager = Manager()) {
+    if (Ref<::BuildModeManager> manager = Manager()) {
         manager->OnEditableObjectStay({p.x, p.y + PanelGap + ColliderHeight() * 0.5f, p.z}, true);
     }
     if (OnCatStay.HasSubscribers()) {

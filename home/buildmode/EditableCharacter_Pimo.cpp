@@ -78,7 +78,7 @@ void EditableCharacter_Pimo::OnObjectStay() {
         pimo->SetStandPos(p);
     }
     OutlineSwitch(true);
-    if (::BuildModeManager* manager = Manager()) {
+    if (Ref<::BuildModeManager> manager = Manager()) {
         manager->OnEditableObjectStay({p.x, p.y + PanelGap + ColliderHeight() * 0.5f, p.z}, true);
     }
 }

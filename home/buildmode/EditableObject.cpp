@@ -11,12 +11,16 @@
 using namespace platform;
 
 bool EditableObject::IsBuildMode() const {
-    const ::BuildModeManager* manager = Manager();
+    Ref<const ::BuildModeManager> manager = Manager();
     return manager != nullptr && manager->IsBuildMode();
 }
 
-::BuildModeManager* EditableObject::Manager() const {
-    return homeManager ? homeManager->BuildModeManager() : nullptr;
+Ref<::BuildModeManager> EditableObject::Manager() const {
+    return homeManager ? homeManager->buildModeManager : nullptr;
+}
+
+void EditableObject::Awake() {
+    homeManager = Zentrok::Engine::GetService<HomeManager>();
 }
 
 void EditableObject::Start() {
@@ -27,7 +31,7 @@ void EditableObject::Start() {
 }
 
 void EditableObject::Subscribe() {
-    ::BuildModeManager* manager = Manager();
+    Ref<::BuildModeManager> manager = Manager();
     if (subscribed || manager == nullptr) {
         return;
     }
@@ -44,7 +48,7 @@ void EditableObject::OnDestroy() {
 }
 
 Vector3 EditableObject::WorldPoint(Vector2 screen, float depth) const {
-    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     if (cam == nullptr) {
         return {screen.x, screen.y, depth};
     }
@@ -92,7 +96,7 @@ void EditableObject::OnPointerUp(PointerEventData&) {
 void EditableObject::OnSelect() {
     ChangeOutlineColor(SelectColor);
     isSelected = true;
-    if (::BuildModeManager* manager = Manager()) {
+    if (Ref<::BuildModeManager> manager = Manager()) {
         manager->SetEditorUIMode(isCharacter());
         manager->SetIsBuildingSelect(true);
         manager->NowSelectBuilding = this;
@@ -105,7 +109,7 @@ void EditableObject::OnDone() {
 }
 
 void EditableObject::OnOtherSelect() {
-    const ::BuildModeManager* manager = Manager();
+    Ref<const ::BuildModeManager> manager = Manager();
     if (manager != nullptr && manager->NowSelectBuilding.Get() == this) {
         return;
     }
@@ -130,6 +134,6 @@ void EditableObject::SetColliderEnabled(bool on) {
 
 Vector3 EditableObject::ClampedGround() const {
     const Vector3 foot = ground ? ground->position() : transform().position();
-    const ::BuildModeManager* manager = Manager();
+    Ref<const ::BuildModeManager> manager = Manager();
     return manager != nullptr ? manager->CheckInBuildArea(foot) : foot;
 }

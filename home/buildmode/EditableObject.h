@@ -46,7 +46,10 @@ public:
     void OnBeginDrag(platform::PointerEventData& data) override;
     void OnEndDrag(platform::PointerEventData& data) override;
     virtual bool isCharacter() const = 0;
-    // Fetches the hub and follows the selection and the mode switch.
+    // Looks the hub up in the service registry (a building made in build mode has one by now).
+    void Awake() override;
+    // Looks again for one built with the scene, woken before the hub, then follows the selection and
+    // the mode switch.
     void Start() override;
     virtual void OnSwitchEditMode(bool sw) = 0;
     // The drop.
@@ -64,7 +67,7 @@ public:
     void OnOtherDone();
 
 protected:
-    ::BuildModeManager* Manager() const;
+    platform::Ref<::BuildModeManager> Manager() const;
     // The screen point as a world point of the hub's camera at a depth.
     platform::Vector3 WorldPoint(platform::Vector2 screen, float depth) const;
     void SetColliderEnabled(bool on);

@@ -27,8 +27,8 @@ void EditableObjectUI::Start() {
         Zentrok::UISensorClick::Setup(
             *button,
             [this, command](Zentrok::UISensorClick&) {
-                if (homeManager && homeManager->BuildModeManager() != nullptr) {
-                    (homeManager->BuildModeManager()->*command)();
+                if (homeManager && homeManager->buildModeManager != nullptr) {
+                    ((*homeManager->buildModeManager).*command)();
                 }
             },
             0);

@@ -14,9 +14,9 @@ Photograph_OnSceneBelieverListener::Photograph_OnSceneBelieverListener(const std
 
 void Photograph_OnSceneBelieverListener::OnPhotograph() {
     // Photo mode is a home panel, so the hub is the current one whenever a photograph is taken.
-    ::BelieverManager* believers = nullptr;
+    platform::Ref<::BelieverManager> believers;
     if (taskManager != nullptr && taskManager->HomeManager) {
-        believers = taskManager->HomeManager->BelieverManager();
+        believers = taskManager->HomeManager->believerManager;
     }
     if (believers == nullptr) {
         platform::Log::Warning("photo_be quest " + believerKey + ": no believer manager to count");

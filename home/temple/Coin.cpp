@@ -23,8 +23,8 @@ void Coin::Expo(Vector3 expoPos) {
         d * 0.5, [this] { PlayClip(DropClip); }, false)
         .SetLink(&gameObject());
     Vector3 offset;
-    if (auto* hub = Zentrok::Engine::GetService<HomeManager>(); hub != nullptr && hub->BelieverManager() != nullptr) {
-        offset = hub->BelieverManager()->GetCoinPos();
+    if (auto* hub = Zentrok::Engine::GetService<HomeManager>(); hub != nullptr && hub->believerManager != nullptr) {
+        offset = hub->believerManager->GetCoinPos();
     }
     const float power = Random::Range(minPower, maxPower);
     Tweens::Jump(transform(), expoPos + offset, power, 1, d).SetEase(Ease::OutBounce).OnComplete([this] {
@@ -34,7 +34,7 @@ void Coin::Expo(Vector3 expoPos) {
 
 void Coin::FlyToUI(std::function<void()> callback, float delayTime) {
     auto* hub = Zentrok::Engine::GetService<HomeManager>();
-    const HomeUIManager* hud = hub != nullptr ? hub->HomeUIManager() : nullptr;
+    Ref<const HomeUIManager> hud = hub != nullptr ? hub->homeUIManager : nullptr;
     const float z = transform().position().z;
     auto atDepth = [z](Vector3 p) { return Vector3{p.x, p.y, z}; };
     // Without a HUD the coin lands where it lies.

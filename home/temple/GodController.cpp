@@ -37,7 +37,7 @@ void GodController::Awake() {
 
 void GodController::Start() {
     homeManager = Zentrok::Engine::GetService<HomeManager>();
-    if (::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr) {
+    if (Ref<::BuildModeManager> buildMode = homeManager ? homeManager->buildModeManager : nullptr) {
         buildModeSwitch = buildMode->OnBuildModeSwitch.Subscribe([this](bool on) {
             if (on) {
                 ShowRandomAni();
@@ -58,8 +58,8 @@ void GodController::OnClickGod() {
     if (IsBuildMode()) {
         return;
     }
-    if (homeManager && homeManager->GodsCallUI() != nullptr) {
-        homeManager->GodsCallUI()->Show();
+    if (homeManager && homeManager->godsCallUI != nullptr) {
+        homeManager->godsCallUI->Show();
     }
 }
 
@@ -124,6 +124,6 @@ void GodController::StopFloating() {
 }
 
 bool GodController::IsBuildMode() const {
-    const ::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr;
+    Ref<const ::BuildModeManager> buildMode = homeManager ? homeManager->buildModeManager : nullptr;
     return buildMode != nullptr && buildMode->IsBuildMode();
 }

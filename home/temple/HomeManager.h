@@ -73,24 +73,6 @@ public:
     platform::Ref<platform::Camera> uiCam;
     platform::Event<> OnHomeSceneDestory;
 
-    ::HomeUIManager* HomeUIManager() const { return homeUIManager.Get(); }
-    ::BuildModeManager* BuildModeManager() const { return buildModeManager.Get(); }
-    ::BuildingShopUI* BuildingShopUI() const { return buildingShopUI.Get(); }
-    ::BuildModeUI* BuildModeUI() const { return buildModeUI.Get(); }
-    ::BelieverManager* BelieverManager() const { return believerManager.Get(); }
-    ::CoinBubbleManager* CoinBubbleManager() const { return coinBubbleManager.Get(); }
-    ::HittingSchedule* HittingSchedule() const { return hittingSchedule.Get(); }
-    ::ChatUI* ChatUI() const { return chatUI.Get(); }
-    ::SettingPanel* SettingPanel() const { return settingPanel.Get(); }
-    ::BuildingEffectSprites* BuildingEffectSprites() const { return buildingEffectSprites.Get(); }
-    ::GodsCallUI* GodsCallUI() const { return godsCallUI.Get(); }
-    ::CallBelieverUI* CallBelieverUI() const { return callBelieverUI.Get(); }
-    ::PhotoModeUI* PhotoModeUI() const { return photoModeUI.Get(); }
-    platform::Camera* Cam() const { return uiCam.Get(); }
-    platform::Transform* CharactersTrans() const { return charactersTrans.Get(); }
-    platform::Transform* BuildingTrans() const { return buildingsTrans.Get(); }
-    platform::Transform* UITrans() const { return uiTrans.Get(); }
-    platform::Transform* SceneTrans() const { return sceneTrans.Get(); }
     Zentrok::ServiceKey ServiceId() const override { return Zentrok::ServiceKey::Of<HomeManager>(); }
 
     // The bunny's call music while it runs, else the chapter's track (nothing past the list).

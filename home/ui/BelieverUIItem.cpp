@@ -27,8 +27,8 @@ void BelieverUIItem::SetUp(const BelieverIllusData& data) {
         Zentrok::UISensorClick::Setup(
             *believerIcon, [this](Zentrok::UISensorClick& s) { OnClick(s); }, 0);
     }
-    if (homemanager && homemanager->BelieverManager() != nullptr && homemanager->BelieverManager()->spawner) {
-        genBeliever = homemanager->BelieverManager()->spawner->OnGenBeliever.Subscribe(
+    if (homemanager && homemanager->believerManager != nullptr && homemanager->believerManager->spawner) {
+        genBeliever = homemanager->believerManager->spawner->OnGenBeliever.Subscribe(
             [this](const std::string& key) { OnGenBeliever(key); });
     }
     believerIllusData = data;

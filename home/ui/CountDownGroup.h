@@ -57,7 +57,7 @@ public:
     platform::StateDump::Json DumpState() const;
 
 private:
-    static BelieverManager* Manager();
+    static platform::Ref<BelieverManager> Manager();
     void ShowPromotion();
 
     bool bellOpen = false;

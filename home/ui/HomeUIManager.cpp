@@ -78,7 +78,7 @@ void HomeUIManager::SetUpPhotoBtn() {
     Zentrok::UISensorClick::Setup(
         *photoBtn,
         [this](Zentrok::UISensorClick&) {
-            if (::PhotoModeUI* photo = homeManager ? homeManager->PhotoModeUI() : nullptr) {
+            if (Ref<::PhotoModeUI> photo = homeManager ? homeManager->photoModeUI : nullptr) {
                 photo->Show();
             }
         },
@@ -112,8 +112,8 @@ void HomeUIManager::SetUpSettingBtn() {
     Zentrok::UISensorClick::Setup(
         *settingBtn,
         [this](Zentrok::UISensorClick&) {
-            if (homeManager && homeManager->SettingPanel() != nullptr) {
-                homeManager->SettingPanel()->Show();
+            if (homeManager && homeManager->settingPanel != nullptr) {
+                homeManager->settingPanel->Show();
             }
         },
         0);
@@ -191,8 +191,8 @@ void HomeUIManager::OnMainBtnClick(Zentrok::UISensorClick& sensor) {
 
 void HomeUIManager::ChangeToBuildMode() {
     OnBuildModeSwitch(true);
-    if (homeManager && homeManager->BuildModeManager() != nullptr) {
-        homeManager->BuildModeManager()->EnterBuildMode();
+    if (homeManager && homeManager->buildModeManager != nullptr) {
+        homeManager->buildModeManager->EnterBuildMode();
     }
 }
 
@@ -208,7 +208,7 @@ Vector3 HomeUIManager::InSceneWorld(const Ref<Transform>& point) const {
     }
     const Vector3 at = point->position();
     const Canvas* canvas = point->gameObject().GetComponentInParent<Canvas>();
-    const Camera* camera = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> camera = homeManager ? homeManager->uiCam : nullptr;
     if (canvas == nullptr || canvas->rootCanvas()->renderMode != RenderMode::ScreenSpaceOverlay || camera == nullptr) {
         return at;
     }
@@ -335,7 +335,7 @@ Graphic* HomeUIManager::MainBtn(int btnId) const {
 }
 
 StateDump::Json HomeUIManager::DumpState() const {
-    const ::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr;
+    Ref<const ::BuildModeManager> buildMode = homeManager ? homeManager->buildModeManager : nullptr;
     StateDump::Json marks = StateDump::Json::array();
     for (const auto& mark : exclamationMarks) {
         marks.push_back(mark && mark->activeSelf());

@@ -29,7 +29,6 @@ class Transform;
 namespace Zentrok {
 class SimpleAudioPlayer;
 }
-class HomeManager;
 class TaskAdItem;
 class TaskListener;
 class TaskManager;
@@ -57,7 +56,6 @@ public:
     static constexpr double CoinRemoveDelay = 0.05;
 
     static inline TaskManager* taskManager = nullptr;
-    static inline platform::Ref<::HomeManager> homeManager;
 
     std::optional<QuestData> questData;
     platform::Ref<TaskAdItem> taskAdItem;
@@ -102,10 +100,7 @@ private:
     void SetLook(bool claimable, bool received);
     void OnCoinArrived(platform::GameObject& coin, bool last);
 
-    static inline const platform::StaticReset sharedReset{"TaskItem", [] {
-                                                              taskManager = nullptr;
-                                                              homeManager.Reset();
-                                                          }};
+    static inline const platform::StaticReset sharedReset{"TaskItem", [] { taskManager = nullptr; }};
     platform::ScopedConnection progressConnection;
     platform::ScopedConnection adBarConnection;
     bool claimButtonShown = false;

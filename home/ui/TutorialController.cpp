@@ -90,9 +90,9 @@ void TutorialController::Start() {
     const int level = NewPlayerData::Level();
     if (level == 1) {
         HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-        if (hub != nullptr && hub->HomeUIManager() != nullptr) {
-            hub->HomeUIManager()->SetBtnDisable(HomeUIManager::BuildingShopBtn);
-            hub->HomeUIManager()->SetBtnDisable(HomeUIManager::BuildModeBtn);
+        if (hub != nullptr && hub->homeUIManager != nullptr) {
+            hub->homeUIManager->SetBtnDisable(HomeUIManager::BuildingShopBtn);
+            hub->homeUIManager->SetBtnDisable(HomeUIManager::BuildModeBtn);
         }
         if (!isShowTargetText) {
             if (tutorialTargetTextGroup) {
@@ -307,8 +307,8 @@ Routine TutorialController::Show1_2Tutorial() {
 StateDump::Json TutorialController::DumpState() const {
     StateDump::Json disabled = StateDump::Json::array();
     if (HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-        hub != nullptr && hub->HomeUIManager() != nullptr) {
-        const auto& buttons = hub->HomeUIManager()->mainBottomBtns;
+        hub != nullptr && hub->homeUIManager != nullptr) {
+        const auto& buttons = hub->homeUIManager->mainBottomBtns;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             if (buttons[i] && !buttons[i]->raycastTarget) {
                 disabled.push_back(i);

@@ -44,7 +44,7 @@ protected:
         host().Step();
     }
 
-    static BuildingShopUI& Shop() { return *Hub().BuildingShopUI(); }
+    static BuildingShopUI& Shop() { return *Hub().buildingShopUI; }
 
     static int IndexOf(int id) {
         const auto& rows = Shop().SortByProgressBuildingData();
@@ -164,12 +164,12 @@ TEST_F(BuildingShopUITest, ShortMoneyGreysTheButtonAndAPurchaseEffectGoesWithIts
     EXPECT_TRUE(face.buyBtn->raycastTarget);
     EXPECT_EQ(face.buyBtnSprite->sprite, face.buyBtnSprites.at(0));
 
-    const int before = Hub().UITrans()->childCount();
+    const int before = Hub().uiTrans->childCount();
     face.BuyBuilding();
     host().Step();
-    EXPECT_EQ(Hub().UITrans()->childCount(), before + 1);
+    EXPECT_EQ(Hub().uiTrans->childCount(), before + 1);
     host().Steps(Frames(1));
-    EXPECT_EQ(Hub().UITrans()->childCount(), before);
+    EXPECT_EQ(Hub().uiTrans->childCount(), before);
 }
 
 TEST_F(BuildingShopUITest, ANewBuildingShowsItsCoverUntilTappedOnce) {
@@ -193,7 +193,7 @@ TEST_F(BuildingShopUITest, TheMainButtonKeepsItsMarkUntilTheLastCoverGoes) {
     NewPlayerData::Instance().saved.newBuildingIDs = {NewPlayerData::GrassID, second};
     LoadHome();
     host().Step();
-    GameObject& mark = *Hub().HomeUIManager()->exclamationMarks.at(BuildingShopUI::MainButton);
+    GameObject& mark = *Hub().homeUIManager->exclamationMarks.at(BuildingShopUI::MainButton);
     EXPECT_TRUE(mark.activeSelf());
 
     BuildingShopItem& slot = Slot();

@@ -31,7 +31,7 @@ protected:
         host().RunFor(1);
     }
 
-    static CallBelieverUI& Panel() { return *Hub().CallBelieverUI(); }
+    static CallBelieverUI& Panel() { return *Hub().callBelieverUI; }
     // The ground holds exactly `count` believers.
     static void FillGround(int count) {
         Manager().nowOnSceneBelievers.assign(static_cast<std::size_t>(count), "ghost");
