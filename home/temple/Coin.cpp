@@ -32,7 +32,7 @@ void Coin::Expo(Vector3 expoPos) {
     });
 }
 
-void Coin::FlyToUI(std::function<void()> callback, float delayTime) {
+void Coin::FlyToUI(float delayTime) {
     auto* hub = Zentrok::Engine::GetService<HomeManager>();
     Ref<const HomeUIManager> hud = hub != nullptr ? hub->homeUIManager : nullptr;
     const float z = transform().position().z;
@@ -46,15 +46,20 @@ void Coin::FlyToUI(std::function<void()> callback, float delayTime) {
     Tweens::Path(transform(), {in, out, end}, duration, PathType::CubicBezier)
         .SetEase(Ease::Linear)
         .SetDelay(delayTime)
-        .OnComplete([this, callback = std::move(callback)] {
+        .OnComplete([this] {
             isFlying = false;
-            if (callback) {
-                callback();
-            }
+            OnArrived.Raise();
             PlayClip(ArrivalClip);
             CoinLightManager::ShowCoinLight();
             Object::Destroy(&gameObject(), RemoveAfterArrival);
         });
+}
+
+void Coin::OnDestroy() {
+    if (isFlying) {
+        isFlying = false;
+        OnLostOnTheWay.Raise();
+    }
 }
 
 void Coin::PlayClip(int index) {
