@@ -7,6 +7,7 @@
 #include "home/buildmode/BuildModeUICell.h"
 #include "home/buildmode/Building.h"
 #include "home/buildmode/EditableCharacter_Pimo.h"
+#include "home/buildmode/EditableObjectUI.h"
 #include "home/temple/GodController.h"
 #include "home/temple/HomeManager.h"
 #include "home/temple/TempleManager.h"
@@ -60,6 +61,7 @@ StateDump::Json Vec(Vector3 v) {
 
 void BuildModeManager::SetUp(HomeManager& hub) {
     homeManager = &hub;
+    ListenToChildren(hub);
     sortOnExit = OnBuildModeSwitch.Subscribe([](bool on) {
         if (!on && NewPlayerData::HasInstance()) {
             NewPlayerData::SortOwnedBuilding();
@@ -92,6 +94,54 @@ void BuildModeManager::SetUp(HomeManager& hub) {
     });
 }
 
+void BuildModeManager::ListenToChildren(HomeManager& hub) {
+    childEvents.clear();
+    childEvents.emplace_back(
+        BuildModeUICell::OnPullBuilding.Subscribe([this](Vector3 pos, int id) { CreateBuilding(pos, id); }));
+    childEvents.emplace_back(
+        BuildModeUICell::OnDragBuilding.Subscribe([this](Vector3 pos) { OnDrag_CallByUICell(pos); }));
+    childEvents.emplace_back(BuildModeUICell::OnDropBuilding.Subscribe([this] { EndDrag(); }));
+    childEvents.emplace_back(EditableObject::OnReady.Subscribe([this](EditableObject& editable) { TakeIn(editable); }));
+    childEvents.emplace_back(EditableObject::OnSelected.Subscribe([this](EditableObject& editable) {
+        SetEditorUIMode(editable.isCharacter());
+        SetIsBuildingSelect(true);
+        NowSelectBuilding = &editable;
+    }));
+    childEvents.emplace_back(EditableObject::OnMoveBegun.Subscribe([this] { OnBuildingMove(); }));
+    childEvents.emplace_back(EditableObject::OnStay.Subscribe(
+        [this](Vector3 panelPos, bool isCharacter) { OnEditableObjectStay(panelPos, isCharacter); }));
+    if (!hub.buildModeUI) {
+        return;
+    }
+    BuildModeUI& ui = *hub.buildModeUI;
+    childEvents.emplace_back(ui.OnEndEditModeClick.Subscribe([this] { ExitBuildMode(); }));
+    childEvents.emplace_back(ui.OnClearAllConfirmed.Subscribe([this] { ClearAllBuilding(); }));
+    childEvents.emplace_back(ui.OnChangeTempleClick.Subscribe([this] { ChangeTemple(); }));
+    if (ui.editUI) {
+        EditableObjectUI& panel = *ui.editUI;
+        childEvents.emplace_back(panel.OnStoreBackClick.Subscribe([this] { DestoryNowBuilding(); }));
+        childEvents.emplace_back(panel.OnMirrorClick.Subscribe([this] { MirrorNowBuild(); }));
+        childEvents.emplace_back(panel.OnDoneClick.Subscribe([this] { DoneNowBuilding(); }));
+    }
+}
+
+void BuildModeManager::TakeIn(EditableObject& editable) {
+    editable.SetOwner(*this, *this);
+    editables.emplace_back(&editable);
+    std::erase_if(editables, [](const Ref<EditableObject>& e) { return !e; });
+}
+
+void BuildModeManager::RaiseModeSwitch() {
+    OnBuildModeSwitch.Raise(isBuildMode);
+    // A copy: an object made or gone during the calls is left to the next switch.
+    const std::vector<Ref<EditableObject>> taken = editables;
+    for (const Ref<EditableObject>& editable : taken) {
+        if (editable) {
+            editable->OnSwitchEditMode(isBuildMode);
+        }
+    }
+}
+
 void BuildModeManager::OnDestroy() {
     StateDump::RemoveSection(DumpSection);
     modeSequence.Kill(false);
@@ -114,6 +164,8 @@ Building* BuildModeManager::MakeBuilding() {
     if (building == nullptr) {
         return nullptr;
     }
+    // Taken in at once: it is selected and dragged before its first frame.
+    building->SetOwner(*this, *this);
     AllBuilding.emplace_back(building);
     return building;
 }
@@ -152,11 +204,24 @@ void BuildModeManager::SetIsBuildingSelect(bool value) {
             ui->HideBuildBar();
         }
         OnBuildingSelect.Raise();
+        const std::vector<Ref<EditableObject>> taken = editables;
+        for (const Ref<EditableObject>& editable : taken) {
+            // The one being selected is not "other" (the selection is set after this call).
+            if (editable && editable != NowSelectBuilding) {
+                editable->OnOtherSelect();
+            }
+        }
     } else {
         if (ui != nullptr) {
             ui->ShowBuildBar();
         }
         OnBuildingDone.Raise();
+        const std::vector<Ref<EditableObject>> taken = editables;
+        for (const Ref<EditableObject>& editable : taken) {
+            if (editable) {
+                editable->OnOtherDone();
+            }
+        }
     }
 }
 
@@ -233,7 +298,7 @@ void BuildModeManager::ShowEnterBuildModeAni() {
     } else {
         sequence.AppendInterval(FadeLength + GridGrow + GridShow);
     }
-    sequence.OnComplete([this] { OnBuildModeSwitch.Raise(isBuildMode); });
+    sequence.OnComplete([this] { RaiseModeSwitch(); });
     sequence.SetLink(&gameObject());
     modeSequence = sequence;
 }
@@ -248,7 +313,7 @@ void BuildModeManager::ShowExitBuildModeAni() {
     }
     sequence.InsertCallback(GridShrink, [this] {
         SetHiddenLayerShown(true);
-        OnBuildModeSwitch.Raise(isBuildMode);
+        RaiseModeSwitch();
         if (fakePimo) {
             fakePimo->SetShow(false);
         }

@@ -8,7 +8,6 @@
 #include "framework/UISensorClick.h"
 #include "framework/UISensorUpDown.h"
 #include "framework/UISoundEffect.h"
-#include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/EditableObjectUI.h"
 #include "home/temple/HomeManager.h"
 #include "platform/render/Camera.h"
@@ -62,25 +61,20 @@ void BuildModeUI::SetUp(HomeManager& hub) {
 
 void BuildModeUI::OnClickEndEditModeBtn() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Back);
-    if (homeManager && homeManager->buildModeManager != nullptr) {
-        homeManager->buildModeManager->ExitBuildMode();
-    }
+    OnEndEditModeClick.Raise();
 }
 
 void BuildModeUI::OnClickClearBtn() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
-    Ref<HomeManager> hub = homeManager;
-    Zentrok::UIMessage::ShowMessageYN(StringTable::GetString(ClearAllText), [hub] {
-        if (hub && hub->buildModeManager != nullptr) {
-            hub->buildModeManager->ClearAllBuilding();
+    Zentrok::UIMessage::ShowMessageYN(StringTable::GetString(ClearAllText), [self = Ref<BuildModeUI>(this)] {
+        if (self) {
+            self->OnClearAllConfirmed.Raise();
         }
     });
 }
 
 void BuildModeUI::OnClickChangeTemple() {
-    if (homeManager && homeManager->buildModeManager != nullptr) {
-        homeManager->buildModeManager->ChangeTemple();
-    }
+    OnChangeTempleClick.Raise();
 }
 
 void BuildModeUI::EnterBuildMode() {
