@@ -209,7 +209,7 @@ void BuildMarquee(Transform& panel) {
 
 void BuildBuildingShop(Transform& root) {
     HomeManager& hub = *root.gameObject().GetComponent<HomeManager>();
-    auto& panel = StretchedWidget("BuildingShopUI", hub.uiTrans.Get());
+    auto& panel = StretchedWidget("BuildingShopUI", &*hub.uiTrans);
     auto& canvas = panel.AddComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = ShopOrder;
