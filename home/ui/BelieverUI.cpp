@@ -54,7 +54,6 @@ void BelieverUI::SetUp(HomeManager& hub) {
     }
     believerIcons = Resources::LoadAll<Sprite>(IconFolder);
     BelieverUIItem::believerUI = this;
-    BelieverUIItem::homemanager = &hub;
     const std::vector<BelieverIllusData>& rows = TableManager::BelieverIllus();
     for (int i = 0; i < Entries; ++i) {
         const std::size_t row = static_cast<std::size_t>(i / EntriesPerRow);
