@@ -131,15 +131,19 @@ void BuildModeManager::TakeIn(EditableObject& editable) {
     std::erase_if(editables, [](const Ref<EditableObject>& e) { return !e; });
 }
 
-void BuildModeManager::RaiseModeSwitch() {
-    OnBuildModeSwitch.Raise(isBuildMode);
-    // A copy: an object made or gone during the calls is left to the next switch.
+void BuildModeManager::TellEditables(const std::function<void(EditableObject&)>& call) {
+    // Over a copy: an object taken in during the calls waits for the next one, one gone is skipped.
     const std::vector<Ref<EditableObject>> taken = editables;
     for (const Ref<EditableObject>& editable : taken) {
         if (editable) {
-            editable->OnSwitchEditMode(isBuildMode);
+            call(*editable);
         }
     }
+}
+
+void BuildModeManager::RaiseModeSwitch() {
+    OnBuildModeSwitch.Raise(isBuildMode);
+    TellEditables([this](EditableObject& editable) { editable.OnSwitchEditMode(isBuildMode); });
 }
 
 void BuildModeManager::OnDestroy() {
@@ -204,24 +208,18 @@ void BuildModeManager::SetIsBuildingSelect(bool value) {
             ui->HideBuildBar();
         }
         OnBuildingSelect.Raise();
-        const std::vector<Ref<EditableObject>> taken = editables;
-        for (const Ref<EditableObject>& editable : taken) {
-            // The one being selected is not "other" (the selection is set after this call).
-            if (editable && editable != NowSelectBuilding) {
-                editable->OnOtherSelect();
+        // The selection still names the one selected before: a newly pressed object hears it too.
+        TellEditables([this](EditableObject& editable) {
+            if (NowSelectBuilding.Get() != &editable) {
+                editable.OnOtherSelect();
             }
-        }
+        });
     } else {
         if (ui != nullptr) {
             ui->ShowBuildBar();
         }
         OnBuildingDone.Raise();
-        const std::vector<Ref<EditableObject>> taken = editables;
-        for (const Ref<EditableObject>& editable : taken) {
-            if (editable) {
-                editable->OnOtherDone();
-            }
-        }
+        TellEditables([](EditableObject& editable) { editable.OnOtherDone(); });
     }
 }
 

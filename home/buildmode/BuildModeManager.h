@@ -15,6 +15,7 @@
 #include "platform/scene/Ref.h"       // scene references
 #include "platform/tween/Sequence.h"  // the mode animations
 
+#include <functional>
 #include <memory> // templates, materials
 #include <vector> // the placed buildings
 
@@ -127,6 +128,8 @@ private:
     void ListenToChildren(HomeManager& hub);
     // Takes an editable object in: it asks this manager for the mode and hears the calls below.
     void TakeIn(EditableObject& editable);
+    void TellEditables(const std::function<void(EditableObject&)>& call);
+    // The mode switch event, then each editable object taken in.
     void RaiseModeSwitch();
     Building* MakeBuilding();
     void ShowEnterBuildModeAni();
