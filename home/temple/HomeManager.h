@@ -8,7 +8,8 @@
 // believer manager's own flag is set before the spawner and the music react.
 //
 // Components that are not built yet stay empty references; their set-up steps join the order as they
-// arrive.
+// arrive. Objects made at run time (believers, coins, bubbles, cells, rows) find the hub in the service
+// registry; the scene's managers get it from their set-up step.
 
 #include "framework/IService.h"       // HomeManager is a service
 #include "platform/core/Event.h"      // the scene's end
@@ -46,6 +47,8 @@ public:
     static constexpr const char* ClassName = "HomeManager";
     static constexpr int MusicTrack = 0;
 
+    // The home parts. Callers reach them through these references, never a raw pointer: a part that was
+    // destroyed throws MissingReferenceError naming it, one never wired NullReferenceError.
     platform::Ref<::HomeUIManager> homeUIManager;
     platform::Ref<::PimoBehaviour> pimoBehaviour;
     platform::Ref<::BelieverManager> believerManager;
