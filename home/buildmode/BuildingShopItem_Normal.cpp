@@ -8,7 +8,6 @@
 #include "framework/UISensorClick.h"
 #include "framework/UISensorUpDown.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
-#include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -23,6 +22,11 @@
 #include <string>
 
 using namespace platform;
+
+const StaticReset BuildingShopItem_Normal::eventsReset{"BuildingShopItem_Normal", [] {
+                                                           onHoldContent.Clear();
+                                                           onReleaseContent.Clear();
+                                                       }};
 
 HomeManager* BuildingShopItem_Normal::homeManager() const {
     return Zentrok::Engine::GetService<HomeManager>();
@@ -135,16 +139,12 @@ void BuildingShopItem_Normal::OnPointerDown(PointerEventData&) {
 
 void BuildingShopItem_Normal::OnPointerUp(PointerEventData&) {
     isPress = false;
-    if (HomeManager* hub = homeManager(); hub != nullptr && hub->buildingShopUI != nullptr) {
-        hub->buildingShopUI->CloseBuildingContent();
-    }
+    onReleaseContent.Raise();
 }
 
 void BuildingShopItem_Normal::Update() {
     if (!isPress || Time::time - startPressTime < showContentTime) {
         return;
     }
-    if (HomeManager* hub = homeManager(); hub != nullptr && hub->buildingShopUI != nullptr) {
-        hub->buildingShopUI->ShowBuildingContent(transform().position(), content);
-    }
+    onHoldContent.Raise(transform().position(), content);
 }

@@ -7,7 +7,9 @@
 #include "framework/UISoundEffect.h"
 #include "framework/UIUtility.h"
 #include "home/buildmode/BuildingContent.h"
+#include "home/buildmode/BuildingShopItem.h"
 #include "home/buildmode/BuildingShopItemGroup.h"
+#include "home/buildmode/BuildingShopItem_Normal.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/anim/AnimationEvents.h"
@@ -45,6 +47,10 @@ void BuildingShopUI::SetUp(HomeManager& hub) {
         Zentrok::UISensorClick::Setup(
             *backBtn, [this](Zentrok::UISensorClick&) { Close(); }, 0);
     }
+    holdConnection = BuildingShopItem_Normal::OnHoldContent.Subscribe(
+        [this](Vector3 pos, const std::string& text) { ShowBuildingContent(pos, text); });
+    releaseConnection = BuildingShopItem_Normal::OnReleaseContent.Subscribe([this] { CloseBuildingContent(); });
+    uncoverConnection = BuildingShopItem::OnUncovered.Subscribe([this](BuildingShopItem& item) { PuffSmoke(item); });
     newMarkConnection =
         NewPlayerData::OnNewBuildingIDsCountChange.Subscribe([this](int count) { OnNewBuildingIDsCountChange(count); });
     if (NewPlayerData::GetNewBuildingIDsCount() > 0 && hub.homeUIManager != nullptr) {
@@ -149,6 +155,16 @@ Routine BuildingShopUI::ShowOpenAni() {
             group->StartRoutine(group->ShowEnterAni());
         }
         co_await Seconds(RowGap);
+    }
+}
+
+void BuildingShopUI::PuffSmoke(const BuildingShopItem& item) {
+    if (!item.newItemSmoke) {
+        return;
+    }
+    if (GameObject* smoke = Instantiate(item.newItemSmoke, &transform())) {
+        smoke->transform().SetPosition(item.transform().position());
+        Object::Destroy(smoke, BuildingShopItem::SmokeLife);
     }
 }
 
