@@ -39,7 +39,7 @@ void MakeCrowdedPlayer(Host& host) {
 }
 
 BuildModeManager& Build() {
-    return *Zentrok::Engine::GetService<HomeManager>()->BuildModeManager();
+    return *Zentrok::Engine::GetService<HomeManager>()->buildModeManager;
 }
 
 // The scene's set-up and its first frame, where the restore runs.

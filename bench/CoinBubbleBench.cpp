@@ -28,11 +28,11 @@ CoinBubbleManager& EnterHome(Host& host) {
     NewPlayerData::FirstInGame();
     SceneManager::LoadSceneNow("Home");
     host.Step();
-    return *Zentrok::Engine::GetService<HomeManager>()->CoinBubbleManager();
+    return *Zentrok::Engine::GetService<HomeManager>()->coinBubbleManager;
 }
 
 void ClearSky(Host& host, CoinBubbleManager& manager) {
-    for (const auto& child : manager.homeManager->SceneTrans()->Children()) {
+    for (const auto& child : manager.homeManager->sceneTrans->Children()) {
         if (child->GetComponent<CoinBubble>() != nullptr) {
             Object::Destroy(child.get());
         }

@@ -68,7 +68,7 @@ void EnterNewGame(Host& host) {
 }
 
 BelieverManager& Manager() {
-    return *Zentrok::Engine::GetService<HomeManager>()->BelieverManager();
+    return *Zentrok::Engine::GetService<HomeManager>()->believerManager;
 }
 
 // Six groups of five coins on a stretched flight, so the same 30 stay on their way through a measurement;
@@ -92,10 +92,10 @@ void ThirtyCoinsInFlight(Host& host) {
 
 // Keeps the bunny hitting: a shown believer is pressed whenever the queue is empty.
 void PressWhenTheQueueRunsDry(HomeManager& hub) {
-    if (hub.HittingSchedule()->HasBeliever()) {
+    if (hub.hittingSchedule->HasBeliever()) {
         return;
     }
-    for (const auto& child : hub.CharactersTrans()->Children()) {
+    for (const auto& child : hub.charactersTrans->Children()) {
         auto* believer = child->GetComponent<Believer>();
         if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
             believer->state != nullptr) {

@@ -1,10 +1,10 @@
 #include "home/buildmode/BuildModeEffectIcon.h"
 
 #include "core/data/TableManager.h"
+#include "framework/Engine.h"
 #include "home/buildmode/BuildingEffectSprites.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Statics.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -12,14 +12,13 @@
 using namespace platform;
 
 namespace {
-StaticReset reset("BuildModeEffectIcon", [] { BuildModeEffectIcon::homeManager = {}; });
-
 void Show(Image* image, const std::string& key) {
     if (image == nullptr) {
         return;
     }
-    const BuildingEffectSprites* sprites =
-        BuildModeEffectIcon::homeManager ? BuildModeEffectIcon::homeManager->BuildingEffectSprites() : nullptr;
+    // Icons sit in cells and shop items made by lists: they look the hub up in the service registry.
+    const HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
+    const Ref<BuildingEffectSprites> sprites = hub != nullptr ? hub->buildingEffectSprites : nullptr;
     image->sprite = sprites != nullptr ? sprites->GetSprite(key) : nullptr;
     image->gameObject().SetActive(true);
 }

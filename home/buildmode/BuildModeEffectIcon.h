@@ -11,7 +11,6 @@
 namespace platform {
 class Image;
 }
-class HomeManager;
 
 class BuildModeEffectIcon final : public platform::Component {
 public:
@@ -22,7 +21,6 @@ public:
     static constexpr int BelieverKind = 2;
 
     // Set first thing in the hub's set-up.
-    static inline platform::Ref<HomeManager> homeManager;
 
     platform::Ref<platform::Image> effectIcon;
     platform::Ref<platform::Image> signed_;

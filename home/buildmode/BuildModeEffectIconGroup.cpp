@@ -28,7 +28,7 @@ void BuildModeEffectIconGroup::Start() {
     }
     SetUp();
     BelieverSpawner* spawner =
-        homeManager && homeManager->BelieverManager() ? homeManager->BelieverManager()->spawner.Get() : nullptr;
+        homeManager && homeManager->believerManager ? homeManager->believerManager->spawner.Get() : nullptr;
     if (spawner == nullptr) {
         return;
     }
@@ -62,7 +62,7 @@ void BuildModeEffectIconGroup::SetUp() {
         }
     }
     const BelieverSpawner* spawner =
-        homeManager && homeManager->BelieverManager() ? homeManager->BelieverManager()->spawner.Get() : nullptr;
+        homeManager && homeManager->believerManager ? homeManager->believerManager->spawner.Get() : nullptr;
     if (spawner != nullptr) {
         if (spawner->ExtraBelieverCount() != 0) {
             GenExtraBelieverCountIcon(std::to_string(spawner->ExtraBelieverCount()));

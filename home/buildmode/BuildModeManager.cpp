@@ -8,6 +8,7 @@
 #include "home/buildmode/BuildModeUICell.h"
 #include "home/buildmode/Building.h"
 #include "home/buildmode/EditableCharacter_Pimo.h"
+#include "home/buildmode/EditableObjectUI.h"
 #include "home/temple/GodController.h"
 #include "home/temple/HomeManager.h"
 #include "home/temple/TempleManager.h"
@@ -56,13 +57,65 @@ Tween GridSize(SpriteRenderer& grid, Vector2 end, double duration) {
 
 void BuildModeManager::SetUp(HomeManager& hub) {
     homeManager = &hub;
-    BuildModeUICell::SetManager(hub);
+    ListenToChildren(hub);
     sortOnExit = OnBuildModeSwitch.Subscribe([](bool on) {
         if (!on && NewPlayerData::HasInstance()) {
             NewPlayerData::SortOwnedBuilding();
         }
     });
     BuildModeManagerDump::Add(*this);
+}
+
+void BuildModeManager::ListenToChildren(HomeManager& hub) {
+    childEvents.clear();
+    childEvents.emplace_back(
+        BuildModeUICell::OnPullBuilding.Subscribe([this](Vector3 pos, int id) { CreateBuilding(pos, id); }));
+    childEvents.emplace_back(
+        BuildModeUICell::OnDragBuilding.Subscribe([this](Vector3 pos) { OnDrag_CallByUICell(pos); }));
+    childEvents.emplace_back(BuildModeUICell::OnDropBuilding.Subscribe([this] { EndDrag(); }));
+    childEvents.emplace_back(EditableObject::OnReady.Subscribe([this](EditableObject& editable) { TakeIn(editable); }));
+    childEvents.emplace_back(EditableObject::OnSelected.Subscribe([this](EditableObject& editable) {
+        SetEditorUIMode(editable.isCharacter());
+        SetIsBuildingSelect(true);
+        NowSelectBuilding = &editable;
+    }));
+    childEvents.emplace_back(EditableObject::OnMoveBegun.Subscribe([this] { OnBuildingMove(); }));
+    childEvents.emplace_back(EditableObject::OnStay.Subscribe(
+        [this](Vector3 panelPos, bool isCharacter) { OnEditableObjectStay(panelPos, isCharacter); }));
+    if (!hub.buildModeUI) {
+        return;
+    }
+    BuildModeUI& ui = *hub.buildModeUI;
+    childEvents.emplace_back(ui.OnEndEditModeClick.Subscribe([this] { ExitBuildMode(); }));
+    childEvents.emplace_back(ui.OnClearAllConfirmed.Subscribe([this] { ClearAllBuilding(); }));
+    childEvents.emplace_back(ui.OnChangeTempleClick.Subscribe([this] { ChangeTemple(); }));
+    if (ui.editUI) {
+        EditableObjectUI& panel = *ui.editUI;
+        childEvents.emplace_back(panel.OnStoreBackClick.Subscribe([this] { DestoryNowBuilding(); }));
+        childEvents.emplace_back(panel.OnMirrorClick.Subscribe([this] { MirrorNowBuild(); }));
+        childEvents.emplace_back(panel.OnDoneClick.Subscribe([this] { DoneNowBuilding(); }));
+    }
+}
+
+void BuildModeManager::TakeIn(EditableObject& editable) {
+    editable.SetOwner(*this, *this);
+    editables.emplace_back(&editable);
+    std::erase_if(editables, [](const Ref<EditableObject>& e) { return !e; });
+}
+
+void BuildModeManager::TellEditables(const std::function<void(EditableObject&)>& call) {
+    // Over a copy: an object taken in during the calls waits for the next one, one gone is skipped.
+    const std::vector<Ref<EditableObject>> taken = editables;
+    for (const Ref<EditableObject>& editable : taken) {
+        if (editable) {
+            call(*editable);
+        }
+    }
+}
+
+void BuildModeManager::RaiseModeSwitch() {
+    OnBuildModeSwitch.Raise(isBuildMode);
+    TellEditables([this](EditableObject& editable) { editable.OnSwitchEditMode(isBuildMode); });
 }
 
 void BuildModeManager::OnDestroy() {
@@ -74,20 +127,21 @@ void BuildModeManager::Start() {
     SetSceneObjectPos();
 }
 
-BuildModeUI* BuildModeManager::BuildModeUIManager() const {
-    return homeManager ? homeManager->BuildModeUI() : nullptr;
+Ref<BuildModeUI> BuildModeManager::BuildModeUIManager() const {
+    return homeManager ? homeManager->buildModeUI : nullptr;
 }
 
 Building* BuildModeManager::MakeBuilding() {
     if (!buildingTemplate || !homeManager) {
         return nullptr;
     }
-    GameObject* made = Instantiate(buildingTemplate, homeManager->BuildingTrans());
+    GameObject* made = Instantiate(buildingTemplate, &*homeManager->buildingsTrans);
     Building* building = made != nullptr ? made->GetComponent<Building>() : nullptr;
     if (building == nullptr) {
         return nullptr;
     }
-    building->homeManager = homeManager;
+    // Taken in at once: it is selected and dragged before its first frame.
+    building->SetOwner(*this, *this);
     AllBuilding.emplace_back(building);
     return building;
 }
@@ -120,24 +174,31 @@ void BuildModeManager::SetIsBuildingSelect(bool value) {
         return;
     }
     isBuildingSelect = value;
-    BuildModeUI* ui = BuildModeUIManager();
+    Ref<BuildModeUI> ui = BuildModeUIManager();
     if (value) {
         if (ui != nullptr) {
             ui->HideBuildBar();
         }
         OnBuildingSelect.Raise();
+        // The selection still names the one selected before: a newly pressed object hears it too.
+        TellEditables([this](EditableObject& editable) {
+            if (NowSelectBuilding.Get() != &editable) {
+                editable.OnOtherSelect();
+            }
+        });
     } else {
         if (ui != nullptr) {
             ui->ShowBuildBar();
         }
         OnBuildingDone.Raise();
+        TellEditables([](EditableObject& editable) { editable.OnOtherDone(); });
     }
 }
 
 void BuildModeManager::EnterBuildMode() {
     onOpen.Raise();
     isBuildMode = true;
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->EnterBuildMode();
     }
     ShowEnterBuildModeAni();
@@ -148,17 +209,17 @@ void BuildModeManager::ExitBuildMode() {
     if (NewPlayerData::HasInstance()) {
         NewPlayerData::SaveData_Backup();
     }
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->ExitBuildMode();
     }
     ShowExitBuildModeAni();
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->OnBuildModeSwitch(false);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->OnBuildModeSwitch(false);
     }
 }
 
 void BuildModeManager::SetHiddenLayerShown(bool shown) {
-    Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     if (cam == nullptr) {
         return;
     }
@@ -207,7 +268,7 @@ void BuildModeManager::ShowEnterBuildModeAni() {
     } else {
         sequence.AppendInterval(FadeLength + GridGrow + GridShow);
     }
-    sequence.OnComplete([this] { OnBuildModeSwitch.Raise(isBuildMode); });
+    sequence.OnComplete([this] { RaiseModeSwitch(); });
     sequence.SetLink(&gameObject());
     modeSequence = sequence;
 }
@@ -222,7 +283,7 @@ void BuildModeManager::ShowExitBuildModeAni() {
     }
     sequence.InsertCallback(GridShrink, [this] {
         SetHiddenLayerShown(true);
-        OnBuildModeSwitch.Raise(isBuildMode);
+        RaiseModeSwitch();
         if (fakePimo) {
             fakePimo->SetShow(false);
         }
@@ -258,7 +319,7 @@ void BuildModeManager::CreateBuilding(Vector3, int buildingID) {
         return;
     }
     NowSelectBuilding = building;
-    building->SetUpSprite(buildingID, *homeManager);
+    building->SetUpSprite(buildingID);
     building->OnSelect();
     building->gameObject().name = std::to_string(buildingID);
     PlayClip(PopClip);
@@ -279,7 +340,7 @@ void BuildModeManager::PopOut(Building& building) {
 }
 
 void BuildModeManager::OnDrag_CallByUICell(Vector3 dragPos) {
-    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     if (!NowSelectBuilding || cam == nullptr) {
         return;
     }
@@ -298,13 +359,13 @@ void BuildModeManager::EndDrag() {
 }
 
 void BuildModeManager::SetEditorUIMode(bool isCharacter) {
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->SetEditUIMode(isCharacter);
     }
 }
 
 void BuildModeManager::OnEditableObjectStay(Vector3 buildingTopCenterPos, bool) {
-    BuildModeUI* ui = BuildModeUIManager();
+    Ref<BuildModeUI> ui = BuildModeUIManager();
     if (ui == nullptr) {
         return;
     }
@@ -314,7 +375,7 @@ void BuildModeManager::OnEditableObjectStay(Vector3 buildingTopCenterPos, bool) 
 }
 
 void BuildModeManager::OnBuildingMove() {
-    if (BuildModeUI* ui = BuildModeUIManager()) {
+    if (Ref<BuildModeUI> ui = BuildModeUIManager()) {
         ui->SetEditUIInteractable(false);
     }
 }

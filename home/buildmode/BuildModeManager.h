@@ -7,6 +7,7 @@
 // Entering and leaving kill each other's running sequence, and the switch event carries the mode in
 // force when it comes, so leaving during the entry never leaves the edit look on.
 
+#include "home/buildmode/EditableObject.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"       // points
 #include "platform/core/Statics.h"    // mode switches, selection
@@ -14,6 +15,7 @@
 #include "platform/scene/Ref.h"       // scene references
 #include "platform/tween/Sequence.h"  // the mode animations
 
+#include <functional>
 #include <memory> // templates, materials
 #include <vector> // the placed buildings
 
@@ -35,7 +37,7 @@ class EditableCharacter_Pimo;
 class GodController;
 class TempleManager;
 
-class BuildModeManager final : public platform::Component {
+class BuildModeManager final : public platform::Component, public EditableObjectOwner {
     // Raised here only; others listen through OnOpen.
     static inline platform::Event<> onOpen;
     static const platform::StaticReset eventsReset;
@@ -87,11 +89,11 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    bool IsBuildMode() const { return isBuildMode; }
-    bool IsBuildingSelect() const { return isBuildingSelect; }
+    bool IsBuildMode() const override { return isBuildMode; }
+    bool IsBuildingSelect() const override { return isBuildingSelect; }
     // True hides the build bar and raises OnBuildingSelect; false shows it and raises OnBuildingDone.
     void SetIsBuildingSelect(bool value);
-    ::BuildModeUI* BuildModeUIManager() const;
+    platform::Ref<::BuildModeUI> BuildModeUIManager() const;
 
     // The HUD has hidden itself already.
     void EnterBuildMode();
@@ -115,12 +117,19 @@ public:
     void ClearAllBuilding();
     void ChangeTemple();
 
-    platform::Vector3 CheckInBuildArea(platform::Vector3 groundPos) const;
+    platform::Vector3 CheckInBuildArea(platform::Vector3 groundPos) const override;
 
     // Renews every placement key; the record is written with its next save.
     void SetSceneObjectPos();
 
 private:
+    // Hears the build bar's cells, the build-mode interface's buttons and the editable objects.
+    void ListenToChildren(HomeManager& hub);
+    // Takes an editable object in: it asks this manager for the mode and hears the calls below.
+    void TakeIn(EditableObject& editable);
+    void TellEditables(const std::function<void(EditableObject&)>& call);
+    // The mode switch event, then each editable object taken in.
+    void RaiseModeSwitch();
     Building* MakeBuilding();
     void ShowEnterBuildModeAni();
     void ShowExitBuildModeAni();
@@ -132,4 +141,7 @@ private:
     bool isBuildingSelect = false;
     platform::Sequence modeSequence;
     platform::ScopedConnection sortOnExit;
+    std::vector<platform::ScopedConnection> childEvents;
+    // The editable objects taken in, in the order they started.
+    std::vector<platform::Ref<EditableObject>> editables;
 };

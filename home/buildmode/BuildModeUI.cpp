@@ -8,7 +8,6 @@
 #include "framework/UISensorClick.h"
 #include "framework/UISensorUpDown.h"
 #include "framework/UISoundEffect.h"
-#include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/EditableObjectUI.h"
 #include "home/temple/HomeManager.h"
 #include "platform/render/Camera.h"
@@ -62,25 +61,20 @@ void BuildModeUI::SetUp(HomeManager& hub) {
 
 void BuildModeUI::OnClickEndEditModeBtn() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Back);
-    if (homeManager && homeManager->BuildModeManager() != nullptr) {
-        homeManager->BuildModeManager()->ExitBuildMode();
-    }
+    OnEndEditModeClick.Raise();
 }
 
 void BuildModeUI::OnClickClearBtn() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Open);
-    Ref<HomeManager> hub = homeManager;
-    Zentrok::UIMessage::ShowMessageYN(StringTable::GetString(ClearAllText), [hub] {
-        if (hub && hub->BuildModeManager() != nullptr) {
-            hub->BuildModeManager()->ClearAllBuilding();
+    Zentrok::UIMessage::ShowMessageYN(StringTable::GetString(ClearAllText), [self = Ref<BuildModeUI>(this)] {
+        if (self) {
+            self->OnClearAllConfirmed.Raise();
         }
     });
 }
 
 void BuildModeUI::OnClickChangeTemple() {
-    if (homeManager && homeManager->BuildModeManager() != nullptr) {
-        homeManager->BuildModeManager()->ChangeTemple();
-    }
+    OnChangeTempleClick.Raise();
 }
 
 void BuildModeUI::EnterBuildMode() {
@@ -163,7 +157,7 @@ void BuildModeUI::SetEditUIPos(Vector3 pos) {
     if (!editUI) {
         return;
     }
-    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     const Canvas* canvas = editUI->gameObject().GetComponentInParent<Canvas>();
     const bool overlay = canvas != nullptr && canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
     // An overlay canvas lies in screen pixels: the panel goes over the scene point's screen point.

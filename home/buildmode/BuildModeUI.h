@@ -2,6 +2,7 @@
 // BuildModeUI: the build-mode interface: the build bar (a recycling list of the owned kinds), the end,
 // clear-all and temple-look buttons, and the edit panel. Active only in build mode.
 
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"       // points
 #include "platform/scene/Component.h" // BuildModeUI is a component
 #include "platform/scene/Ref.h"       // scene references
@@ -38,6 +39,13 @@ public:
     platform::Ref<EditableObjectUI> editUI;
 
     platform::ScrollRect* BuildBarScroll() const { return buildBarScroll.Get(); }
+
+    // The end button was pressed.
+    platform::Event<> OnEndEditModeClick;
+    // The player answered yes to the clear-all question.
+    platform::Event<> OnClearAllConfirmed;
+    // The temple-look button was pressed.
+    platform::Event<> OnChangeTempleClick;
 
     void SetUp(HomeManager& hub);
     void OnClickEndEditModeBtn();

@@ -2,9 +2,6 @@
 
 #include "core/data/NewPlayerData.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
-#include "home/buildmode/BuildModeManager.h"
-#include "home/buildmode/BuildModeUI.h"
-#include "home/temple/HomeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Statics.h"
 #include "platform/render/Sprite.h"
@@ -21,17 +18,11 @@
 
 using namespace platform;
 
-namespace {
-StaticReset reset("BuildModeUICell", [] { BuildModeUICell::homeManager = {}; });
-} // namespace
-
-void BuildModeUICell::SetManager(HomeManager& hub) {
-    homeManager = &hub;
-}
-
-BuildModeManager* BuildModeUICell::buildModeManager() {
-    return homeManager ? homeManager->BuildModeManager() : nullptr;
-}
+const StaticReset BuildModeUICell::eventsReset{"BuildModeUICell", [] {
+                                                   onPullBuilding.Clear();
+                                                   onDragBuilding.Clear();
+                                                   onDropBuilding.Clear();
+                                               }};
 
 bool BuildModeUICell::PointsUp(Vector2 from, Vector2 to) {
     const Vector2 d = to - from;
@@ -46,9 +37,7 @@ void BuildModeUICell::Start() {
             self->UpdateInfo();
         }
     };
-    if (BuildModeManager* manager = buildModeManager()) {
-        destroyConnection = manager->OnBuildingDestory.Subscribe(refresh);
-    }
+    destroyConnection = NewPlayerData::OnDestoryBuilding.Subscribe(refresh);
     buyConnection = NewPlayerData::OnBuyBuilding.Subscribe(refresh);
     clearConnection = NewPlayerData::OnClearAllBuilding.Subscribe(refresh);
 }
@@ -82,20 +71,23 @@ void BuildModeUICell::OnPointerDown(PointerEventData& data) {
     downPos = data.position;
 }
 
+ScrollRect* BuildModeUICell::Bar() const {
+    return gameObject().GetComponentInParent<ScrollRect>();
+}
+
 void BuildModeUICell::SetScrolling(bool on) {
-    if (homeManager && homeManager->BuildModeUI() != nullptr && homeManager->BuildModeUI()->BuildBarScroll()) {
-        homeManager->BuildModeUI()->BuildBarScroll()->horizontal = on;
+    if (ScrollRect* scroll = Bar()) {
+        scroll->horizontal = on;
     }
 }
 
 void BuildModeUICell::OnBeginDrag(PointerEventData& data) {
-    BuildModeManager* manager = buildModeManager();
-    ScrollRect* scroll =
-        homeManager && homeManager->BuildModeUI() ? homeManager->BuildModeUI()->BuildBarScroll() : nullptr;
-    if (manager != nullptr && PointsUp(downPos, data.position) && NewPlayerData::GetCanBuildCount(buildingID) > 0) {
+    ScrollRect* scroll = Bar();
+    if (onPullBuilding.HasSubscribers() && PointsUp(downPos, data.position) &&
+        NewPlayerData::GetCanBuildCount(buildingID) > 0) {
         SetScrolling(false);
         isBuildMode = true;
-        manager->CreateBuilding({data.position.x, data.position.y, 0}, buildingID);
+        onPullBuilding.Raise({data.position.x, data.position.y, 0}, buildingID);
         return;
     }
     SetScrolling(true);
@@ -107,26 +99,22 @@ void BuildModeUICell::OnBeginDrag(PointerEventData& data) {
 
 void BuildModeUICell::OnDrag(PointerEventData& data) {
     if (isBuildMode) {
-        if (BuildModeManager* manager = buildModeManager()) {
-            manager->OnDrag_CallByUICell({data.position.x, data.position.y, 0});
-        }
+        onDragBuilding.Raise({data.position.x, data.position.y, 0});
         return;
     }
-    if (homeManager && homeManager->BuildModeUI() != nullptr && homeManager->BuildModeUI()->BuildBarScroll()) {
-        homeManager->BuildModeUI()->BuildBarScroll()->OnDrag(data);
+    if (ScrollRect* scroll = Bar()) {
+        scroll->OnDrag(data);
     }
 }
 
 void BuildModeUICell::OnEndDrag(PointerEventData& data) {
     if (!isBuildMode) {
-        if (homeManager && homeManager->BuildModeUI() != nullptr && homeManager->BuildModeUI()->BuildBarScroll()) {
-            homeManager->BuildModeUI()->BuildBarScroll()->OnEndDrag(data);
+        if (ScrollRect* scroll = Bar()) {
+            scroll->OnEndDrag(data);
         }
         return;
     }
-    if (BuildModeManager* manager = buildModeManager()) {
-        manager->EndDrag();
-    }
+    onDropBuilding.Raise();
     UpdateInfo();
     isBuildMode = false;
     // The bar scrolls again: left off, its list would lay its cells out as a column at the next refill.

@@ -3,8 +3,9 @@
 // A drag pointing at most 45 degrees away from straight up pulls a building out; any other drag
 // scrolls the bar.
 
-#include "platform/core/Event.h"       // count refreshes
-#include "platform/core/Math.h"        // the press point
+#include "platform/core/Event.h" // count refreshes
+#include "platform/core/Math.h"  // the press point
+#include "platform/core/Statics.h"
 #include "platform/scene/Component.h"  // BuildModeUICell is a component
 #include "platform/scene/Ref.h"        // scene references
 #include "platform/ui/EventHandlers.h" // pointer events
@@ -12,25 +13,31 @@
 namespace platform {
 class CanvasGroup;
 class Image;
+class ScrollRect;
 class Text;
 } // namespace platform
-class HomeManager;
-class BuildModeManager;
 
 class BuildModeUICell final : public platform::Component,
                               public platform::IPointerDownHandler,
                               public platform::IBeginDragHandler,
                               public platform::IDragHandler,
                               public platform::IEndDragHandler {
+    // Raised by the cells only; the build mode listens through the views below.
+    static inline platform::Event<platform::Vector3, int> onPullBuilding;
+    static inline platform::Event<platform::Vector3> onDragBuilding;
+    static inline platform::Event<> onDropBuilding;
+    static const platform::StaticReset eventsReset;
+
 public:
     static constexpr const char* ClassName = "BuildModeUICell";
     static constexpr const char* IconPath = "BuildingIcon/icon_{0}";
     // cos 45 degrees as a float: a drag exactly 45 degrees up still pulls.
     static constexpr float PullLimit = 0.70710677f;
 
-    static inline platform::Ref<HomeManager> homeManager;
-    static void SetManager(HomeManager& hub);
-    static ::BuildModeManager* buildModeManager();
+    // A building is pulled out of a cell (the screen point, the kind), dragged on, and dropped.
+    static inline const platform::EventView<platform::Vector3, int> OnPullBuilding{onPullBuilding};
+    static inline const platform::EventView<platform::Vector3> OnDragBuilding{onDragBuilding};
+    static inline const platform::EventView<> OnDropBuilding{onDropBuilding};
 
     platform::Ref<platform::Image> buildingIcon;
     platform::Ref<platform::Text> amount;
@@ -57,6 +64,8 @@ public:
 
 private:
     void SetScrolling(bool on);
+    // The bar's scroll view around the cell: drags that pull nothing scroll it.
+    platform::ScrollRect* Bar() const;
 
     platform::ScopedConnection destroyConnection;
     platform::ScopedConnection buyConnection;

@@ -1,7 +1,6 @@
 #include "home/buildmode/Building.h"
 
 #include "core/data/NewPlayerData.h"
-#include "home/buildmode/BuildModeManager.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Statics.h"
@@ -18,11 +17,6 @@ namespace {
 StaticReset reset("Building", [] { Building::onSceneBuildingSerialNumber = 0; });
 constexpr float PixelsPerUnit = 100;
 } // namespace
-
-void Building::SetUpSprite(int id, HomeManager& hub) {
-    homeManager = &hub;
-    SetUpSprite(id);
-}
 
 void Building::SetUpSprite(int id) {
     onSceneBuildingSerialNumber += 1;
@@ -74,10 +68,8 @@ void Building::OnObjectStay() {
         }
     }
     OutlineSwitch(true);
-    if (::BuildModeManager* manager = Manager()) {
-        const Vector3 at = transform().position();
-        manager->OnEditableObjectStay({at.x, at.y + PanelGap + HalfHeight(), at.z}, false);
-    }
+    const Vector3 at = transform().position();
+    RaiseStay({at.x, at.y + PanelGap + HalfHeight(), at.z});
     if (NewPlayerData::HasInstance()) {
         NewPlayerData::SaveData();
     }

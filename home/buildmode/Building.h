@@ -35,7 +35,6 @@ public:
     // Takes the next serial, loads the pictures, puts the foot marker at the bottom centre and adds
     // the (disabled) collider of the picture.
     void SetUpSprite(int id);
-    void SetUpSprite(int id, HomeManager& hub);
     // The end of a drag out of the build bar: onto the ground and dropped.
     void PutInScene();
     void OnObjectStay() override;

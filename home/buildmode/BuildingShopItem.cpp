@@ -3,15 +3,11 @@
 #include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
 #include "core/data/TableRows.h"
-#include "framework/Engine.h"
 #include "framework/SimpleAudioPlayer.h"
 #include "framework/UISensorClick.h"
 #include "home/buildmode/BuildingShopItem_Lock.h"
 #include "home/buildmode/BuildingShopItem_New.h"
 #include "home/buildmode/BuildingShopItem_Normal.h"
-#include "home/buildmode/BuildingShopUI.h"
-#include "home/temple/HomeManager.h"
-#include "home/ui/HomeUIManager.h"
 #include "platform/core/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
@@ -40,21 +36,21 @@ void BuildingShopItem::Awake() {
     }
 }
 
+const StaticReset BuildingShopItem::eventsReset{"BuildingShopItem", [] { onUncovered.Clear(); }};
+
 void BuildingShopItem::OnDisable() {
     tween.Kill(false);
 }
 
-void BuildingShopItem::SetUp(int index) {
+void BuildingShopItem::SetUp(int index, const std::vector<const BuildingData*>& rows) {
     Show(lockItem.Get(), false);
     Show(newItem.Get(), false);
     Show(normalItem.Get(), false);
-    HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-    const BuildingShopUI* shop = hub != nullptr ? hub->BuildingShopUI() : nullptr;
-    if (shop == nullptr || index < 0 || index >= static_cast<int>(shop->SortByProgressBuildingData().size())) {
+    if (index < 0 || index >= static_cast<int>(rows.size())) {
         buildingID = -1;
         return;
     }
-    const BuildingData& row = *shop->SortByProgressBuildingData()[static_cast<std::size_t>(index)];
+    const BuildingData& row = *rows[static_cast<std::size_t>(index)];
     buildingID = row.ID();
     if (!row.IsSpecial() && NewPlayerData::Level() < row.Progress()) {
         if (lockItem) {
@@ -96,14 +92,9 @@ void BuildingShopItem::OnClickNewItem() {
     if (simpleAudioPlayer && !simpleAudioPlayer->clips.empty()) {
         simpleAudioPlayer->PlayClips(UncoverClip);
     }
+    // The shop hears the count reach nought and takes the new mark off its button.
     NewPlayerData::RemoveNewBuildingIDsItem(buildingID);
-    HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-    if (newItemSmoke && hub != nullptr && hub->BuildingShopUI() != nullptr) {
-        if (GameObject* smoke = Instantiate(newItemSmoke, &hub->BuildingShopUI()->transform())) {
-            smoke->transform().SetPosition(transform().position());
-            Object::Destroy(smoke, SmokeLife);
-        }
-    }
+    onUncovered.Raise(*this);
     if (white) {
         Ref<BuildingShopItem> self = this;
         WidgetTweens::Fade(*white, 1, FlashLength).SetEase(Ease::Linear).OnComplete([self] {
@@ -116,8 +107,5 @@ void BuildingShopItem::OnClickNewItem() {
     } else {
         Show(newItem.Get(), false);
         Show(normalItem.Get(), true);
-    }
-    if (NewPlayerData::GetNewBuildingIDsCount() == 0 && hub != nullptr && hub->HomeUIManager() != nullptr) {
-        hub->HomeUIManager()->SetMainBtnNewMark(BuildingShopUI::MainButton, false);
     }
 }

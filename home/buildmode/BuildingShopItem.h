@@ -2,11 +2,14 @@
 // BuildingShopItem: one slot of the shop: empty past the list's end, locked until its unlock level
 // (special buildings never), under a "new" cover until tapped, else the building on sale.
 
+#include "platform/core/Event.h"
+#include "platform/core/Statics.h"
 #include "platform/scene/Component.h" // BuildingShopItem is a component
 #include "platform/scene/Ref.h"       // scene references
 #include "platform/tween/Tween.h"     // the entrance
 
 #include <memory> // the smoke
+#include <vector>
 
 namespace platform {
 class Graphic;
@@ -16,12 +19,20 @@ class Prefab;
 namespace Zentrok {
 class SimpleAudioPlayer;
 }
+class BuildingData;
 class BuildingShopItem_Lock;
 class BuildingShopItem_New;
 class BuildingShopItem_Normal;
 
 class BuildingShopItem final : public platform::Component {
+    // Raised by the shop's items only; the shop listens through the view below.
+    static inline platform::Event<BuildingShopItem&> onUncovered;
+    static const platform::StaticReset eventsReset;
+
 public:
+    // The player tapped the "new" cover off (the shop puffs the smoke over it).
+    static inline const platform::EventView<BuildingShopItem&> OnUncovered{onUncovered};
+
     static constexpr const char* ClassName = "BuildingShopItem";
     static constexpr int LockText = 1101;
     static constexpr float startY = -900;
@@ -43,7 +54,8 @@ public:
     // The click sensor of the cover.
     void Awake() override;
     void OnDisable() override;
-    void SetUp(int index);
+    // Shows the slot `index` of the shop's order `rows`.
+    void SetUp(int index, const std::vector<const BuildingData*>& rows);
     void SetStartPos();
     void ShowEnterAni();
     void OnClickNewItem();

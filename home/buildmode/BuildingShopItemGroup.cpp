@@ -4,10 +4,10 @@
 
 using namespace platform;
 
-void BuildingShopItemGroup::onUpdateItem(int index) {
+void BuildingShopItemGroup::onUpdateItem(int index, const std::vector<const BuildingData*>& rows) {
     for (std::size_t i = 0; i < itemGroup.size(); ++i) {
         if (itemGroup[i]) {
-            itemGroup[i]->SetUp(index * SlotsPerRow + static_cast<int>(i));
+            itemGroup[i]->SetUp(index * SlotsPerRow + static_cast<int>(i), rows);
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <vector> // slots
 
+class BuildingData;
 class BuildingShopItem;
 
 class BuildingShopItemGroup final : public platform::Component {
@@ -17,7 +18,8 @@ public:
 
     std::vector<platform::Ref<BuildingShopItem>> itemGroup;
 
-    void onUpdateItem(int index);
+    // Shows row `index` of the shop's order `rows`.
+    void onUpdateItem(int index, const std::vector<const BuildingData*>& rows);
     void SetAniStartPos();
     platform::Routine ShowEnterAni();
 };

@@ -8,7 +8,6 @@
 #include "framework/UISensorClick.h"
 #include "framework/UISensorUpDown.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
-#include "home/buildmode/BuildingShopUI.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -23,6 +22,11 @@
 #include <string>
 
 using namespace platform;
+
+const StaticReset BuildingShopItem_Normal::eventsReset{"BuildingShopItem_Normal", [] {
+                                                           onHoldContent.Clear();
+                                                           onReleaseContent.Clear();
+                                                       }};
 
 HomeManager* BuildingShopItem_Normal::homeManager() const {
     return Zentrok::Engine::GetService<HomeManager>();
@@ -120,8 +124,8 @@ void BuildingShopItem_Normal::BuyBuilding() {
     NewPlayerData::BuyBuilding(buildingData->ID());
     RefreshCount();
     HomeManager* hub = homeManager();
-    if (purchaseEffect && buyBtn && hub != nullptr && hub->UITrans() != nullptr) {
-        if (GameObject* effect = Instantiate(purchaseEffect, hub->UITrans())) {
+    if (purchaseEffect && buyBtn && hub != nullptr && hub->uiTrans != nullptr) {
+        if (GameObject* effect = Instantiate(purchaseEffect, &*hub->uiTrans)) {
             effect->transform().SetPosition(buyBtn->transform().position());
         }
     }
@@ -135,16 +139,12 @@ void BuildingShopItem_Normal::OnPointerDown(PointerEventData&) {
 
 void BuildingShopItem_Normal::OnPointerUp(PointerEventData&) {
     isPress = false;
-    if (HomeManager* hub = homeManager(); hub != nullptr && hub->BuildingShopUI() != nullptr) {
-        hub->BuildingShopUI()->CloseBuildingContent();
-    }
+    onReleaseContent.Raise();
 }
 
 void BuildingShopItem_Normal::Update() {
     if (!isPress || Time::time - startPressTime < showContentTime) {
         return;
     }
-    if (HomeManager* hub = homeManager(); hub != nullptr && hub->BuildingShopUI() != nullptr) {
-        hub->BuildingShopUI()->ShowBuildingContent(transform().position(), content);
-    }
+    onHoldContent.Raise(transform().position(), content);
 }

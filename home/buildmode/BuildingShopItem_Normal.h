@@ -3,7 +3,9 @@
 // price, effect and buy button. A hold of 0.5 s shows its description. Buying spends the price once;
 // at or above the maximum the buy button gives way to the "maximum" mark.
 
-#include "platform/core/Event.h"       // money changes
+#include "platform/core/Event.h" // money changes
+#include "platform/core/Math.h"
+#include "platform/core/Statics.h"
 #include "platform/scene/Component.h"  // BuildingShopItem_Normal is a component
 #include "platform/scene/Ref.h"        // scene references
 #include "platform/ui/EventHandlers.h" // the long press
@@ -29,7 +31,17 @@ class HomeManager;
 class BuildingShopItem_Normal final : public platform::Component,
                                       public platform::IPointerDownHandler,
                                       public platform::IPointerUpHandler {
+    // Raised by the shop's items only; the shop listens through the views below.
+    static inline platform::Event<platform::Vector3, const std::string&> onHoldContent;
+    static inline platform::Event<> onReleaseContent;
+    static const platform::StaticReset eventsReset;
+
 public:
+    // A press held on the item: its world point and its description, every frame of the hold.
+    static inline const platform::EventView<platform::Vector3, const std::string&> OnHoldContent{onHoldContent};
+    // The press was let go.
+    static inline const platform::EventView<> OnReleaseContent{onReleaseContent};
+
     static constexpr const char* ClassName = "BuildingShopItem_Normal";
     static constexpr const char* ShortLine = "錢錢不夠買喔";
     static constexpr const char* CountFormat = "{0}/{1}";

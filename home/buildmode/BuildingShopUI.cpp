@@ -7,8 +7,10 @@
 #include "framework/UISoundEffect.h"
 #include "framework/UIUtility.h"
 #include "home/buildmode/BuildingContent.h"
+#include "home/buildmode/BuildingShopItem.h"
 #include "home/buildmode/BuildingShopItemGroup.h"
 #include "home/buildmode/BuildingShopUIDump.h"
+#include "home/buildmode/BuildingShopItem_Normal.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "platform/anim/AnimationEvents.h"
@@ -45,10 +47,14 @@ void BuildingShopUI::SetUp(HomeManager& hub) {
         Zentrok::UISensorClick::Setup(
             *backBtn, [this](Zentrok::UISensorClick&) { Close(); }, 0);
     }
+    holdConnection = BuildingShopItem_Normal::OnHoldContent.Subscribe(
+        [this](Vector3 pos, const std::string& text) { ShowBuildingContent(pos, text); });
+    releaseConnection = BuildingShopItem_Normal::OnReleaseContent.Subscribe([this] { CloseBuildingContent(); });
+    uncoverConnection = BuildingShopItem::OnUncovered.Subscribe([this](BuildingShopItem& item) { PuffSmoke(item); });
     newMarkConnection =
         NewPlayerData::OnNewBuildingIDsCountChange.Subscribe([this](int count) { OnNewBuildingIDsCountChange(count); });
-    if (NewPlayerData::GetNewBuildingIDsCount() > 0 && hub.HomeUIManager() != nullptr) {
-        hub.HomeUIManager()->SetMainBtnNewMark(MainButton, true);
+    if (NewPlayerData::GetNewBuildingIDsCount() > 0 && hub.homeUIManager != nullptr) {
+        hub.homeUIManager->SetMainBtnNewMark(MainButton, true);
     }
     sortByProgressBuildingData = TableManager::GetSortByProgressBuildingDatas();
     if (list) {
@@ -65,8 +71,8 @@ void BuildingShopUI::OnDestroy() {
 }
 
 void BuildingShopUI::OnNewBuildingIDsCountChange(int count) {
-    if (count == 0 && homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMainBtnNewMark(MainButton, false);
+    if (count == 0 && homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMainBtnNewMark(MainButton, false);
     }
 }
 
@@ -84,8 +90,8 @@ void BuildingShopUI::Show() {
     if (canvasGroup) {
         SetShown(*canvasGroup, true);
     }
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMoneyGroupTop(true);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMoneyGroupTop(true);
     }
 }
 
@@ -94,8 +100,8 @@ void BuildingShopUI::Close() {
     if (canvasGroup) {
         SetShown(*canvasGroup, false);
     }
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMoneyGroupTop(false);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMoneyGroupTop(false);
     }
     CloseCells();
 }
@@ -136,6 +142,16 @@ Routine BuildingShopUI::ShowOpenAni() {
             group->StartRoutine(group->ShowEnterAni());
         }
         co_await Seconds(RowGap);
+    }
+}
+
+void BuildingShopUI::PuffSmoke(const BuildingShopItem& item) {
+    if (!item.newItemSmoke) {
+        return;
+    }
+    if (GameObject* smoke = Instantiate(item.newItemSmoke, &transform())) {
+        smoke->transform().SetPosition(item.transform().position());
+        Object::Destroy(smoke, BuildingShopItem::SmokeLife);
     }
 }
 

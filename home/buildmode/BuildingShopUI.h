@@ -23,6 +23,7 @@ class Transform;
 } // namespace platform
 class BuildingData;
 class BuildingContent;
+class BuildingShopItem;
 class HomeManager;
 
 class BuildingShopUI final : public platform::Component {
@@ -70,7 +71,12 @@ public:
 
 private:
     platform::Routine ShowOpenAni();
+    // The smoke over an item whose "new" cover came off.
+    void PuffSmoke(const BuildingShopItem& item);
     void SetShown(platform::CanvasGroup& group, bool shown);
 
     platform::ScopedConnection newMarkConnection;
+    platform::ScopedConnection holdConnection;
+    platform::ScopedConnection releaseConnection;
+    platform::ScopedConnection uncoverConnection;
 };

@@ -1,7 +1,6 @@
 #include "home/buildmode/EditableCharacter_Cat.h"
 
 #include "core/data/NewPlayerData.h"
-#include "home/buildmode/BuildModeManager.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/SortingGroup.h"
@@ -31,9 +30,7 @@ void EditableCharacter_Cat::OnObjectStay() {
     const Vector3 p = ClampedGround();
     transform().SetPosition(p);
     OutlineSwitch(true);
-    if (::BuildModeManager* manager = Manager()) {
-        manager->OnEditableObjectStay({p.x, p.y + PanelGap + ColliderHeight() * 0.5f, p.z}, true);
-    }
+    RaiseStay({p.x, p.y + PanelGap + ColliderHeight() * 0.5f, p.z});
     if (OnCatStay.HasSubscribers()) {
         OnCatStay.Raise();
     }

@@ -1,7 +1,6 @@
 #include "home/buildmode/EditableCharacter_Pimo.h"
 
 #include "core/data/NewPlayerData.h"
-#include "home/buildmode/BuildModeManager.h"
 #include "home/temple/PimoBehaviour.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Material.h"
@@ -78,9 +77,7 @@ void EditableCharacter_Pimo::OnObjectStay() {
         pimo->SetStandPos(p);
     }
     OutlineSwitch(true);
-    if (::BuildModeManager* manager = Manager()) {
-        manager->OnEditableObjectStay({p.x, p.y + PanelGap + ColliderHeight() * 0.5f, p.z}, true);
-    }
+    RaiseStay({p.x, p.y + PanelGap + ColliderHeight() * 0.5f, p.z});
 }
 
 void EditableCharacter_Pimo::OutlineSwitch(bool sw) {

@@ -1,7 +1,6 @@
 #include "home/buildmode/EditableObject.h"
 
 #include "framework/Engine.h"
-#include "home/buildmode/BuildModeManager.h"
 #include "home/temple/HomeManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider2D.h"
@@ -10,41 +9,46 @@
 
 using namespace platform;
 
+const StaticReset EditableObject::eventsReset{"EditableObject", [] {
+                                                  onReady.Clear();
+                                                  onSelected.Clear();
+                                                  onMoveBegun.Clear();
+                                                  onStay.Clear();
+                                              }};
+
 bool EditableObject::IsBuildMode() const {
-    const ::BuildModeManager* manager = Manager();
-    return manager != nullptr && manager->IsBuildMode();
+    const EditableObjectOwner* mode = Owner();
+    return mode != nullptr && mode->IsBuildMode();
 }
 
-::BuildModeManager* EditableObject::Manager() const {
-    return homeManager ? homeManager->BuildModeManager() : nullptr;
+const EditableObjectOwner* EditableObject::Owner() const {
+    return ownerLifetime ? owner : nullptr;
+}
+
+void EditableObject::SetOwner(const EditableObjectOwner& newOwner, const Component& lifetime) {
+    owner = &newOwner;
+    ownerLifetime = &lifetime;
+}
+
+void EditableObject::Awake() {
+    homeManager = Zentrok::Engine::GetService<HomeManager>();
 }
 
 void EditableObject::Start() {
     if (!homeManager) {
         homeManager = Zentrok::Engine::GetService<HomeManager>();
     }
-    Subscribe();
+    onReady.Raise(*this);
 }
 
-void EditableObject::Subscribe() {
-    ::BuildModeManager* manager = Manager();
-    if (subscribed || manager == nullptr) {
-        return;
+void EditableObject::RaiseStay(Vector3 panelPos) {
+    if (HasOwner()) {
+        onStay.Raise(panelPos, isCharacter());
     }
-    subscribed = true;
-    selectConnection = manager->OnBuildingSelect.Subscribe([this] { OnOtherSelect(); });
-    doneConnection = manager->OnBuildingDone.Subscribe([this] { OnOtherDone(); });
-    switchConnection = manager->OnBuildModeSwitch.Subscribe([this](bool sw) { OnSwitchEditMode(sw); });
-}
-
-void EditableObject::OnDestroy() {
-    selectConnection.Disconnect();
-    doneConnection.Disconnect();
-    switchConnection.Disconnect();
 }
 
 Vector3 EditableObject::WorldPoint(Vector2 screen, float depth) const {
-    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     if (cam == nullptr) {
         return {screen.x, screen.y, depth};
     }
@@ -55,7 +59,7 @@ void EditableObject::OnPointerDown(PointerEventData& data) {
     if (!IsBuildMode()) {
         return;
     }
-    if (!Manager()->IsBuildingSelect()) {
+    if (!Owner()->IsBuildingSelect()) {
         OnSelect();
     }
     const Vector3 world = WorldPoint(data.position, 0);
@@ -67,7 +71,7 @@ void EditableObject::OnBeginDrag(PointerEventData&) {
     if (!IsBuildMode() || !isSelected) {
         return;
     }
-    Manager()->OnBuildingMove();
+    onMoveBegun.Raise();
     OutlineSwitch(false);
 }
 
@@ -92,10 +96,8 @@ void EditableObject::OnPointerUp(PointerEventData&) {
 void EditableObject::OnSelect() {
     ChangeOutlineColor(SelectColor);
     isSelected = true;
-    if (::BuildModeManager* manager = Manager()) {
-        manager->SetEditorUIMode(isCharacter());
-        manager->SetIsBuildingSelect(true);
-        manager->NowSelectBuilding = this;
+    if (HasOwner()) {
+        onSelected.Raise(*this);
     }
 }
 
@@ -105,10 +107,6 @@ void EditableObject::OnDone() {
 }
 
 void EditableObject::OnOtherSelect() {
-    const ::BuildModeManager* manager = Manager();
-    if (manager != nullptr && manager->NowSelectBuilding.Get() == this) {
-        return;
-    }
     SetColliderEnabled(false);
     OutlineSwitch(false);
 }
@@ -130,6 +128,6 @@ void EditableObject::SetColliderEnabled(bool on) {
 
 Vector3 EditableObject::ClampedGround() const {
     const Vector3 foot = ground ? ground->position() : transform().position();
-    const ::BuildModeManager* manager = Manager();
-    return manager != nullptr ? manager->CheckInBuildArea(foot) : foot;
+    const EditableObjectOwner* mode = Owner();
+    return mode != nullptr ? mode->CheckInBuildArea(foot) : foot;
 }

@@ -1,9 +1,6 @@
 #include "home/buildmode/EditableObjectUI.h"
 
-#include "framework/Engine.h"
 #include "framework/UISensorClick.h"
-#include "home/buildmode/BuildModeManager.h"
-#include "home/temple/HomeManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WidgetTweens.h"
@@ -14,28 +11,19 @@
 using namespace platform;
 
 void EditableObjectUI::Start() {
-    if (!homeManager) {
-        homeManager = Zentrok::Engine::GetService<HomeManager>();
-    }
     if (const auto* own = gameObject().transformAs<RectTransform>()) {
         rect = own->rect();
     }
-    const auto bind = [this](const Ref<Graphic>& button, void (BuildModeManager::*command)()) {
+    const auto bind = [](const Ref<Graphic>& button, Event<>& clicked) {
         if (!button) {
             return;
         }
         Zentrok::UISensorClick::Setup(
-            *button,
-            [this, command](Zentrok::UISensorClick&) {
-                if (homeManager && homeManager->BuildModeManager() != nullptr) {
-                    (homeManager->BuildModeManager()->*command)();
-                }
-            },
-            0);
+            *button, [&clicked](Zentrok::UISensorClick&) { clicked.Raise(); }, 0);
     };
-    bind(destoryBtn, &BuildModeManager::DestoryNowBuilding);
-    bind(mirrorBtn, &BuildModeManager::MirrorNowBuild);
-    bind(doneBtn, &BuildModeManager::DoneNowBuilding);
+    bind(destoryBtn, OnStoreBackClick);
+    bind(mirrorBtn, OnMirrorClick);
+    bind(doneBtn, OnDoneClick);
 }
 
 void EditableObjectUI::SetInteractable(bool show) {

@@ -25,9 +25,9 @@ void ImmdiateSpawn::Start() {
 void ImmdiateSpawn::Spawn() {
     // The button may outlive the hub (a scene on its way out) or sit in a scene without one.
     auto* hub = Zentrok::Engine::GetService<HomeManager>();
-    if (hub == nullptr || hub->BelieverManager() == nullptr) {
+    if (hub == nullptr || hub->believerManager == nullptr) {
         Log::Warning(NoHubLine);
         return;
     }
-    hub->BelieverManager()->SpawnImmdiate();
+    hub->believerManager->SpawnImmdiate();
 }

@@ -1,7 +1,7 @@
 #include "home/tasks/Photograph_OnSceneBelieverListener.h"
 
 #include "core/data/QuestTypes.h"
-#include "home/tasks/TaskManager.h"
+#include "framework/Engine.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/PhotoModeUI.h"
@@ -13,10 +13,11 @@ Photograph_OnSceneBelieverListener::Photograph_OnSceneBelieverListener(const std
 }
 
 void Photograph_OnSceneBelieverListener::OnPhotograph() {
-    // Photo mode is a home panel, so the hub is the current one whenever a photograph is taken.
-    ::BelieverManager* believers = nullptr;
-    if (taskManager != nullptr && taskManager->HomeManager) {
-        believers = taskManager->HomeManager->BelieverManager();
+    // Photo mode is a home panel, so the hub is the current one whenever a photograph is taken. Listeners are
+    // made from the quest table: they look the hub up in the service registry.
+    platform::Ref<::BelieverManager> believers;
+    if (const HomeManager* hub = Zentrok::Engine::GetService<HomeManager>()) {
+        believers = hub->believerManager;
     }
     if (believers == nullptr) {
         platform::Log::Warning("photo_be quest " + believerKey + ": no believer manager to count");

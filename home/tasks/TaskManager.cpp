@@ -125,7 +125,7 @@ void TaskManager::ProcessQuest(const QuestData& quest, int row) {
     listenerEvents += listener->SubscribeGetAward([this] { --unCompletedTask; });
     listenerEvents += listener->SubscribeGetAward([this] {
         if (UnGetAwardTask == 0 && HomeManager) {
-            if (::HomeUIManager* hud = HomeManager->HomeUIManager()) {
+            if (Ref<::HomeUIManager> hud = HomeManager->homeUIManager) {
                 hud->SetMainBtnNewMark(HomeUIManager::TargetBtn, false);
             }
         }

@@ -38,7 +38,7 @@ void Believer::SetMoney(int m) {
     if (NewPlayerData::Level() >= MoneyFactorLevel) {
         money *= MaxLevelMoneyFactor;
     }
-    if (homeManager && homeManager->BelieverManager() != nullptr && homeManager->BelieverManager()->IsAutoSpawn()) {
+    if (homeManager && homeManager->believerManager != nullptr && homeManager->believerManager->IsAutoSpawn()) {
         money *= AutoSpawnMoneyFactor;
     }
 }
@@ -49,7 +49,7 @@ void Believer::Start() {
     waitState = std::make_unique<BelieverWaitState>();
     suicideSwitch = BelieverManager::OnAutoSuicideSwitch.Subscribe([this](bool sw) { OnSuicideChange(sw); });
     // Shown in the frame a god's call started, it missed the switch: it follows the call all the same.
-    if (homeManager && homeManager->BelieverManager() != nullptr && homeManager->BelieverManager()->IsAutoSuicide()) {
+    if (homeManager && homeManager->believerManager != nullptr && homeManager->believerManager->IsAutoSuicide()) {
         IsSuicide = true;
     }
     Zentrok::BasicSensorDown::Setup(
@@ -77,7 +77,7 @@ void Believer::OnSuicideChange(bool sw) {
 void Believer::OnTouchBeliever() {
     // Off first, so that a second press on the same believer never reaches the queue.
     myCollider->SetEnabled(false);
-    HittingSchedule& queue = *homeManager->HittingSchedule();
+    HittingSchedule& queue = *homeManager->hittingSchedule;
     queue.AddSchedule(*this);
     if (!queue.IsContain(*this)) {
         myCollider->SetEnabled(true);
@@ -177,7 +177,7 @@ void Believer::OnDie() {
     if (simpleAudioPlayer) {
         simpleAudioPlayer->PlayClips(0);
     }
-    homeManager->BelieverManager()->RemoveBeliever(key);
+    homeManager->believerManager->RemoveBeliever(key);
     if (OnBelieverDie.HasSubscribers()) {
         OnBelieverDie.Raise(key);
     }

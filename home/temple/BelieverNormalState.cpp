@@ -41,6 +41,6 @@ void BelieverNormalState::OnUpdate(Believer& believer) {
 
 void BelieverNormalState::Wander(Believer& believer) {
     isIdling = false;
-    believer.movePos = homeManager->BelieverManager()->GetMovePos();
+    believer.movePos = homeManager->believerManager->GetMovePos();
     believer.Move();
 }

@@ -277,7 +277,7 @@ Believer* BelieverSpawner::GenOneRandBeliever() {
 }
 
 Believer* BelieverSpawner::MakeBeliever(const std::shared_ptr<Prefab>& prefab, int money) {
-    GameObject* made = Instantiate(prefab, homeManager->CharactersTrans());
+    GameObject* made = Instantiate(prefab, &*homeManager->charactersTrans);
     Believer* believer = made != nullptr ? made->GetComponent<Believer>() : nullptr;
     if (believer == nullptr) {
         if (made != nullptr) {

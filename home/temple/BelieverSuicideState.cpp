@@ -16,7 +16,7 @@ State* BelieverSuicideState::CheckState(Believer& believer) {
 }
 
 void BelieverSuicideState::OnEnter(Believer& believer) {
-    believer.movePos = homeManager->BelieverManager()->AutoSuicidePos();
+    believer.movePos = homeManager->believerManager->AutoSuicidePos();
     believer.Move([&believer] {
         GodLightEffectManager::ShowEffect();
         believer.OnDie();

@@ -110,6 +110,6 @@ void CatController::CopySpriteToColorSprite() {
 }
 
 bool CatController::IsBuildMode() const {
-    const ::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr;
+    Ref<const ::BuildModeManager> buildMode = homeManager ? homeManager->buildModeManager : nullptr;
     return buildMode != nullptr && buildMode->IsBuildMode();
 }

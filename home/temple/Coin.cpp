@@ -23,8 +23,8 @@ void Coin::Expo(Vector3 expoPos) {
         d * 0.5, [this] { PlayClip(DropClip); }, false)
         .SetLink(&gameObject());
     Vector3 offset;
-    if (auto* hub = Zentrok::Engine::GetService<HomeManager>(); hub != nullptr && hub->BelieverManager() != nullptr) {
-        offset = hub->BelieverManager()->GetCoinPos();
+    if (auto* hub = Zentrok::Engine::GetService<HomeManager>(); hub != nullptr && hub->believerManager != nullptr) {
+        offset = hub->believerManager->GetCoinPos();
     }
     const float power = Random::Range(minPower, maxPower);
     Tweens::Jump(transform(), expoPos + offset, power, 1, d).SetEase(Ease::OutBounce).OnComplete([this] {
@@ -32,9 +32,9 @@ void Coin::Expo(Vector3 expoPos) {
     });
 }
 
-void Coin::FlyToUI(std::function<void()> callback, float delayTime) {
+void Coin::FlyToUI(float delayTime) {
     auto* hub = Zentrok::Engine::GetService<HomeManager>();
-    const HomeUIManager* hud = hub != nullptr ? hub->HomeUIManager() : nullptr;
+    Ref<const HomeUIManager> hud = hub != nullptr ? hub->homeUIManager : nullptr;
     const float z = transform().position().z;
     auto atDepth = [z](Vector3 p) { return Vector3{p.x, p.y, z}; };
     // Without a HUD the coin lands where it lies.
@@ -46,15 +46,20 @@ void Coin::FlyToUI(std::function<void()> callback, float delayTime) {
     Tweens::Path(transform(), {in, out, end}, duration, PathType::CubicBezier)
         .SetEase(Ease::Linear)
         .SetDelay(delayTime)
-        .OnComplete([this, callback = std::move(callback)] {
+        .OnComplete([this] {
             isFlying = false;
-            if (callback) {
-                callback();
-            }
+            OnArrived.Raise();
             PlayClip(ArrivalClip);
             CoinLightManager::ShowCoinLight();
             Object::Destroy(&gameObject(), RemoveAfterArrival);
         });
+}
+
+void Coin::OnDestroy() {
+    if (isFlying) {
+        isFlying = false;
+        OnLostOnTheWay.Raise();
+    }
 }
 
 void Coin::PlayClip(int index) {

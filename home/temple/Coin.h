@@ -2,11 +2,10 @@
 // Coin: one coin of a dead believer's group. It jumps out of the spot where the believer died, rests,
 // and on its group's send flies along a curve to the HUD's money counter, where it flashes the counter.
 
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"       // positions
 #include "platform/scene/Component.h" // Coin is a component
 #include "platform/scene/Ref.h"       // scene references
-
-#include <functional> // the arrival callback
 
 namespace platform {
 class SpriteRenderer;
@@ -41,8 +40,14 @@ public:
     bool IsFlying() const { return isFlying; }
     // The jump out to expoPos plus a random offset of the believer manager's coin box.
     void Expo(platform::Vector3 expoPos);
-    // The flight to the money counter after delayTime; callback on arrival.
-    void FlyToUI(std::function<void()> callback, float delayTime);
+    // The flight to the money counter after delayTime; OnArrived when it lands.
+    void FlyToUI(float delayTime);
+    void OnDestroy() override;
+
+    // The coin reached the money counter.
+    platform::Event<> OnArrived;
+    // The coin went while on its way: it never arrives.
+    platform::Event<> OnLostOnTheWay;
 
 private:
     void PlayClip(int index);

@@ -90,7 +90,7 @@ void CoinBubble::FlyToUIMoney() {
         return;
     }
     Transform& c = *coin;
-    const HomeUIManager* hud = homeManager ? homeManager->HomeUIManager() : nullptr;
+    Ref<const HomeUIManager> hud = homeManager ? homeManager->homeUIManager : nullptr;
     const Vector3 here = c.position();
     Vector3 end = hud != nullptr ? hud->MoneyPos() : here;
     end.z = here.z;

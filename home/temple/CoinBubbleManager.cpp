@@ -141,7 +141,7 @@ void CoinBubbleManager::GenCoinBubble() {
     if (boxes > 0 && posGeneraters[static_cast<std::size_t>(bubbleCount) % boxes]) {
         at = posGeneraters[static_cast<std::size_t>(bubbleCount) % boxes]->GetRandPosInBox();
     }
-    GameObject* bubbleObject = Instantiate(coinBubble, homeManager->SceneTrans());
+    GameObject* bubbleObject = Instantiate(coinBubble, &*homeManager->sceneTrans);
     if (bubbleObject == nullptr) {
         return;
     }

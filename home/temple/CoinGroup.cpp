@@ -88,31 +88,37 @@ void CoinGroup::AllFlyToUI() {
     }
     isFly = true;
     StopRoutine(flyWaitRoutine);
+    // Only the coins sent are waited for: one gone before the send never lands.
+    coinCount = 0;
     for (std::size_t i = 0; i < coins.size(); ++i) {
         if (coins[i]) {
-            coins[i]->FlyToUI(
-                [self = Ref<CoinGroup>(this)] {
-                    if (self) {
-                        --self->coinCount;
-                    }
-                },
-                static_cast<float>(FlyGap * static_cast<double>(i)));
+            ++coinCount;
+            // A coin gone on its way never arrives: the money must not wait for it.
+            landings.emplace_back(coins[i]->OnArrived.Subscribe([this] { OnCoinLanded(); }));
+            landings.emplace_back(coins[i]->OnLostOnTheWay.Subscribe([this] { OnCoinLanded(); }));
+            coins[i]->FlyToUI(static_cast<float>(FlyGap * static_cast<double>(i)));
         }
     }
-    StartRoutine(WaitAllCoin());
+    if (coinCount == 0) {
+        CreditAndGo();
+    }
 }
 
-Routine CoinGroup::WaitAllCoin() {
-    // A coin gone on its way never arrives: the money must not wait for it.
-    while (coinCount > 0 && AnyCoinComing()) {
-        co_await NextFrame();
+void CoinGroup::OnCoinLanded() {
+    if (--coinCount == 0 && !Life().destroying) {
+        StartRoutine(CreditOnNextFrame());
     }
+}
+
+Routine CoinGroup::CreditOnNextFrame() {
+    // The frame after the last arrival, as the counter flashes.
+    co_await NextFrame();
+    CreditAndGo();
+}
+
+void CoinGroup::CreditAndGo() {
     Credit();
     Object::Destroy(&gameObject(), RemoveAfterCredit);
-}
-
-bool CoinGroup::AnyCoinComing() const {
-    return std::any_of(coins.begin(), coins.end(), [](const Ref<Coin>& coin) { return coin && coin->IsFlying(); });
 }
 
 void CoinGroup::Credit() {

@@ -7,6 +7,7 @@
 // before that with its coins already sent (the scene ends with coins in flight), as it goes. A group
 // that never sent its coins credits nothing.
 
+#include "platform/core/Event.h"
 #include "platform/routine/Routine.h" // the wait and the credit
 #include "platform/scene/Component.h" // CoinGroup is a component
 #include "platform/scene/Ref.h"       // coins
@@ -66,9 +67,12 @@ public:
 private:
     void Expo();
     platform::Routine WaitToFly();
-    platform::Routine WaitAllCoin();
+    void OnCoinLanded();
+    platform::Routine CreditOnNextFrame();
+    void CreditAndGo();
     void Credit();
-    bool AnyCoinComing() const;
 
     bool credited = false;
+    // Each sent coin's arrival, or its loss on the way, counts once.
+    std::vector<platform::ScopedConnection> landings;
 };

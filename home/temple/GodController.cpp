@@ -32,7 +32,7 @@ void GodController::Awake() {
 
 void GodController::Start() {
     homeManager = Zentrok::Engine::GetService<HomeManager>();
-    if (::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr) {
+    if (Ref<::BuildModeManager> buildMode = homeManager ? homeManager->buildModeManager : nullptr) {
         buildModeSwitch = buildMode->OnBuildModeSwitch.Subscribe([this](bool on) {
             if (on) {
                 ShowRandomAni();
@@ -51,8 +51,8 @@ void GodController::OnClickGod() {
     if (IsBuildMode()) {
         return;
     }
-    if (homeManager && homeManager->GodsCallUI() != nullptr) {
-        homeManager->GodsCallUI()->Show();
+    if (homeManager && homeManager->godsCallUI != nullptr) {
+        homeManager->godsCallUI->Show();
     }
 }
 
@@ -117,6 +117,6 @@ void GodController::StopFloating() {
 }
 
 bool GodController::IsBuildMode() const {
-    const ::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr;
+    Ref<const ::BuildModeManager> buildMode = homeManager ? homeManager->buildModeManager : nullptr;
     return buildMode != nullptr && buildMode->IsBuildMode();
 }

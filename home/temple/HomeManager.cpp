@@ -4,7 +4,6 @@
 #include "core/shell/GameUtility.h"
 #include "framework/Engine.h"
 #include "framework/IAudioPlayer.h"
-#include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildModeUI.h"
 #include "home/buildmode/BuildingShopUI.h"
@@ -33,7 +32,6 @@ void HomeManager::Awake() {
 }
 
 void HomeManager::SetUpManagers() {
-    BuildModeEffectIcon::homeManager = this;
     if (homeUIManager) {
         homeUIManager->SetUp(*this);
     }

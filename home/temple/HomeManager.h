@@ -8,7 +8,8 @@
 // believer manager's own flag is set before the spawner and the music react.
 //
 // Components that are not built yet stay empty references; their set-up steps join the order as they
-// arrive.
+// arrive. Objects made at run time (believers, coins, bubbles, cells, rows) find the hub in the service
+// registry; the scene's managers get it from their set-up step.
 
 #include "framework/IService.h"       // HomeManager is a service
 #include "platform/core/Event.h"      // the scene's end
@@ -46,6 +47,8 @@ public:
     static constexpr const char* ClassName = "HomeManager";
     static constexpr int MusicTrack = 0;
 
+    // The home parts. Callers reach them through these references, never a raw pointer: a part that was
+    // destroyed throws MissingReferenceError naming it, one never wired NullReferenceError.
     platform::Ref<::HomeUIManager> homeUIManager;
     platform::Ref<::PimoBehaviour> pimoBehaviour;
     platform::Ref<::BelieverManager> believerManager;
@@ -73,24 +76,6 @@ public:
     platform::Ref<platform::Camera> uiCam;
     platform::Event<> OnHomeSceneDestory;
 
-    ::HomeUIManager* HomeUIManager() const { return homeUIManager.Get(); }
-    ::BuildModeManager* BuildModeManager() const { return buildModeManager.Get(); }
-    ::BuildingShopUI* BuildingShopUI() const { return buildingShopUI.Get(); }
-    ::BuildModeUI* BuildModeUI() const { return buildModeUI.Get(); }
-    ::BelieverManager* BelieverManager() const { return believerManager.Get(); }
-    ::CoinBubbleManager* CoinBubbleManager() const { return coinBubbleManager.Get(); }
-    ::HittingSchedule* HittingSchedule() const { return hittingSchedule.Get(); }
-    ::ChatUI* ChatUI() const { return chatUI.Get(); }
-    ::SettingPanel* SettingPanel() const { return settingPanel.Get(); }
-    ::BuildingEffectSprites* BuildingEffectSprites() const { return buildingEffectSprites.Get(); }
-    ::GodsCallUI* GodsCallUI() const { return godsCallUI.Get(); }
-    ::CallBelieverUI* CallBelieverUI() const { return callBelieverUI.Get(); }
-    ::PhotoModeUI* PhotoModeUI() const { return photoModeUI.Get(); }
-    platform::Camera* Cam() const { return uiCam.Get(); }
-    platform::Transform* CharactersTrans() const { return charactersTrans.Get(); }
-    platform::Transform* BuildingTrans() const { return buildingsTrans.Get(); }
-    platform::Transform* UITrans() const { return uiTrans.Get(); }
-    platform::Transform* SceneTrans() const { return sceneTrans.Get(); }
     Zentrok::ServiceKey ServiceId() const override { return Zentrok::ServiceKey::Of<HomeManager>(); }
 
     // The bunny's call music while it runs, else the chapter's track (nothing past the list).

@@ -30,7 +30,7 @@ const char* StateName(const Believer& believer) {
 
 Json Believers(const BelieverManager& manager) {
     Json list = Json::array();
-    const Transform* characters = manager.homeManager ? manager.homeManager->CharactersTrans() : nullptr;
+    Ref<const Transform> characters = manager.homeManager ? manager.homeManager->charactersTrans : nullptr;
     if (characters == nullptr) {
         return list;
     }

@@ -51,8 +51,8 @@ void PimoBehaviour::SetUp(HomeManager& hub) {
 }
 
 void PimoBehaviour::OnClickPimo() {
-    if (NewPlayerData::Level() > CallPanelAboveLevel && homeManager && homeManager->CallBelieverUI() != nullptr) {
-        homeManager->CallBelieverUI()->Show();
+    if (NewPlayerData::Level() > CallPanelAboveLevel && homeManager && homeManager->callBelieverUI != nullptr) {
+        homeManager->callBelieverUI->Show();
     }
 }
 
@@ -176,8 +176,8 @@ void PimoBehaviour::PlayClip(const std::string& clip) {
 }
 
 void PimoBehaviour::Update() {
-    if (isHitting || !homeManager || homeManager->HittingSchedule() == nullptr ||
-        !homeManager->HittingSchedule()->HasBeliever()) {
+    if (isHitting || !homeManager || homeManager->hittingSchedule == nullptr ||
+        !homeManager->hittingSchedule->HasBeliever()) {
         return;
     }
     isHitting = true;
@@ -262,7 +262,7 @@ Routine PimoBehaviour::Hitting() {
 }
 
 bool PimoBehaviour::Teleport() {
-    HittingSchedule& queue = *homeManager->HittingSchedule();
+    HittingSchedule& queue = *homeManager->hittingSchedule;
     // A believer that went away while queued (its scene ended, a tool removed it) is passed over.
     Believer* next = nullptr;
     while (next == nullptr && queue.HasBeliever()) {
@@ -291,7 +291,7 @@ void PimoBehaviour::OnHitTarget() {
         if (hitAudioPlayer && !hitAudioPlayer->clips.empty()) {
             hitAudioPlayer->PlayRandomClip();
         }
-        if (Transform* scene = homeManager ? homeManager->SceneTrans() : nullptr) {
+        if (Ref<Transform> scene = homeManager ? homeManager->sceneTrans : nullptr) {
             Tweens::ShakePosition(*scene, HitEffectSeconds, Vector3{0, shakeStr, 0}, ShakeVibrato, 0, false, true);
         }
         if (hitBackLight) {
@@ -327,7 +327,7 @@ void PimoBehaviour::PlayTeleportSound() {
 }
 
 bool PimoBehaviour::IsBuildMode() const {
-    const ::BuildModeManager* buildMode = homeManager ? homeManager->BuildModeManager() : nullptr;
+    Ref<const ::BuildModeManager> buildMode = homeManager ? homeManager->buildModeManager : nullptr;
     return buildMode != nullptr && buildMode->IsBuildMode();
 }
 

@@ -22,7 +22,7 @@ void PimoSkillEffectController::OnAutoSpawnSwitch(bool isAutoSpawner) {
     if (homeParticle) {
         homeParticle->SetActive(!isAutoSpawner);
     }
-    ::HomeUIManager* hud = homeManager ? homeManager->HomeUIManager() : nullptr;
+    Ref<::HomeUIManager> hud = homeManager ? homeManager->homeUIManager : nullptr;
     if (hud == nullptr) {
         return;
     }

@@ -43,18 +43,17 @@ void BelieverUI::SetUp(HomeManager& hub) {
             *backBtn, [this](Zentrok::UISensorClick&) { Close(); }, 0);
     }
     // Before the entries' own listeners: an entry hears a kind only once it is unlocked and new.
-    if (const ::BelieverManager* manager = hub.BelieverManager(); manager != nullptr && manager->spawner) {
+    if (const Ref<::BelieverManager> manager = hub.believerManager; manager != nullptr && manager->spawner) {
         genBeliever = manager->spawner->OnGenBeliever.Subscribe([this](const std::string& key) { OnGenBeliever(key); });
     }
     addNewBeliever = NewPlayerData::OnAddNewBeliever.Subscribe([this] { ShowNewMessage(); });
     newBelieverCount =
         NewPlayerData::OnNewBelieverCountChange.Subscribe([this](int n) { OnNewBelieverCountChange(n); });
-    if (NewPlayerData::GetNewBelieverCount() != 0 && hub.HomeUIManager() != nullptr) {
-        hub.HomeUIManager()->SetMainBtnNewMark(BookButton, true);
+    if (NewPlayerData::GetNewBelieverCount() != 0 && hub.homeUIManager != nullptr) {
+        hub.homeUIManager->SetMainBtnNewMark(BookButton, true);
     }
     believerIcons = Resources::LoadAll<Sprite>(IconFolder);
     BelieverUIItem::believerUI = this;
-    BelieverUIItem::homemanager = &hub;
     const std::vector<BelieverIllusData>& rows = TableManager::BelieverIllus();
     for (int i = 0; i < Entries; ++i) {
         const std::size_t row = static_cast<std::size_t>(i / EntriesPerRow);
@@ -85,8 +84,8 @@ void BelieverUI::OnDestroy() {
 }
 
 void BelieverUI::Show() {
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMoneyGroupTop(true);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMoneyGroupTop(true);
     }
     GameUtility::SetBlockRaycast(true);
     for (std::size_t i = 0; i < believerItemGroup.size(); ++i) {
@@ -104,8 +103,8 @@ void BelieverUI::Show() {
 
 void BelieverUI::Close() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Back);
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMoneyGroupTop(false);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMoneyGroupTop(false);
     }
     PanelGroup::SetShown(canvasGroup.Get(), false);
 }
@@ -135,8 +134,8 @@ void BelieverUI::ShowNewMessage() {
 }
 
 void BelieverUI::OnNewBelieverCountChange(int count) {
-    if (count == 0 && homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMainBtnNewMark(BookButton, false);
+    if (count == 0 && homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMainBtnNewMark(BookButton, false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
+#include "framework/Engine.h"
 #include "framework/UISensorClick.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"
@@ -27,8 +28,10 @@ void BelieverUIItem::SetUp(const BelieverIllusData& data) {
         Zentrok::UISensorClick::Setup(
             *believerIcon, [this](Zentrok::UISensorClick& s) { OnClick(s); }, 0);
     }
-    if (homemanager && homemanager->BelieverManager() != nullptr && homemanager->BelieverManager()->spawner) {
-        genBeliever = homemanager->BelieverManager()->spawner->OnGenBeliever.Subscribe(
+    // Book entries are made by the book: they look the hub up in the service registry.
+    const HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
+    if (hub != nullptr && hub->believerManager != nullptr && hub->believerManager->spawner) {
+        genBeliever = hub->believerManager->spawner->OnGenBeliever.Subscribe(
             [this](const std::string& key) { OnGenBeliever(key); });
     }
     believerIllusData = data;

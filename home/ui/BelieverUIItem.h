@@ -22,7 +22,6 @@ namespace Zentrok {
 class UISensorClick;
 }
 class BelieverUI;
-class HomeManager;
 
 class BelieverUIItem final : public platform::Component {
 public:
@@ -42,7 +41,6 @@ public:
 
     // Set by the book's set-up for every entry.
     static inline platform::Ref<BelieverUI> believerUI;
-    static inline platform::Ref<HomeManager> homemanager;
 
     void SetUp(const BelieverIllusData& data);
     void UpdateInfo();
@@ -59,8 +57,5 @@ private:
     bool restKnown = false;
     platform::ScopedConnection genBeliever;
 
-    static inline const platform::StaticReset staticsReset{"BelieverUIItem statics", [] {
-                                                               believerUI = {};
-                                                               homemanager = {};
-                                                           }};
+    static inline const platform::StaticReset staticsReset{"BelieverUIItem statics", [] { believerUI = {}; }};
 };

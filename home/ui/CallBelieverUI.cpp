@@ -131,7 +131,7 @@ void CallBelieverUI::GenBelieverIcon(const std::string& believerName) {
 }
 
 void CallBelieverUI::WatchAd() {
-    const ::BelieverManager* manager = homeManager ? homeManager->BelieverManager() : nullptr;
+    Ref<const ::BelieverManager> manager = homeManager ? homeManager->believerManager : nullptr;
     const BelieverSpawner* spawner = manager != nullptr ? manager->spawner.Get() : nullptr;
     if (manager != nullptr && spawner != nullptr && manager->BelieverCount() > spawner->MaxBelieverCount()) {
         Zentrok::UIMessage::ShowMessageOK(StringTable::GetString(TooManyBelieversKey));
@@ -150,8 +150,8 @@ void CallBelieverUI::OnRewardAdRewarded() {
     if (simpleAudioPlayer) {
         simpleAudioPlayer->PlayClips(GrantedClip);
     }
-    if (homeManager && homeManager->BelieverManager() != nullptr) {
-        homeManager->BelieverManager()->StartAutoSpawn();
+    if (homeManager && homeManager->believerManager != nullptr) {
+        homeManager->believerManager->StartAutoSpawn();
     }
     UpdateText();
     Close();

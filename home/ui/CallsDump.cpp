@@ -22,10 +22,10 @@ Json CountDown(const Ref<Text>& text) {
 }
 
 Json GodsCall(const HomeManager& hub) {
-    const ::BelieverManager* manager = hub.BelieverManager();
+    Ref<const ::BelieverManager> manager = hub.believerManager;
     Json call{{"running", manager != nullptr && manager->IsAutoSuicide()},
               {"secondsLeft", GodsCallTime::autoSuicideCountTime}};
-    if (const GodsCallUI* panel = hub.GodsCallUI()) {
+    if (Ref<const GodsCallUI> panel = hub.godsCallUI) {
         call["panelOpen"] = panel->IsShown();
         call["callButton"] = panel->watchAdBtn && panel->watchAdBtn->gameObject().activeSelf();
         call["countDown"] = CountDown(panel->countDownText);
@@ -36,11 +36,11 @@ Json GodsCall(const HomeManager& hub) {
 }
 
 Json BunnysCall(const HomeManager& hub) {
-    const ::BelieverManager* manager = hub.BelieverManager();
+    Ref<const ::BelieverManager> manager = hub.believerManager;
     Json call{{"running", manager != nullptr && manager->IsAutoSpawn()},
               {"secondsLeft", BelieverManager::autoSpawnCountTime},
               {"cooldown", BelieverManager::autoSpawnCDCountTime}};
-    if (const CallBelieverUI* panel = hub.CallBelieverUI()) {
+    if (Ref<const CallBelieverUI> panel = hub.callBelieverUI) {
         call["panelOpen"] = panel->IsShown();
         call["callButton"] = panel->watchAdBtn && panel->watchAdBtn->gameObject().activeSelf();
         call["countDown"] = CountDown(panel->countDownText);

@@ -136,8 +136,8 @@ void ChangeNamePanel::CheckName(const std::string& entered) {
     }
     ShowMessage(AcceptedKey, false, entered);
     NewPlayerData::SetPlayerData(entered, NewPlayerData::Sex());
-    if (homeManager && homeManager->SettingPanel() != nullptr) {
-        homeManager->SettingPanel()->UpdateThanksPlayerName();
+    if (homeManager && homeManager->settingPanel != nullptr) {
+        homeManager->settingPanel->UpdateThanksPlayerName();
     }
 }
 

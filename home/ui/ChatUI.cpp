@@ -68,7 +68,7 @@ void ChatUI::Update() {
     ChatUIData data;
     HintQueue::TakeOldest(data);
     showing = data;
-    ::HomeUIManager* hud = homeManager ? homeManager->HomeUIManager() : nullptr;
+    Ref<::HomeUIManager> hud = homeManager ? homeManager->homeUIManager : nullptr;
     if (data.BtnID == -1 || !HasMark(data.BtnID) || hud == nullptr) {
         ShowTips(data.Message, data.IsNewTarget);
         return;
@@ -137,7 +137,7 @@ void ChatUI::ExclamationMarkAni(Vector3 pos, int mainBtnID) {
             if (!self) {
                 return;
             }
-            ::HomeUIManager* hud = self->homeManager ? self->homeManager->HomeUIManager() : nullptr;
+            Ref<::HomeUIManager> hud = self->homeManager ? self->homeManager->homeUIManager : nullptr;
             if (hud == nullptr) {
                 self->isShowing = false;
                 self->showing.reset();

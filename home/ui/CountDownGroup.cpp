@@ -28,9 +28,9 @@
 
 using namespace platform;
 
-BelieverManager* CountDownGroup::Manager() {
+Ref<BelieverManager> CountDownGroup::Manager() {
     auto* hub = Zentrok::Engine::GetService<HomeManager>();
-    return hub != nullptr ? hub->BelieverManager() : nullptr;
+    return hub != nullptr ? hub->believerManager : nullptr;
 }
 
 void CountDownGroup::Start() {
@@ -39,7 +39,7 @@ void CountDownGroup::Start() {
         Zentrok::UISensorClick::Setup(
             *adBtn, [this](Zentrok::UISensorClick&) { WatchAD(); }, 0);
     }
-    BelieverManager* manager = Manager();
+    Ref<BelieverManager> manager = Manager();
     if (manager == nullptr || !manager->spawner) {
         return;
     }
@@ -67,7 +67,7 @@ void CountDownGroup::OnDestroy() {
 }
 
 bool CountDownGroup::IsBellOpen() const {
-    const BelieverManager* manager = Manager();
+    Ref<const BelieverManager> manager = Manager();
     if (manager == nullptr || !manager->spawner || GameUtility::instance() == nullptr) {
         return false;
     }
@@ -151,7 +151,7 @@ void CountDownGroup::OnRewardAdRewarded() {
     if (!Game::IsEditor()) {
         GameUtility::Firebase().LogEvent(GameConst::EventName_BellAD);
     }
-    BelieverManager* manager = Manager();
+    Ref<BelieverManager> manager = Manager();
     if (manager == nullptr || !manager->spawner) {
         return;
     }

@@ -56,7 +56,7 @@ public:
     bool BellOpen() const { return bellOpen; }
 
 private:
-    static BelieverManager* Manager();
+    static platform::Ref<BelieverManager> Manager();
     void ShowPromotion();
 
     bool bellOpen = false;

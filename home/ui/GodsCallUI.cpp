@@ -126,8 +126,8 @@ void GodsCallUI::EndFilm() {
     if (videoCanvasGroup) {
         videoCanvasGroup->blocksRaycasts = false;
     }
-    if (homeManager && homeManager->BelieverManager() != nullptr) {
-        homeManager->BelieverManager()->StartAutoSuicide();
+    if (homeManager && homeManager->believerManager != nullptr) {
+        homeManager->believerManager->StartAutoSuicide();
     }
     if (homeManager) {
         homeManager->PlayBGM();

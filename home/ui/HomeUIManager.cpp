@@ -77,7 +77,7 @@ void HomeUIManager::SetUpPhotoBtn() {
     Zentrok::UISensorClick::Setup(
         *photoBtn,
         [this](Zentrok::UISensorClick&) {
-            if (::PhotoModeUI* photo = homeManager ? homeManager->PhotoModeUI() : nullptr) {
+            if (Ref<::PhotoModeUI> photo = homeManager ? homeManager->photoModeUI : nullptr) {
                 photo->Show();
             }
         },
@@ -111,8 +111,8 @@ void HomeUIManager::SetUpSettingBtn() {
     Zentrok::UISensorClick::Setup(
         *settingBtn,
         [this](Zentrok::UISensorClick&) {
-            if (homeManager && homeManager->SettingPanel() != nullptr) {
-                homeManager->SettingPanel()->Show();
+            if (homeManager && homeManager->settingPanel != nullptr) {
+                homeManager->settingPanel->Show();
             }
         },
         0);
@@ -190,8 +190,8 @@ void HomeUIManager::OnMainBtnClick(Zentrok::UISensorClick& sensor) {
 
 void HomeUIManager::ChangeToBuildMode() {
     OnBuildModeSwitch(true);
-    if (homeManager && homeManager->BuildModeManager() != nullptr) {
-        homeManager->BuildModeManager()->EnterBuildMode();
+    if (homeManager && homeManager->buildModeManager != nullptr) {
+        homeManager->buildModeManager->EnterBuildMode();
     }
 }
 
@@ -207,7 +207,7 @@ Vector3 HomeUIManager::InSceneWorld(const Ref<Transform>& point) const {
     }
     const Vector3 at = point->position();
     const Canvas* canvas = point->gameObject().GetComponentInParent<Canvas>();
-    const Camera* camera = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> camera = homeManager ? homeManager->uiCam : nullptr;
     if (canvas == nullptr || canvas->rootCanvas()->renderMode != RenderMode::ScreenSpaceOverlay || camera == nullptr) {
         return at;
     }

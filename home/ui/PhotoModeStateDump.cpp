@@ -35,7 +35,7 @@ Json PhotoModeStateDump::Capture(const PhotoModeUI& photo) {
         frame = Json{{"x", rect->x}, {"y", rect->y}, {"width", rect->width}, {"height", rect->height}};
     }
     const ScreenShotCamera* cam = photo.screenShotCam.Get();
-    const Camera* home = photo.homeManager ? photo.homeManager->Cam() : nullptr;
+    Ref<const Camera> home = photo.homeManager ? photo.homeManager->uiCam : nullptr;
     return Json{{"open", photo.IsOpen()},
                 {"fullScreen", photo.isFullScreen},
                 {"logo", photo.isShowLogo},

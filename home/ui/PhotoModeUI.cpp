@@ -78,7 +78,7 @@ void PhotoModeUI::Show() {
         OnOpen.Raise();
     }
     isFullScreen = false;
-    if (::HomeUIManager* hud = homeManager ? homeManager->HomeUIManager() : nullptr) {
+    if (Ref<::HomeUIManager> hud = homeManager ? homeManager->homeUIManager : nullptr) {
         hud->FadeHomeUI(false);
     }
     gameObject().SetActive(true);
@@ -92,7 +92,7 @@ void PhotoModeUI::Show() {
     if (scaleInEffect) {
         scaleInEffect->ScaleIn(ScaleInDelay);
     }
-    if (Camera* cam = homeManager ? homeManager->Cam() : nullptr) {
+    if (Ref<Camera> cam = homeManager ? homeManager->uiCam : nullptr) {
         if (!maskAtShow) {
             maskAtShow = cam->eventMask;
         }
@@ -102,12 +102,12 @@ void PhotoModeUI::Show() {
 }
 
 void PhotoModeUI::Close() {
-    if (::HomeUIManager* hud = homeManager ? homeManager->HomeUIManager() : nullptr) {
+    if (Ref<::HomeUIManager> hud = homeManager ? homeManager->homeUIManager : nullptr) {
         hud->FadeHomeUI(true);
     }
     gameObject().SetActive(false);
     // Give back the mask found at opening: adding every layer would also open layers that were closed.
-    if (Camera* cam = homeManager ? homeManager->Cam() : nullptr; cam != nullptr && maskAtShow) {
+    if (Ref<Camera> cam = homeManager ? homeManager->uiCam : nullptr; cam != nullptr && maskAtShow) {
         cam->eventMask = *maskAtShow;
     }
     maskAtShow.reset();
@@ -176,7 +176,7 @@ Vector2 PhotoModeUI::ScreenPoint(const Ref<Transform>& marker) const {
     const Vector3 at = marker->position();
     // A marker on an overlay canvas already stands in screen pixels.
     const Canvas* canvas = marker->gameObject().GetComponentInParent<Canvas>();
-    const Camera* cam = homeManager ? homeManager->Cam() : nullptr;
+    Ref<const Camera> cam = homeManager ? homeManager->uiCam : nullptr;
     if ((canvas != nullptr && canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay) || cam == nullptr) {
         return {at.x, at.y};
     }

@@ -96,7 +96,6 @@ void TargetUI::SetUp(HomeManager& hub) {
     tasks.TargetUI = this;
     tasks.HomeManager = &hub;
     TaskItem::taskManager = &tasks;
-    TaskItem::homeManager = &hub;
     TaskListener::SetUp(tasks);
 
     const std::string key = QuestPageKey(NewPlayerData::Level());
@@ -111,8 +110,8 @@ void TargetUI::SetUp(HomeManager& hub) {
         tasks.SetQuest(key, rows);
     }
     isAllQuestDone = tasks.UnCompletedTask() == 0;
-    if (tasks.UnGetAwardTask > 0 && hub.HomeUIManager() != nullptr) {
-        hub.HomeUIManager()->SetMainBtnNewMark(HomeUIManager::TargetBtn, true);
+    if (tasks.UnGetAwardTask > 0 && hub.homeUIManager != nullptr) {
+        hub.homeUIManager->SetMainBtnNewMark(HomeUIManager::TargetBtn, true);
     }
     if (todoListUI) {
         todoListUI->SetUp(tasks, rows);
@@ -163,7 +162,7 @@ void TargetUI::SetUpBtns() {
 
 void TargetUI::Show() {
     OnOpen.Raise();
-    ::HomeUIManager* hud = homeManager ? homeManager->HomeUIManager() : nullptr;
+    Ref<::HomeUIManager> hud = homeManager ? homeManager->homeUIManager : nullptr;
     if (hud != nullptr) {
         if (taskManager != nullptr && taskManager->UnGetAwardTask == 0) {
             hud->SetMainBtnNewMark(HomeUIManager::TargetBtn, false);
@@ -489,8 +488,8 @@ void TargetUI::OnClick_EnterStory() {
 void TargetUI::Close() {
     GameUtility::PlayUISoundEffect(Zentrok::UISoundEffect::Back);
     isOpen = false;
-    if (homeManager && homeManager->HomeUIManager() != nullptr) {
-        homeManager->HomeUIManager()->SetMoneyGroupTop(false);
+    if (homeManager && homeManager->homeUIManager != nullptr) {
+        homeManager->homeUIManager->SetMoneyGroupTop(false);
     }
     CloseAllTaskItem();
     gameObject().SetActive(false);

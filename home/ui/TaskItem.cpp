@@ -1,6 +1,7 @@
 #include "home/ui/TaskItem.h"
 
 #include "core/data/StringTable.h"
+#include "framework/Engine.h"
 #include "framework/SimpleAudioPlayer.h"
 #include "framework/TweenUtility.h"
 #include "framework/UISensorClick.h"
@@ -160,8 +161,9 @@ void TaskItem::ExpoCoin() {
     Transform& screen = taskManager->TargetUI->transform();
     const Vector3 start = getAwardBtn->transform().position();
     Vector3 money = start;
-    if (homeManager) {
-        if (::HomeUIManager* hud = homeManager->HomeUIManager(); hud != nullptr && hud->moneyPos) {
+    // Rows are made by the quest list: they look the hub up in the service registry.
+    if (const HomeManager* hub = Zentrok::Engine::GetService<HomeManager>()) {
+        if (const Ref<::HomeUIManager> hud = hub->homeUIManager; hud != nullptr && hud->moneyPos) {
             money = hud->moneyPos->position();
         }
     }

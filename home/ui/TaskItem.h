@@ -28,7 +28,6 @@ class Transform;
 namespace Zentrok {
 class SimpleAudioPlayer;
 }
-class HomeManager;
 class TaskAdItem;
 class TaskListener;
 class TaskManager;
@@ -56,7 +55,6 @@ public:
     static constexpr double CoinRemoveDelay = 0.05;
 
     static inline TaskManager* taskManager = nullptr;
-    static inline platform::Ref<::HomeManager> homeManager;
 
     std::optional<QuestData> questData;
     platform::Ref<TaskAdItem> taskAdItem;
@@ -103,10 +101,7 @@ private:
     void SetLook(bool claimable, bool received);
     void OnCoinArrived(platform::GameObject& coin, bool last);
 
-    static inline const platform::StaticReset sharedReset{"TaskItem", [] {
-                                                              taskManager = nullptr;
-                                                              homeManager.Reset();
-                                                          }};
+    static inline const platform::StaticReset sharedReset{"TaskItem", [] { taskManager = nullptr; }};
     platform::ScopedConnection progressConnection;
     platform::ScopedConnection adBarConnection;
     bool claimButtonShown = false;

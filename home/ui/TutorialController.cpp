@@ -90,9 +90,9 @@ void TutorialController::Start() {
     const int level = NewPlayerData::Level();
     if (level == 1) {
         HomeManager* hub = Zentrok::Engine::GetService<HomeManager>();
-        if (hub != nullptr && hub->HomeUIManager() != nullptr) {
-            hub->HomeUIManager()->SetBtnDisable(HomeUIManager::BuildingShopBtn);
-            hub->HomeUIManager()->SetBtnDisable(HomeUIManager::BuildModeBtn);
+        if (hub != nullptr && hub->homeUIManager != nullptr) {
+            hub->homeUIManager->SetBtnDisable(HomeUIManager::BuildingShopBtn);
+            hub->homeUIManager->SetBtnDisable(HomeUIManager::BuildModeBtn);
         }
         if (!isShowTargetText) {
             if (tutorialTargetTextGroup) {

@@ -16,4 +16,17 @@ TEST(TempleGroundScriptTest, TheBarStillLiesInARowAfterAPull) {
     EXPECT_EQ(run.dump["buildMode"]["on"], false);
 }
 
+// The edit panel's buttons and the clear-all question reach the build mode: a store-back takes the new tower off
+// the ground, the clear-all every building, and the player still owns them all.
+TEST(TempleGroundScriptTest, StoringBackAndClearingAllLeaveTheBuildingsOwned) {
+    testing_support::TempDir dir;
+    const auto run = app_tests::RunHome(
+        dir.Path(), {"--script", std::string(BRAKMOOR_SOURCE_DIR) + "/tests/scripts/home-edit-and-clear.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.dump["buildMode"]["placed"].empty());
+    EXPECT_EQ(run.dump["record"]["onSceneBuilding"]["302"], 0);
+    EXPECT_EQ(run.dump["record"]["ownedBuilding"]["302"], 5);
+    EXPECT_EQ(run.dump["record"]["ownedBuilding"]["301"], 9);
+}
+
 } // namespace

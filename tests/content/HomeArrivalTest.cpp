@@ -34,14 +34,14 @@ TEST_F(HomeArrivalTest, FromTheTitleTheHomeSceneZoomsInOnceAndTheNextVisitDoesNo
     ASSERT_TRUE(RunUntilScene(GameConst::Scene_Home));
 
     EnterHomeAni& entry = Entry();
-    const float size = Zentrok::Engine::GetService<HomeManager>()->Cam()->orthographicSize;
+    const float size = Zentrok::Engine::GetService<HomeManager>()->uiCam->orthographicSize;
     host().Step();
     EXPECT_TRUE(entry.IsShowing());
     EXPECT_TRUE(Masked());
-    EXPECT_FLOAT_EQ(Zentrok::Engine::GetService<HomeManager>()->Cam()->orthographicSize, size - EnterHomeAni::ZoomIn);
+    EXPECT_FLOAT_EQ(Zentrok::Engine::GetService<HomeManager>()->uiCam->orthographicSize, size - EnterHomeAni::ZoomIn);
     ASSERT_TRUE(host().RunUntil([&] { return !entry.IsShowing(); }, 3));
     EXPECT_FALSE(Masked());
-    EXPECT_FLOAT_EQ(Zentrok::Engine::GetService<HomeManager>()->Cam()->orthographicSize, size);
+    EXPECT_FLOAT_EQ(Zentrok::Engine::GetService<HomeManager>()->uiCam->orthographicSize, size);
     EXPECT_EQ(Prefs::GetInt(GameConst::FromMainMenu, -1), 0);
 
     // Home again from another scene, once the temple has caught up with the chapter: no zoom.

@@ -176,10 +176,9 @@ Graphic& Button(const char* name, Transform& panel, Vector2 at, const char* spri
     return ImageWidget(name, holder.transform(), {150, 150}, {0, 0}, sprite);
 }
 
-void BuildEditPanel(Transform& panel, BuildModeUI& ui, HomeManager& hub) {
+void BuildEditPanel(Transform& panel, BuildModeUI& ui) {
     auto& edit = SizedWidget("EditPanel", &panel, {420, 130}, {0, 0});
     auto& editUI = edit.AddComponent<EditableObjectUI>();
-    editUI.homeManager = &hub;
     auto& group = edit.AddComponent<CanvasGroup>();
     group.alpha = 0;
     group.interactable = false;
@@ -244,7 +243,7 @@ void BuildBuildMode(Transform& root) {
         &Button("ClearAllBtn", panel.transform(), {-440, -620}, "Sprite/BuildMode/BtnClear", ui.clearAllGroup);
     ui.changeTempleBtn =
         &Button("ChangeTempleBtn", panel.transform(), {-440, -440}, "Sprite/BuildMode/BtnTemple", ui.changeTempleGroup);
-    BuildEditPanel(panel.transform(), ui, hub);
+    BuildEditPanel(panel.transform(), ui);
     panel.SetActive(false);
     hub.buildModeUI = &ui;
     hub.homeUIManager->buildModeUIManager = &ui;

@@ -165,10 +165,11 @@ void BuildList(Transform& panel, BuildingShopUI& shop) {
     list.spacing = 20;
     list.cellBuilder = [](GameObject& row) { BuildRow(row); };
     // Rows go by the index they show, so the entrance finds the first three by name.
-    list.onCell = [](GameObject& row, int index) {
+    list.onCell = [shopRef = Ref<BuildingShopUI>(&shop)](GameObject& row, int index) {
         row.name = std::to_string(index);
+        static const std::vector<const BuildingData*> noRows;
         if (auto* rowGroup = row.GetComponent<BuildingShopItemGroup>()) {
-            rowGroup->onUpdateItem(index);
+            rowGroup->onUpdateItem(index, shopRef ? shopRef->SortByProgressBuildingData() : noRows);
         }
     };
     shop.scroll = &scroll;
@@ -209,7 +210,7 @@ void BuildMarquee(Transform& panel) {
 
 void BuildBuildingShop(Transform& root) {
     HomeManager& hub = *root.gameObject().GetComponent<HomeManager>();
-    auto& panel = StretchedWidget("BuildingShopUI", hub.uiTrans.Get());
+    auto& panel = StretchedWidget("BuildingShopUI", &*hub.uiTrans);
     auto& canvas = panel.AddComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = ShopOrder;

@@ -97,7 +97,7 @@ void BuildEffects(Transform& root, Transform& scene, Vector3 godSpot, HomeManage
     GameObject& clicks = GameObject::Create("ClickEffect", &root);
     auto& press = clicks.AddComponent<ClickEffectContorller>();
     press.effectTemplate = Resources::Load<Prefab>(ClickEffectTemplate);
-    press.cam = hub.uiCam.Get();
+    press.cam = hub.uiCam;
 }
 
 } // namespace

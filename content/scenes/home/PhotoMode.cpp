@@ -146,7 +146,7 @@ void BuildPhotoCamera(HomeManager& hub, PhotoModeUI& photo, CanvasGroup& logoGro
 
 void BuildPhotoMode(Transform& root) {
     HomeManager& hub = *root.gameObject().GetComponent<HomeManager>();
-    auto& panel = StretchedWidget("PhotoModeUI", hub.uiTrans.Get());
+    auto& panel = StretchedWidget("PhotoModeUI", &*hub.uiTrans);
     auto& photo = panel.AddComponent<PhotoModeUI>();
     auto& scaleIn = panel.AddComponent<Zentrok::UIScaleInEffect>();
     photo.scaleInEffect = &scaleIn;

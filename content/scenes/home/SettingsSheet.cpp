@@ -189,7 +189,7 @@ void BuildNamePanel(GameObject& root, SettingPanel& sheet) {
 
 void BuildSettingsSheet(Transform& root) {
     HomeManager& hub = *root.gameObject().GetComponent<HomeManager>();
-    GameObject& object = StretchedWidget("SettingPanel", hub.uiTrans.Get());
+    GameObject& object = StretchedWidget("SettingPanel", &*hub.uiTrans);
     auto& canvas = object.AddComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = SettingsOrder;

@@ -39,7 +39,7 @@ protected:
         return keys;
     }
 
-    static BuildModeManager& Build() { return *Hub().BuildModeManager(); }
+    static BuildModeManager& Build() { return *Hub().buildModeManager; }
 };
 
 std::vector<int> PresetKeys(int firstSerial) {

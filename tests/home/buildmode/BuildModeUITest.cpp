@@ -34,8 +34,8 @@ protected:
         host().Step();
     }
 
-    static BuildModeUI& Ui() { return *Hub().BuildModeUI(); }
-    static BuildModeManager& Build() { return *Hub().BuildModeManager(); }
+    static BuildModeUI& Ui() { return *Hub().buildModeUI; }
+    static BuildModeManager& Build() { return *Hub().buildModeManager; }
 };
 
 TEST_F(BuildModeUITest, TheEditPanelIsPulledBackInsideTheInterface) {

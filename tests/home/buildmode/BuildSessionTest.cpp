@@ -67,7 +67,7 @@ protected:
         host().Steps(Frames(1));
     }
 
-    static BuildModeManager& Build() { return *Hub().BuildModeManager(); }
+    static BuildModeManager& Build() { return *Hub().buildModeManager; }
 
     void Enter() {
         Build().EnterBuildMode();
@@ -84,7 +84,7 @@ protected:
     GameObject& FirstCell() { return Cell(0); }
 
     GameObject& Cell(int index) {
-        auto* list = Hub().BuildModeUI()->dynamicScrollView.Get();
+        auto* list = Hub().buildModeUI->dynamicScrollView.Get();
         GameObject* cell = list->CellFor(index);
         EXPECT_NE(cell, nullptr);
         return *cell;
@@ -238,7 +238,7 @@ TEST_F(BuildSessionTest, SpecialBuildingsBringTheirEffectIconWhilePlaced) {
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(two->BuildingID(), 901);
     EXPECT_EQ(three->BuildingID(), 902);
-    const BuildingEffectSprites& sprites = *Hub().BuildingEffectSprites();
+    const BuildingEffectSprites& sprites = *Hub().buildingEffectSprites;
     ASSERT_NE(sprites.GetSprite("5"), nullptr);
     ASSERT_NE(sprites.GetSprite("5"), sprites.GetSprite("3"));
     const auto* people = group->effectIcons.find("People");

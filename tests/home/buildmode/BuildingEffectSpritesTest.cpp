@@ -52,7 +52,7 @@ std::set<int> ReachableTotals(int type) {
 }
 
 TEST_F(BuildingEffectSpritesTest, EveryEffectTheTablesCanGiveHasItsPictures) {
-    const BuildingEffectSprites& sprites = *Hub().BuildingEffectSprites();
+    const BuildingEffectSprites& sprites = *Hub().buildingEffectSprites;
     for (const char* key : {"People", "Time", "Plus", "Less"}) {
         EXPECT_NE(sprites.GetSprite(key), nullptr) << key;
     }

@@ -44,7 +44,7 @@ protected:
         host().Step();
     }
 
-    static BuildingShopUI& Shop() { return *Hub().BuildingShopUI(); }
+    static BuildingShopUI& Shop() { return *Hub().buildingShopUI; }
 
     static int IndexOf(int id) {
         const auto& rows = Shop().SortByProgressBuildingData();
@@ -90,7 +90,7 @@ TEST_F(BuildingShopUITest, OrdersByProgressAndUnlocksAtTheLevel) {
         NewPlayerData::Instance().saved.level = c.level;
         NewPlayerData::Instance().saved.newBuildingIDs.clear();
         BuildingShopItem& slot = Slot();
-        slot.SetUp(IndexOf(seventh));
+        slot.SetUp(IndexOf(seventh), Shop().SortByProgressBuildingData());
         EXPECT_EQ(slot.lockItem->gameObject().activeSelf(), c.locked) << c.level;
         EXPECT_EQ(slot.normalItem->gameObject().activeSelf(), !c.locked) << c.level;
         if (c.locked) {
@@ -104,11 +104,11 @@ TEST_F(BuildingShopUITest, SpecialBuildingsAreNeverLockedAndSlotsPastTheEndStayE
     BuildingShopItem& slot = Slot();
     for (const BuildingData* row : Shop().SortByProgressBuildingData()) {
         if (row->IsSpecial()) {
-            slot.SetUp(IndexOf(row->ID()));
+            slot.SetUp(IndexOf(row->ID()), Shop().SortByProgressBuildingData());
             EXPECT_FALSE(slot.lockItem->gameObject().activeSelf()) << row->ID();
         }
     }
-    slot.SetUp(static_cast<int>(Shop().SortByProgressBuildingData().size()));
+    slot.SetUp(static_cast<int>(Shop().SortByProgressBuildingData().size()), Shop().SortByProgressBuildingData());
     EXPECT_EQ(slot.buildingID, -1);
     EXPECT_FALSE(slot.lockItem->gameObject().activeSelf());
     EXPECT_FALSE(slot.normalItem->gameObject().activeSelf());
@@ -117,7 +117,7 @@ TEST_F(BuildingShopUITest, SpecialBuildingsAreNeverLockedAndSlotsPastTheEndStayE
 TEST_F(BuildingShopUITest, BuyingSpendsThePriceOnceAndStopsAtTheMaximum) {
     Enter(0);
     BuildingShopItem& slot = Slot();
-    slot.SetUp(IndexOf(NewPlayerData::TreeID));
+    slot.SetUp(IndexOf(NewPlayerData::TreeID), Shop().SortByProgressBuildingData());
     BuildingShopItem_Normal& face = *slot.normalItem;
     const BuildingData& tree = Row(NewPlayerData::TreeID);
     const int money = NewPlayerData::Money();
@@ -151,7 +151,7 @@ TEST_F(BuildingShopUITest, BuyingSpendsThePriceOnceAndStopsAtTheMaximum) {
 TEST_F(BuildingShopUITest, ShortMoneyGreysTheButtonAndAPurchaseEffectGoesWithItsClip) {
     Enter(0);
     BuildingShopItem& slot = Slot();
-    slot.SetUp(IndexOf(NewPlayerData::TreeID));
+    slot.SetUp(IndexOf(NewPlayerData::TreeID), Shop().SortByProgressBuildingData());
     BuildingShopItem_Normal& face = *slot.normalItem;
     const int price = Row(NewPlayerData::TreeID).Price();
     const int money = NewPlayerData::Money();
@@ -164,12 +164,12 @@ TEST_F(BuildingShopUITest, ShortMoneyGreysTheButtonAndAPurchaseEffectGoesWithIts
     EXPECT_TRUE(face.buyBtn->raycastTarget);
     EXPECT_EQ(face.buyBtnSprite->sprite, face.buyBtnSprites.at(0));
 
-    const int before = Hub().UITrans()->childCount();
+    const int before = Hub().uiTrans->childCount();
     face.BuyBuilding();
     host().Step();
-    EXPECT_EQ(Hub().UITrans()->childCount(), before + 1);
+    EXPECT_EQ(Hub().uiTrans->childCount(), before + 1);
     host().Steps(Frames(1));
-    EXPECT_EQ(Hub().UITrans()->childCount(), before);
+    EXPECT_EQ(Hub().uiTrans->childCount(), before);
 }
 
 TEST_F(BuildingShopUITest, ANewBuildingShowsItsCoverUntilTappedOnce) {
@@ -177,7 +177,7 @@ TEST_F(BuildingShopUITest, ANewBuildingShowsItsCoverUntilTappedOnce) {
     const int id = NewPlayerData::TreeID;
     NewPlayerData::Instance().saved.newBuildingIDs = {id};
     BuildingShopItem& slot = Slot();
-    slot.SetUp(IndexOf(id));
+    slot.SetUp(IndexOf(id), Shop().SortByProgressBuildingData());
     EXPECT_TRUE(slot.newItem->gameObject().activeSelf());
     EXPECT_FALSE(slot.normalItem->gameObject().activeSelf());
     slot.OnClickNewItem();
@@ -193,11 +193,11 @@ TEST_F(BuildingShopUITest, TheMainButtonKeepsItsMarkUntilTheLastCoverGoes) {
     NewPlayerData::Instance().saved.newBuildingIDs = {NewPlayerData::GrassID, second};
     LoadHome();
     host().Step();
-    GameObject& mark = *Hub().HomeUIManager()->exclamationMarks.at(BuildingShopUI::MainButton);
+    GameObject& mark = *Hub().homeUIManager->exclamationMarks.at(BuildingShopUI::MainButton);
     EXPECT_TRUE(mark.activeSelf());
 
     BuildingShopItem& slot = Slot();
-    slot.SetUp(IndexOf(NewPlayerData::GrassID));
+    slot.SetUp(IndexOf(NewPlayerData::GrassID), Shop().SortByProgressBuildingData());
     slot.OnClickNewItem();
     EXPECT_TRUE(mark.activeSelf());
     const std::size_t shopChildren = Shop().transform().childCount();
@@ -205,7 +205,7 @@ TEST_F(BuildingShopUITest, TheMainButtonKeepsItsMarkUntilTheLastCoverGoes) {
     slot.OnClickNewItem();
     EXPECT_EQ(Shop().transform().childCount(), shopChildren);
 
-    slot.SetUp(IndexOf(second));
+    slot.SetUp(IndexOf(second), Shop().SortByProgressBuildingData());
     EXPECT_TRUE(slot.newItem->gameObject().activeSelf());
     slot.OnClickNewItem();
     EXPECT_FALSE(mark.activeSelf());

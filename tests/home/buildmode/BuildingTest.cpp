@@ -35,10 +35,10 @@ TEST_F(BuildingTest, EveryBuildingOfTheTableCanBePlaced) {
     const auto buildingTemplate = Resources::Load<Prefab>("Prefab/Building");
     ASSERT_NE(buildingTemplate, nullptr);
     for (const BuildingData& row : TableManager::Buildings()) {
-        GameObject* made = Instantiate(buildingTemplate, Hub().BuildingTrans());
+        GameObject* made = Instantiate(buildingTemplate, &*Hub().buildingsTrans);
         ASSERT_NE(made, nullptr);
         Building& building = *made->GetComponent<Building>();
-        building.SetUpSprite(row.ID(), Hub());
+        building.SetUpSprite(row.ID());
         ASSERT_NE(building.render->sprite, nullptr) << row.ID();
         EXPECT_NE(building.outlineRender->sprite, nullptr) << row.ID();
         EXPECT_NE(Resources::Load<Sprite>(Format("BuildingIcon/icon_{0}", row.ID())), nullptr) << row.ID();

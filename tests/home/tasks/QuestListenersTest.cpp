@@ -79,8 +79,8 @@ TEST_F(QuestListenersTest, EveryKindCountsItsEventsAndCompletesAtItsGoal) {
         {"photo_be", "ghost", 1, [] { PhotoModeUI::OnPhotograph.Raise(); }, Ghosts, true},
         {"photo_bu", "302", 4, [] { PhotoModeUI::OnPhotograph.Raise(); }, [] { return 4; }, true},
         {"photo_bu", "302", 5, [] { PhotoModeUI::OnPhotograph.Raise(); }, [] { return 4; }, false},
-        {"special", "openShop", 1, [] { Hub().BuildingShopUI()->Show(); }, [] { return 1; }, true},
-        {"special", "openMode", 2, [] { Hub().BuildModeManager()->EnterBuildMode(); }, [] { return 1; }, false},
+        {"special", "openShop", 1, [] { Hub().buildingShopUI->Show(); }, [] { return 1; }, true},
+        {"special", "openMode", 2, [] { Hub().buildModeManager->EnterBuildMode(); }, [] { return 1; }, false},
         {"special", "buy303", 1, [] { NewPlayerData::BuyBuilding(304), NewPlayerData::BuyBuilding(303); },
          [] { return 1; }, true},
         // These three complete on their first event, whatever the goal.

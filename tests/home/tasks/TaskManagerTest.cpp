@@ -179,7 +179,7 @@ TEST_F(TaskManagerTest, AClaimPaysOnceAndWritesThePageAndTheRecordTogether) {
 
 TEST_F(TaskManagerTest, TheLastUnclaimedAwardTakesTheTargetButtonsMark) {
     Live(FourQuests());
-    HomeUIManager& hud = *Hub().HomeUIManager();
+    HomeUIManager& hud = *Hub().homeUIManager;
     hud.SetMainBtnNewMark(HomeUIManager::TargetBtn, true);
     TaskListener& first = ReadyToClaim("believer", "ghost");
     TaskListener& second = ReadyToClaim("bubble", "");

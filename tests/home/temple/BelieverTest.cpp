@@ -44,7 +44,7 @@ protected:
 
     // One more believer of a kind, shown on the ground.
     static Believer& Made(const std::string& key) {
-        GameObject* made = Instantiate(Resources::Load<Prefab>("Prefab/Believer/" + key), Hub().CharactersTrans());
+        GameObject* made = Instantiate(Resources::Load<Prefab>("Prefab/Believer/" + key), &*Hub().charactersTrans);
         made->name = key;
         made->SetActive(true);
         return *made->GetComponent<Believer>();
@@ -102,7 +102,7 @@ TEST_F(BelieverTest, APressQueuesTheBelieverOnceAndItTremblesUntilTheStrike) {
     ASSERT_TRUE(host().RunUntil([&] { return !believer.IsMoving(); }, 20));
     Pointer::Tap(believer.gameObject());
     host().Steps(2);
-    HittingSchedule& queue = *Hub().HittingSchedule();
+    HittingSchedule& queue = *Hub().hittingSchedule;
     ASSERT_TRUE(queue.IsContain(believer));
     EXPECT_TRUE(believer.IsWaitingForHit());
     EXPECT_FALSE(believer.myCollider->enabled());

@@ -117,7 +117,7 @@ TEST_F(CatControllerTest, APressInBuildModeStaysHome) {
     Placement() = EditableObjData(QuietCorner, {1, 1, 1});
     LoadHome();
     host().RunFor(1);
-    Hub().BuildModeManager()->EnterBuildMode();
+    Hub().buildModeManager->EnterBuildMode();
     host().RunFor(1);
     Pointer::Tap(Cat().gameObject());
     host().RunFor(2);

@@ -31,10 +31,10 @@ protected:
         collected = CoinBubble::OnCoinBubbleCollect.Subscribe([this] { ++collects; });
     }
 
-    static CoinBubbleManager& Bubbles() { return *Hub().CoinBubbleManager(); }
+    static CoinBubbleManager& Bubbles() { return *Hub().coinBubbleManager; }
     static std::vector<CoinBubble*> Afloat() {
         std::vector<CoinBubble*> out;
-        for (const auto& child : Hub().SceneTrans()->Children()) {
+        for (const auto& child : Hub().sceneTrans->Children()) {
             if (auto* bubble = child->GetComponent<CoinBubble>(); bubble != nullptr && !child->Destroying()) {
                 out.push_back(bubble);
             }

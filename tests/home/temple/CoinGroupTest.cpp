@@ -184,6 +184,38 @@ TEST_F(CoinGroupTest, EndingTheSceneAtAnyPointOfTheFlightCreditsOnce) {
     }
 }
 
+TEST_F(CoinGroupTest, EachArrivalCountsOnceAndTheCreditComesTheFrameAfterTheLast) {
+    CoinGroup& group = Drop(20);
+    host().RunFor(0.6);
+    std::vector<int> leftAtArrival;
+    long lastArrival = 0;
+    std::vector<ScopedConnection> heard;
+    for (const auto& coin : group.coins) {
+        heard.emplace_back(coin->OnArrived.Subscribe([&] {
+            leftAtArrival.push_back(group.coinCount);
+            lastArrival = Time::frameCount;
+        }));
+    }
+    long creditFrame = 0;
+    const ScopedConnection credit = NewPlayerData::OnMakeMoney.Subscribe([&](int) { creditFrame = Time::frameCount; });
+    group.AllFlyToUI();
+    ASSERT_TRUE(host().RunUntil([&] { return creditFrame != 0; }, 2));
+    // The group hears each coin after this test's handler: the count still holds the arriving coin.
+    EXPECT_EQ(leftAtArrival, (std::vector<int>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(group.coinCount, 0);
+    EXPECT_EQ(creditFrame, lastArrival + 1);
+}
+
+TEST_F(CoinGroupTest, ACoinGoneBeforeTheSendIsNotWaitedFor) {
+    CoinGroup& group = Drop(10);
+    host().RunFor(0.6);
+    Object::DestroyImmediate(&group.coins.front()->gameObject());
+    group.AllFlyToUI();
+    EXPECT_EQ(group.coinCount, 2);
+    ASSERT_TRUE(host().RunUntil([&] { return !credits.empty(); }, 1));
+    EXPECT_EQ(credits.front().second, 10);
+}
+
 TEST_F(CoinGroupTest, ACoinLostOnItsWayDoesNotHoldTheMoneyBack) {
     CoinGroup& group = Drop(10);
     host().RunFor(0.6);

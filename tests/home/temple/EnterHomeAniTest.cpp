@@ -31,7 +31,7 @@ protected:
 
     static EnterHomeAni& Entry() { return *Pointer::Find("HomeRoot/EnterHomeAni").GetComponent<EnterHomeAni>(); }
     static GodController& God() { return *Pointer::Find("HomeRoot/Scene/God").GetComponent<GodController>(); }
-    static float Size() { return Hub().Cam()->orthographicSize; }
+    static float Size() { return Hub().uiCam->orthographicSize; }
     static bool Masked() { return Zentrok::Engine::GetService<Zentrok::InteractMask>()->IsMasked(); }
 };
 

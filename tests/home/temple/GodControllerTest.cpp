@@ -36,7 +36,7 @@ protected:
     static GodController& God() { return *Pointer::Find("HomeRoot/Scene/God").GetComponent<GodController>(); }
     static float BodyHeight() { return God().transform().GetChild(0)->localPosition.y; }
     static std::string Clip() { return God().ani->GetCurrentAnimatorStateInfo(0).name; }
-    static BuildModeManager& BuildMode() { return *Hub().BuildModeManager(); }
+    static BuildModeManager& BuildMode() { return *Hub().buildModeManager; }
     void TapGod() {
         Pointer::Tap(God().gameObject());
         host().Steps(3);
@@ -83,7 +83,7 @@ TEST_F(GodControllerTest, EveryStartOfBuildModePlaysARandomIdleClip) {
 }
 
 TEST_F(GodControllerTest, APressOpensTheGodsCallPanelOutsideBuildModeOnly) {
-    GodsCallUI& panel = *Hub().GodsCallUI();
+    GodsCallUI& panel = *Hub().godsCallUI;
     TapGod();
     EXPECT_TRUE(panel.IsShown()) << "outside build mode the press reaches the god";
     panel.Close();

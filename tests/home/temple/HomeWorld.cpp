@@ -90,7 +90,7 @@ HomeManager& HomeWorld::Hub() {
 }
 
 BelieverManager& HomeWorld::Manager() {
-    return *Hub().BelieverManager();
+    return *Hub().believerManager;
 }
 
 BelieverSpawner& HomeWorld::Spawner() {
@@ -99,7 +99,7 @@ BelieverSpawner& HomeWorld::Spawner() {
 
 std::vector<Believer*> HomeWorld::Believers() {
     std::vector<Believer*> out;
-    for (const auto& child : Hub().CharactersTrans()->Children()) {
+    for (const auto& child : Hub().charactersTrans->Children()) {
         if (auto* believer = child->GetComponent<Believer>(); believer != nullptr && !child->Destroying()) {
             out.push_back(believer);
         }

@@ -42,7 +42,7 @@ protected:
     }
 
     static Believer& Made(const std::string& key) {
-        GameObject* made = Instantiate(Resources::Load<Prefab>("Prefab/Believer/" + key), Hub().CharactersTrans());
+        GameObject* made = Instantiate(Resources::Load<Prefab>("Prefab/Believer/" + key), &*Hub().charactersTrans);
         made->name = key;
         made->SetActive(true);
         return *made->GetComponent<Believer>();
@@ -81,7 +81,7 @@ TEST_F(PimoBehaviourTest, ThreePressesMakeOneRunStruckInPressOrder) {
     for (Believer* believer : pressed) {
         believer->OnTouchBeliever();
     }
-    EXPECT_EQ(Hub().HittingSchedule()->hittingQueue.size(), 3u);
+    EXPECT_EQ(Hub().hittingSchedule->hittingQueue.size(), 3u);
 
     EXPECT_FALSE(Bunny().effectLight->gameObject().activeSelf()) << "no strike light on a standing bunny";
     std::map<const Believer*, double> hitAt;
@@ -175,20 +175,20 @@ TEST_F(PimoBehaviourTest, InBuildModeTheHitLandsWithoutSoundShakeOrBackLight) {
         SCOPED_TRACE(buildMode ? "build mode" : "outside build mode");
         Enter();
         if (buildMode) {
-            Hub().BuildModeManager()->EnterBuildMode();
+            Hub().buildModeManager->EnterBuildMode();
         }
         MediaLog::Clear();
         Believer& believer = *Shown(1).front();
         const std::string key = believer.Key();
         std::vector<std::string> died;
         ScopedConnection c = Believer::OnBelieverDie.Subscribe([&](const std::string& k) { died.push_back(k); });
-        const Vector3 scene = Hub().SceneTrans()->localPosition;
+        const Vector3 scene = Hub().sceneTrans->localPosition;
         bool shook = false;
         bool backLight = false;
         believer.OnTouchBeliever();
         for (int frame = 0; frame < Frames(3); ++frame) {
             host().Step();
-            shook = shook || Hub().SceneTrans()->localPosition != scene;
+            shook = shook || Hub().sceneTrans->localPosition != scene;
             backLight = backLight || Bunny().hitBackLight->activeSelf();
         }
         EXPECT_EQ(died, std::vector<std::string>{key});
@@ -196,7 +196,7 @@ TEST_F(PimoBehaviourTest, InBuildModeTheHitLandsWithoutSoundShakeOrBackLight) {
         EXPECT_EQ(backLight, !buildMode);
         EXPECT_EQ(BunnySounds() > 0, !buildMode);
         EXPECT_FALSE(Bunny().hitBackLight->activeSelf());
-        EXPECT_EQ(Hub().SceneTrans()->localPosition, scene) << "the shake ends where it started";
+        EXPECT_EQ(Hub().sceneTrans->localPosition, scene) << "the shake ends where it started";
         LeaveHome();
         host().Step();
     }
@@ -243,7 +243,7 @@ TEST_F(PimoBehaviourTest, TurningTheBunnyWritesTheRecordAndReplaysItsStandClip) 
 
 TEST_F(PimoBehaviourTest, TheBunnyDancesThroughTheBunnysCall) {
     Enter();
-    Hub().BelieverManager()->StartAutoSpawn();
+    Hub().believerManager->StartAutoSpawn();
     host().Step();
     EXPECT_TRUE(Bunny().isDancing);
     EXPECT_TRUE(Bunny().ani->GetBool(PimoBehaviour::IsDanceParameter));

@@ -23,7 +23,7 @@ protected:
         EXPECT_EQ(Effects().effectObj->activeSelf(), during);
         EXPECT_EQ(Effects().pimoParticle->activeSelf(), during);
         EXPECT_EQ(Effects().homeParticle->activeSelf(), !during);
-        EXPECT_EQ(Hub().HomeUIManager()->isBottomBarOpen, !during);
+        EXPECT_EQ(Hub().homeUIManager->isBottomBarOpen, !during);
     }
 };
 

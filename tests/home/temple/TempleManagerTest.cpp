@@ -100,7 +100,7 @@ TEST_F(TempleManagerTest, TheTopLevelWithLookOneWrapsToTheFirstTempleAndChair) {
 TEST_F(TempleManagerTest, EachTempleLookPressMovesTheTempleAndTheChairOneOnAndEightComeBack) {
     Enter(40, 8, 0);
     host().Step();
-    BuildModeManager& buildMode = *Hub().BuildModeManager();
+    BuildModeManager& buildMode = *Hub().buildModeManager;
     for (int press = 1; press <= TempleManager::Looks; ++press) {
         buildMode.ChangeTemple();
         const int look = press % TempleManager::Looks;

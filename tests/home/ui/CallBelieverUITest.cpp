@@ -26,7 +26,7 @@ class CallBelieverUITest : public HomeWorld {
 protected:
     void Enter(int level) { EnterNewHome(level); }
 
-    static CallBelieverUI& Panel() { return *Hub().CallBelieverUI(); }
+    static CallBelieverUI& Panel() { return *Hub().callBelieverUI; }
     // The ground holds exactly `count` believers.
     static void FillGround(int count) {
         Manager().nowOnSceneBelievers.assign(static_cast<std::size_t>(count), "ghost");

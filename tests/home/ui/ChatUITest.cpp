@@ -25,8 +25,8 @@ protected:
         // The first page's first-visit notices are none; start from an empty bubble.
         ASSERT_FALSE(Chat().isShowing);
     }
-    static ChatUI& Chat() { return *Hub().ChatUI(); }
-    static HomeUIManager& Hud() { return *Hub().HomeUIManager(); }
+    static ChatUI& Chat() { return *Hub().chatUI; }
+    static HomeUIManager& Hud() { return *Hub().homeUIManager; }
     static Transform& Mark() { return Chat().exclamationMark->transform(); }
     static std::string Shown() { return Chat().message->text; }
     static bool ButtonMark(int button) {

@@ -67,7 +67,7 @@ protected:
     }
 
     static CountDownGroup& Group() {
-        return *Hub().HomeUIManager()->gameObject().GetComponentInChildren<CountDownGroup>();
+        return *Hub().homeUIManager->gameObject().GetComponentInChildren<CountDownGroup>();
     }
     static GameObject& Bell() { return Group().adBtn->gameObject(); }
     static std::string BellClip() { return Group().bellAni->GetCurrentAnimatorStateInfo(0).name; }

@@ -212,7 +212,7 @@ TEST_F(DressingRoomTest, EveryWayOutSavesFirstAndGivesInputBackAtHome) {
         // A press reaches the HUD again.
         Pointer::Tap(Pointer::Find("HomeRoot/Canvas/Hud/TopRight/PhotoBtn"));
         host().Steps(2);
-        EXPECT_TRUE(Hub().PhotoModeUI()->IsOpen());
+        EXPECT_TRUE(Hub().photoModeUI->IsOpen());
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(DressingRoomTest, TheBackKeyHeldFromTheRoomsFirstFrameStillLeavesHomeUsab
     EXPECT_FALSE(Zentrok::Engine::GetService<Zentrok::FadeUI>()->IsBlocking());
     Pointer::Tap(Pointer::Find("HomeRoot/Canvas/Hud/TopRight/PhotoBtn"));
     host().Steps(2);
-    EXPECT_TRUE(Hub().PhotoModeUI()->IsOpen());
+    EXPECT_TRUE(Hub().photoModeUI->IsOpen());
 }
 
 TEST_F(DressingRoomTest, TheOtherRoomsButtonLeadsAcross) {

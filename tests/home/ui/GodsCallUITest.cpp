@@ -35,7 +35,7 @@ protected:
         EnterNewHome(5);
     }
 
-    static GodsCallUI& Panel() { return *Hub().GodsCallUI(); }
+    static GodsCallUI& Panel() { return *Hub().godsCallUI; }
     static CanvasGroup& Film() { return *Panel().videoCanvasGroup; }
     void Tap(const Ref<Graphic>& button) {
         Pointer::Tap(button->gameObject());
@@ -81,7 +81,7 @@ TEST_F(GodsCallUITest, TheTimeLeftShowsTwoDigitsInEachPanelsFormat) {
         BelieverManager::OnSuicideCountDown.Raise(c.seconds);
         BelieverManager::OnSpawnCDCountDown.Raise(c.seconds);
         EXPECT_EQ(Panel().countDownText->text, c.god) << c.seconds;
-        EXPECT_EQ(Hub().CallBelieverUI()->countDownText->text, c.bunny) << c.seconds;
+        EXPECT_EQ(Hub().callBelieverUI->countDownText->text, c.bunny) << c.seconds;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(GodsCallUITest, OpeningBothPanelsRaisesEachEventOnce) {
     host().Steps(3);
     EXPECT_EQ(gods, 1);
     EXPECT_EQ(bunnys, 1);
-    EXPECT_TRUE(Hub().CallBelieverUI()->IsShown());
+    EXPECT_TRUE(Hub().callBelieverUI->IsShown());
 }
 
 // The panel's listeners go with the scene: a call after it ended reaches no panel.

@@ -34,7 +34,7 @@ protected:
         EnterNewHome();
     }
 
-    static HomeUIManager& Hud() { return *Hub().HomeUIManager(); }
+    static HomeUIManager& Hud() { return *Hub().homeUIManager; }
     static GameObject& Button(int id) { return Hud().mainBottomBtns.at(static_cast<std::size_t>(id))->gameObject(); }
     static std::vector<MoneyChangeText*> ShownTexts() {
         std::vector<MoneyChangeText*> shown;
@@ -140,12 +140,12 @@ TEST_F(HomeUIManagerTest, PoolsGrowWhileItemsShowAndTrimBackToTheirMaximum) {
 TEST_F(HomeUIManagerTest, TheBuildButtonHidesTheHudUntilBuildModeEnds) {
     Pointer::Tap(Button(HomeUIManager::BuildModeBtn));
     host().Steps(2);
-    EXPECT_TRUE(Hub().BuildModeManager()->IsBuildMode());
+    EXPECT_TRUE(Hub().buildModeManager->IsBuildMode());
     EXPECT_EQ(Hud().moneyGroup->alpha, 0);
     EXPECT_FALSE(Hud().bottomBarUI->activeSelf());
     EXPECT_FALSE(Hud().topRightUI->activeSelf());
-    Hub().BuildModeManager()->ExitBuildMode();
-    EXPECT_FALSE(Hub().BuildModeManager()->IsBuildMode());
+    Hub().buildModeManager->ExitBuildMode();
+    EXPECT_FALSE(Hub().buildModeManager->IsBuildMode());
     EXPECT_EQ(Hud().moneyGroup->alpha, 1);
     EXPECT_TRUE(Hud().bottomBarUI->activeSelf());
     EXPECT_TRUE(Hud().topRightUI->activeSelf());

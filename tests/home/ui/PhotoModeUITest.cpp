@@ -40,8 +40,8 @@ protected:
         EnterNewHome();
     }
 
-    static PhotoModeUI& Photo() { return *Hub().PhotoModeUI(); }
-    static Camera& HomeCamera() { return *Hub().Cam(); }
+    static PhotoModeUI& Photo() { return *Hub().photoModeUI; }
+    static Camera& HomeCamera() { return *Hub().uiCam; }
     static RectTransform& Frame() { return *Pointer::Find(std::string(Panel) + "/Frame").transformAs<RectTransform>(); }
     void Shoot() {
         Photo().OnClick_Photo();

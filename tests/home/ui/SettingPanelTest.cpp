@@ -39,7 +39,7 @@ protected:
         EnterNewHome(5, 1, [] { NewPlayerData::SetPlayerData("Ann", 1); });
     }
 
-    static SettingPanel& Sheet() { return *Hub().SettingPanel(); }
+    static SettingPanel& Sheet() { return *Hub().settingPanel; }
     static ChangeNamePanel& NamePanel() { return *Sheet().changeNamePanel; }
     static bool Masked() { return Zentrok::Engine::GetService<Zentrok::InteractMask>()->IsMasked(); }
     static float BgY() { return Sheet().bgGroup->gameObject().transformAs<RectTransform>()->anchoredPosition().y; }

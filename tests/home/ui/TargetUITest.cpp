@@ -74,7 +74,7 @@ protected:
     int level = 1;
     static TargetUI& Screen() { return *TaskManager::Instance().TargetUI; }
     static TaskManager& Tasks() { return TaskManager::Instance(); }
-    static HomeUIManager& Hud() { return *Hub().HomeUIManager(); }
+    static HomeUIManager& Hud() { return *Hub().homeUIManager; }
     static bool Blocked() { return Zentrok::Engine::GetService<Zentrok::InteractMask>()->IsMasked(); }
     static TaskItem& Row(int i) { return *Screen().taskItemList.at(static_cast<std::size_t>(i)); }
     static std::string RowState(int i) { return Row(i).ani->GetCurrentAnimatorStateInfo(0).name; }

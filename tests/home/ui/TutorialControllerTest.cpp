@@ -37,7 +37,7 @@ protected:
         return *Pointer::Find("HomeRoot/Canvas/Tutorial").GetComponent<TutorialController>();
     }
     static bool Blocked() { return Zentrok::Engine::GetService<Zentrok::InteractMask>()->IsMasked(); }
-    static bool Usable(int button) { return Hub().HomeUIManager()->mainBottomBtns.at(button)->raycastTarget; }
+    static bool Usable(int button) { return Hub().homeUIManager->mainBottomBtns.at(button)->raycastTarget; }
     static std::string Line() { return Tutorial().dialogue->content->text; }
     static int Pose() {
         const auto& sprites = Tutorial().pimoSprite;
