@@ -163,8 +163,6 @@ void World::Created(GameObject& object) {
 void World::Attached(Component& component) {
     component.Life().order = nextOrder_++;
     components_.Add(component);
-    updaters_.Add(component);
-    lateUpdaters_.Add(component);
     if (InConstruction()) {
         // Objects built in this scope wake with their object; others need their own entry.
         if (!component.gameObject().awaitingWake_) {
@@ -188,11 +186,42 @@ void World::PassList::Add(Component& c) {
     items.push_back(&c);
 }
 
+void World::PassList::Enlist(Component& c, bool walking) {
+    const auto order = [](const Component* item) { return item->Life().order; };
+    if (!walking && waiting.empty() &&
+        (items.empty() || (items.back() != nullptr && order(items.back()) < order(&c)))) {
+        Add(c);
+        return;
+    }
+    waiting.push_back(&c);
+}
+
 void World::PassList::Remove(Component& c) {
     const std::size_t at = c.Life().slots[slot];
     if (at < items.size() && items[at] == &c) {
         items[at] = nullptr;
         needsCompact = true;
+        return;
+    }
+    if (auto it = std::find(waiting.begin(), waiting.end(), &c); it != waiting.end()) {
+        waiting.erase(it);
+    }
+}
+
+void World::PassList::Merge() {
+    if (waiting.empty()) {
+        return;
+    }
+    const auto byOrder = [](const Component* a, const Component* b) { return a->Life().order < b->Life().order; };
+    needsCompact = true;
+    Compact();
+    std::sort(waiting.begin(), waiting.end(), byOrder);
+    const auto middle = static_cast<std::ptrdiff_t>(items.size());
+    items.insert(items.end(), waiting.begin(), waiting.end());
+    waiting.clear();
+    std::inplace_merge(items.begin(), items.begin() + middle, items.end(), byOrder);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->Life().slots[slot] = i;
     }
 }
 
@@ -215,6 +244,8 @@ void World::WakeComponent(Component& c) {
     auto token = c.Token();
     if (!c.Life().awoken) {
         c.Life().awoken = true;
+        updaters_.Enlist(c, iterating_ > 0);
+        lateUpdaters_.Enlist(c, iterating_ > 0);
         Guard("Awake", c, [&] { c.Awake(); });
     }
     if (token->alive && c.enabled() && !c.Life().enabledRunning && c.gameObject().activeInHierarchy() &&
@@ -438,6 +469,9 @@ void World::Compact() {
 
 void World::ForEachLive(PassList& list, const std::function<void(Component&)>& fn,
                         bool Component::LifeState::*emptyHook) {
+    if (iterating_ == 0) {
+        list.Merge();
+    }
     ++iterating_;
     // Additions wait for the next pass; removals leave null slots that are skipped.
     const std::size_t count = list.items.size();
@@ -572,9 +606,9 @@ void World::Reset() {
     ProcessDestroys();
     scenes_.clear();
     persistent_.reset();
-    components_ = {{}, 0};
-    updaters_ = {{}, 1};
-    lateUpdaters_ = {{}, 2};
+    components_ = {{}, 0, false, {}};
+    updaters_ = {{}, 1, false, {}};
+    lateUpdaters_ = {{}, 2, false, {}};
     pendingStarts_.clear();
     destroyQueue_.clear();
     delayed_.clear();

@@ -86,9 +86,14 @@ private:
         // Which of the component's slots this list keeps.
         int slot = 0;
         bool needsCompact = false;
+        // Enlisted out of creation order (an older component waking up), merged in before the next walk.
+        std::vector<Component*> waiting;
         void Add(Component& c);
+        // Adds a component that may be older than the last one in the list.
+        void Enlist(Component& c, bool walking);
         void Remove(Component& c);
         void Compact();
+        void Merge();
     };
     // Every live, enabled component of an active object in `list`. A component whose `emptyHook` flag is
     // set leaves the list for good: its type has nothing for that pass.
@@ -102,10 +107,12 @@ private:
     void InvalidateTree(GameObject& object);
     void Compact();
 
-    PassList components_{{}, 0};
-    // Most components have no Update or LateUpdate: these lists shrink to those that do.
-    PassList updaters_{{}, 1};
-    PassList lateUpdaters_{{}, 2};
+    PassList components_{{}, 0, false, {}};
+    // Most components have no Update or LateUpdate: these lists shrink to those that do. A component joins
+    // them when it first wakes (one that never woke has no hook to run), so closed panels and templates that
+    // were never shown cost the frame nothing.
+    PassList updaters_{{}, 1, false, {}};
+    PassList lateUpdaters_{{}, 2, false, {}};
     // Components that woke or came back and may owe their Start.
     std::vector<std::weak_ptr<LifeToken>> pendingStarts_;
     int iterating_ = 0;
