@@ -170,6 +170,37 @@ int ReplaceLoneSurrogates(std::string& text) {
     return replaced;
 }
 
+// Whether a regular file (not a link, which a save replaces) already holds exactly `text`.
+bool SameBytesOnDisk(const fs::path& file, const std::string& text) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) != text.size()) {
+        return false;
+    }
+    try {
+        const std::optional<std::string> stored = ReadWholeFile(file);
+        return stored && *stored == text;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Touch(const fs::path& file, DateTime time) {
+    const std::int64_t micros = time.Micros();
+    std::int64_t seconds = micros / 1000000;
+    std::int64_t rest = micros % 1000000;
+    if (rest < 0) {
+        --seconds;
+        rest += 1000000;
+    }
+    timespec times[2]{};
+    times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(seconds);
+    times[0].tv_nsec = times[1].tv_nsec = static_cast<long>(rest * 1000);
+    if (::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+        ThrowErrno("cannot set the write time");
+    }
+}
+
 fs::path DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && fs::path(xdg).is_absolute()) {
@@ -408,6 +439,12 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
                                  "': the link is replaced by the file, its target left as it was"));
     }
     try {
+        if (SameBytesOnDisk(file, text)) {
+            // Nothing to make durable: the file keeps its bytes, and only its write time moves on, as a
+            // rewrite would have moved it (the game reads it as the time of the last save).
+            Touch(file, Clock::UtcNow());
+            return;
+        }
         AtomicWriteOptions options;
         options.modified = Clock::UtcNow();
         // A save never writes through a link: it could point out of the data folder.
