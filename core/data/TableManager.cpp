@@ -55,11 +55,9 @@ void TableManager::OnDestroy() {
 }
 
 StateDump::Json TableManager::Summary() const {
-    StateDump::Json rows = WriteJson(tables);
+    // Counted in place: writing every row out only to count them was the dump's dearest part.
     StateDump::Json summary = StateDump::Json::object();
-    for (const auto& [table, rowsOfTable] : rows.items()) {
-        summary[table] = rowsOfTable.size();
-    }
+    tables.VisitFields([&summary](const char* table, const auto& rows) { summary[table] = rows.size(); });
     summary["questPages"] = questDic.size();
     return summary;
 }
