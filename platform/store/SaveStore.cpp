@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -21,6 +22,8 @@ namespace {
 
 struct StoreState {
     fs::path dataFolder; // empty: the default
+    // Folders with a file replaced since their last sync.
+    std::set<fs::path> unsynced;
 };
 StoreState& S() {
     static StoreState state;
@@ -389,7 +392,28 @@ bool SaveStore::MoveAside(const std::string& path, const std::string& suffix) {
     return true;
 }
 
+bool SaveStore::SyncWrittenFolders() {
+    bool synced = true;
+    for (const fs::path& folder : std::exchange(S().unsynced, {})) {
+        try {
+            SyncFolder(folder);
+        } catch (const std::system_error& error) {
+            // Gone since (a deleted save folder) or unsyncable: the files themselves were whole when renamed.
+            Log::Warning("SaveStore: " + std::string(error.what()) + " '" + folder.string() + "'");
+            synced = false;
+        }
+    }
+    return synced;
+}
+
 void SaveStore::Reset() {
+    // Whatever is left is synced quietly: a test's folder may be gone by now.
+    for (const fs::path& folder : S().unsynced) {
+        try {
+            SyncFolder(folder);
+        } catch (const std::system_error&) {
+        }
+    }
     S() = StoreState{};
 }
 
@@ -449,7 +473,9 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
         options.modified = Clock::UtcNow();
         // A save never writes through a link: it could point out of the data folder.
         options.followLinks = false;
+        options.deferFolderSync = true;
         WriteFileAtomically(file, text, options);
+        S().unsynced.insert(file.parent_path());
     } catch (const std::system_error& error) {
         throw SaveFileError(file.string(), key, error.what());
     }
