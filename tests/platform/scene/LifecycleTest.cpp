@@ -421,6 +421,31 @@ TEST_F(LifecycleTest, ObjectsWokenLateRunTheirFrameHooksInCreationOrder) {
                                                    "Fourth.LateUpdate"}));
 }
 
+// One switched off for a while leaves the passes; switched on again by an earlier component's Update, it runs
+// in that same pass, in its place, as a live object would; switched on behind the walk, it waits a frame.
+TEST_F(LifecycleTest, ObjectsSwitchedOnAgainDuringAPassRunWhereTheyStand) {
+    BootWith([] {});
+    auto& first = GameObject::Create("First");
+    first.AddComponent<WakingNoter>();
+    auto& second = GameObject::Create("Second");
+    second.AddComponent<FrameNoter>();
+    auto& third = GameObject::Create("Third");
+    third.AddComponent<WakingNoter>();
+    host().Steps(2);
+    second.SetActive(false);
+    first.SetActive(false);
+    host().Steps(3);
+    Journal().clear();
+    third.GetComponent<WakingNoter>()->wakes = &first;
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Third.Update", "First.LateUpdate", "Third.LateUpdate"}));
+    Journal().clear();
+    first.GetComponent<WakingNoter>()->wakes = &second;
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"First.Update", "Second.Update", "Third.Update", "First.LateUpdate",
+                                                   "Second.LateUpdate", "Third.LateUpdate"}));
+}
+
 class Sealed final : public Component {};
 class Open : public Component {};
 class OpenChild : public Open {};
