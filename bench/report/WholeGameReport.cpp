@@ -47,6 +47,7 @@ struct ChildRun {
     double wallSeconds = 0;
     long peakKiB = 0;
     std::string out;
+    std::string err;
 };
 
 std::string ReadText(const fs::path& file) {
@@ -86,8 +87,9 @@ ChildRun Spawn(const std::vector<std::string>& args, const fs::path& folder) {
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKiB = usage.ru_maxrss;
     run.out = ReadText(out);
+    run.err = ReadText(err);
     if (run.code != 0) {
-        std::cerr << "whole_game_report: " << args[0] << " failed (" << run.code << "): " << ReadText(err) << "\n";
+        std::cerr << "whole_game_report: " << args[0] << " failed (" << run.code << "): " << run.err << "\n";
     }
     return run;
 }
@@ -132,23 +134,31 @@ std::string Fixed(double value, int digits, const std::string& unit) {
     return text;
 }
 
-// The autoplay from a new player to level 40; leaves the player's folder in `keep` for the home hour.
-Row Autoplay(int runs, const fs::path& keep, double& gameHours) {
+// The autoplay from a new player to level 40 (the whole game is about 3 h 20 min of game time; a run stuck for
+// 6 game hours fails, naming where); leaves the player's folder in `keep` for the home hour.
+Row Autoplay(int runs, const fs::path& keep) {
     std::vector<double> walls;
+    double gameHours = 0;
     for (int i = 0; i < runs; ++i) {
         testing_support::TempDir folder;
         const fs::path data = fs::path(folder.Path()) / "data";
         const fs::path dump = fs::path(folder.Path()) / "dump.json";
-        const ChildRun run = Spawn(Runner(data, {"--autoplay", "40", "--dump", dump.string()}), folder.Path());
+        const fs::path script = fs::path(folder.Path()) / "autoplay.txt";
+        std::ofstream(script) << "autoplay 40 6\n";
+        const ChildRun run = Spawn(Runner(data, {"--script", script.string(), "--dump", dump.string()}), folder.Path());
+        if (i == 0 && fs::exists(data)) {
+            fs::copy(data, keep, fs::copy_options::recursive);
+        }
         if (run.code != 0) {
-            return {"autoplay to level 40, wall", "failed", "<= 30 s", false};
+            const std::size_t at = run.err.find("at level ");
+            const std::string where =
+                at == std::string::npos ? "" : run.err.substr(at, run.err.find(", open", at) - at);
+            return {"autoplay to level 40, wall: stuck " + where, "failed after " + Fixed(run.wallSeconds, 1, " s"),
+                    "<= 30 s", false};
         }
         walls.push_back(run.wallSeconds);
         std::ifstream in(dump);
         gameHours = nlohmann::json::parse(in)["unscaledTime"].get<double>() / 3600;
-        if (i == 0) {
-            fs::copy(data, keep, fs::copy_options::recursive);
-        }
     }
     const double wall = Median(walls);
     return {"autoplay to level 40, wall (" + Fixed(gameHours, 2, " game h") + ")", Fixed(wall, 2, " s"), "<= 30 s",
@@ -293,10 +303,11 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     testing_support::TempDir kept;
     const fs::path player = fs::path(kept.Path()) / "level40";
-    double gameHours = 0;
-    rows.push_back(Autoplay(runs, player, gameHours));
+    rows.push_back(Autoplay(runs, player));
     rows.push_back(HomeHour(runs, std::nullopt, "new player"));
-    rows.push_back(HomeHour(runs, fs::exists(player) ? std::optional(player) : std::nullopt, "level-40 player"));
+    if (fs::exists(player)) {
+        rows.push_back(HomeHour(runs, player, "the autoplay's player"));
+    }
     double medianFrame = 0;
     double worstFrame = 0;
     rows.push_back(BusiestFrame(runs, medianFrame, worstFrame));
