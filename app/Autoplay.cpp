@@ -143,7 +143,11 @@ private:
 
     double Elapsed() const { return platform::Time::unscaledTime - start_; }
     void See() {
-        seen_ = platform::StateDump::CaptureSections();
+        // Only what the decisions read: the tables, the log and the rest of the dump cost a whole copy a look.
+        static const std::vector<std::string> read = {
+            "book", "bubbles", "buildMode", "calls",  "camera",   "cat",  "coins", "countdown", "dressing", "fade",
+            "home", "photo",   "quests",    "record", "settings", "shop", "story", "target",    "tutorial"};
+        seen_ = platform::StateDump::CaptureSections(read);
         CountClaims();
     }
 

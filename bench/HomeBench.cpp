@@ -2,6 +2,7 @@
 // fullest; and how much game time the runner plays per second of wall time in the Home scene.
 #include "app/Runner.h"
 #include "bench/GameBoot.h"
+#include "bench/HomeGround.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
 #include "framework/Engine.h"
@@ -40,6 +41,7 @@
 #include <vector>
 
 using namespace platform;
+using namespace bench_support;
 
 namespace {
 
@@ -57,52 +59,6 @@ void TimedStep(benchmark::State& state, Host& host, std::vector<double>& steps) 
 void ReportMedianFrame(benchmark::State& state, std::vector<double>& steps) {
     std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
     state.counters["frame_median_us"] = steps[steps.size() / 2] * 1e6;
-}
-
-// A new player on the temple ground, with the first wave shown.
-void EnterNewGame(Host& host) {
-    host.Boot();
-    NewPlayerData::FirstInGame();
-    SceneManager::LoadSceneNow("Home");
-    host.RunFor(3);
-}
-
-BelieverManager& Manager() {
-    return *Zentrok::Engine::GetService<HomeManager>()->believerManager;
-}
-
-// Six groups of five coins on a stretched flight, so the same 30 stay on their way through a measurement;
-// the coins of believers struck meanwhile fly as usual.
-void ThirtyCoinsInFlight(Host& host) {
-    Coin::duration = 1e6f;
-    std::vector<Ref<CoinGroup>> groups;
-    for (int i = 0; i < 6; ++i) {
-        GameObject* group = Instantiate(Resources::Load<Prefab>("Prefab/Coin/CoinGroup"));
-        group->transform().SetPosition({-3.0f + static_cast<float>(i), -4, 0});
-        group->GetComponent<CoinGroup>()->SetUp(20);
-        groups.emplace_back(group->GetComponent<CoinGroup>());
-    }
-    // Landed coins take the swipe; the ones still jumping would ignore it.
-    host.RunFor(0.6);
-    for (const Ref<CoinGroup>& group : groups) {
-        group->AllFlyToUI();
-    }
-    Coin::duration = 0.3f;
-}
-
-// Keeps the bunny hitting: a shown believer is pressed whenever the queue is empty.
-void PressWhenTheQueueRunsDry(HomeManager& hub) {
-    if (hub.hittingSchedule->HasBeliever()) {
-        return;
-    }
-    for (const auto& child : hub.charactersTrans->Children()) {
-        auto* believer = child->GetComponent<Believer>();
-        if (believer != nullptr && child->activeSelf() && !child->Destroying() && !believer->IsWaitingForHit() &&
-            believer->state != nullptr) {
-            believer->OnTouchBeliever();
-            return;
-        }
-    }
 }
 
 void BM_HomeFrameStep16Believers(benchmark::State& state) {
@@ -180,42 +136,13 @@ BENCHMARK(BM_HomeFrameStepBunnyHittingCoinsInFlight)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-constexpr int FullGround = 24;
-
-// A wave at once, not the countdown's restart that follows a wave.
-void RefillTheGround(BelieverManager& manager) {
-    if (manager.BelieverCount() < FullGround) {
-        manager.spawner->recoverFlag = false;
-        manager.SpawnImmdiate();
-    }
-}
-
-// The temple ground at its fullest: 24 believers walking (a building bonus of 8), the bunny always hitting,
-// 30 coins on a stretched flight, the sky's six coin bubbles up and about 100 tweens running (the coins', the god's
-// float, and looping fades on the HUD's graphics standing in for its panels' animations). Only the frame step is timed.
 // Fills the ground as the two benchmarks below measure it; false (with the state's error) when it did not fill.
 bool FillToTheFullest(benchmark::State& state, Host& host) {
-    constexpr int Tweens = 100;
-    EnterNewGame(host);
-    HomeManager& hub = *Zentrok::Engine::GetService<HomeManager>();
-    BelieverManager& manager = Manager();
-    manager.spawner->SetExtraBelieverCount(FullGround - manager.spawner->MaxBelieverCount());
-    RefillTheGround(manager);
-    if (!host.RunUntil([&] { return manager.BelieverCount() >= FullGround; }, 10)) {
-        state.SkipWithError("the ground did not fill to 24");
-        return false;
+    const std::string problem = bench_support::FillToTheFullest(host);
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
     }
-    ThirtyCoinsInFlight(host);
-    // Looping fades on the HUD's graphics, as its panels and marks run them.
-    std::vector<Graphic*> graphics = hub.uiTrans->gameObject().GetComponentsInChildren<Graphic>();
-    for (std::size_t i = 0; TweenManager::ActiveCount() < Tweens && !graphics.empty(); ++i) {
-        Graphic* graphic = graphics[i % graphics.size()];
-        Tweens::ToAlpha([graphic] { return graphic->color; }, [graphic](Color c) { graphic->color = c; }, 0.5f,
-                        1 + 0.01 * static_cast<double>(i))
-            .SetLoops(-1, LoopType::Yoyo)
-            .SetLink(&graphic->gameObject());
-    }
-    return true;
+    return problem.empty();
 }
 
 // A world of its own with the ground filled, for the two benchmarks below.

@@ -2,9 +2,11 @@
 // OrderInLayerCompute: draw order from ground height, so what stands lower on the screen is drawn in
 // front: order = the foot marker's world height × -1000, cut towards zero.
 
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -35,6 +37,19 @@ public:
     void Start() override;
     void Update() override;
     void Compute();
+
+private:
+    // The ground marker and its parents as the order was last computed from: a building that has not moved
+    // keeps its order without the walk up its parents.
+    struct Link {
+        const platform::Transform* transform = nullptr;
+        platform::Vector3 position;
+        platform::Quaternion rotation;
+        platform::Vector3 scale;
+    };
+    bool Unchanged() const;
+    std::vector<Link> computedFrom_;
+    std::optional<int> computed_;
 };
 
 } // namespace Zentrok

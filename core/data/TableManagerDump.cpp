@@ -12,11 +12,9 @@ Json Capture() {
         return Json();
     }
     const TableManager& manager = TableManager::Instance();
-    Json rows = WriteJson(manager.tables);
+    // Counted in place: writing every row out only to count them was the dump's dearest part.
     Json summary = Json::object();
-    for (const auto& [table, rowsOfTable] : rows.items()) {
-        summary[table] = rowsOfTable.size();
-    }
+    manager.tables.VisitFields([&summary](const char* table, const auto& rows) { summary[table] = rows.size(); });
     summary["questPages"] = manager.QuestPageCount();
     return summary;
 }

@@ -150,6 +150,8 @@ void Host::Step() {
     world.ProcessDestroys();
     Frame::Run(FramePhase::EndOfFrame);
     SceneManager::ActivatePending();
+    // The frame's saves are whole on disk already; one folder sync makes their renames durable.
+    SaveStore::SyncWrittenFolders();
 }
 
 void Host::Steps(int frames) {
@@ -195,6 +197,7 @@ void Host::Teardown() {
         return;
     }
     booted_ = false;
+    SaveStore::SyncWrittenFolders();
     ResetWorld();
 }
 

@@ -111,16 +111,30 @@ Json StateDump::Capture() {
     return dump;
 }
 
-Json StateDump::CaptureSections() {
+namespace {
+// The frame, the time and the scene, then each wanted section.
+Json CaptureSectionsWhere(const std::function<bool(const std::string&)>& wanted) {
     Json dump;
     dump["frame"] = Time::frameCount;
     dump["unscaledTime"] = Micros(Time::unscaledTime);
     dump["scene"] = SceneManager::ActiveSceneName();
     auto sections = Sections();
     for (const auto& [name, section] : sections) {
-        dump[name] = RunSection(name, section);
+        if (wanted(name)) {
+            dump[name] = RunSection(name, section);
+        }
     }
     return dump;
+}
+} // namespace
+
+Json StateDump::CaptureSections() {
+    return CaptureSectionsWhere([](const std::string&) { return true; });
+}
+
+Json StateDump::CaptureSections(const std::vector<std::string>& names) {
+    return CaptureSectionsWhere(
+        [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); });
 }
 
 void StateDump::AddSection(const std::string& name, Section section) {

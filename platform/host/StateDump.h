@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Ref.h"
 
@@ -31,6 +32,9 @@ public:
     // Only the frame, the unscaled time, the active scene and the added sections: what a player driver
     // reads every few frames, without the object trees and the log.
     static Json CaptureSections();
+    // The same with only the sections named (in the order they were added): a driver that reads a few of
+    // them every frame does not pay for the others.
+    static Json CaptureSections(const std::vector<std::string>& names);
 
     // Adds a top-level member `name` filled by `section` at every capture; the same name again replaces it.
     // Built-in member names are refused (ArgumentError).

@@ -210,6 +210,10 @@ void VideoPlayer::Paint() const {
     }
     const double len = length();
     const float progress = len > 0 ? static_cast<float>(std::clamp(time_ / len, 0.0, 1.0)) : 1.0f;
+    if (painted_.target.lock() == targetTexture && painted_.clip.lock() == resolved_ && painted_.progress == progress) {
+        return;
+    }
+    painted_ = {targetTexture, resolved_, progress};
     if (VideoPoster::Paint(*targetTexture, resolved_->path, progress)) {
         return;
     }

@@ -77,6 +77,13 @@ private:
     bool playing_ = false;
     double time_ = 0;
     std::shared_ptr<VideoClip> resolved_;
+    // What the target shows now: a paused or ended video repaints nothing (a poster costs a full redraw).
+    struct Painted {
+        std::weak_ptr<RenderTexture> target;
+        std::weak_ptr<VideoClip> clip;
+        float progress = -1;
+    };
+    mutable Painted painted_;
 };
 
 } // namespace platform

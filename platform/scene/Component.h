@@ -56,6 +56,8 @@ public:
         long order = 0;
         // Where each of the world's pass lists holds this component; kept through compaction.
         std::size_t slots[3] = {0, 0, 0};
+        // Whether each list holds it (or will, once its late entries are merged in).
+        bool listed[3] = {false, false, false};
     };
     LifeState& Life() { return life_; }
     const LifeState& Life() const { return life_; }

@@ -209,6 +209,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 
     const bool isActive = go.activeInHierarchy();
+    if (isActive && !wasActive && world.InConstruction()) {
+        world.EnlistTree(go);
+    }
     if (wasActive != isActive && !world.InConstruction()) {
         if (isActive) {
             world.Wake(go);

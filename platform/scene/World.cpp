@@ -163,8 +163,6 @@ void World::Created(GameObject& object) {
 void World::Attached(Component& component) {
     component.Life().order = nextOrder_++;
     components_.Add(component);
-    updaters_.Add(component);
-    lateUpdaters_.Add(component);
     if (InConstruction()) {
         // Objects built in this scope wake with their object; others need their own entry.
         if (!component.gameObject().awaitingWake_) {
@@ -185,10 +183,31 @@ void World::Unregister(Component& component) {
 
 void World::PassList::Add(Component& c) {
     c.Life().slots[slot] = items.size();
+    c.Life().listed[slot] = true;
     items.push_back(&c);
+    orders.push_back(c.Life().order);
+}
+
+void World::PassList::Enlist(Component& c) {
+    const long order = c.Life().order;
+    if (orders.empty() || orders.back() < order) {
+        Add(c);
+        return;
+    }
+    const auto at = std::upper_bound(orders.begin(), orders.end(), order) - orders.begin();
+    items.insert(items.begin() + at, &c);
+    orders.insert(orders.begin() + at, order);
+    for (std::size_t i = static_cast<std::size_t>(at); i < items.size(); ++i) {
+        if (items[i] != nullptr) {
+            items[i]->Life().slots[slot] = i;
+        }
+    }
+    c.Life().listed[slot] = true;
+    ++insertions;
 }
 
 void World::PassList::Remove(Component& c) {
+    c.Life().listed[slot] = false;
     const std::size_t at = c.Life().slots[slot];
     if (at < items.size() && items[at] == &c) {
         items[at] = nullptr;
@@ -200,10 +219,17 @@ void World::PassList::Compact() {
     if (!needsCompact) {
         return;
     }
-    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i]->Life().slots[slot] = i;
+        if (items[i] != nullptr) {
+            items[kept] = items[i];
+            orders[kept] = orders[i];
+            items[kept]->Life().slots[slot] = kept;
+            ++kept;
+        }
     }
+    items.resize(kept);
+    orders.resize(kept);
     needsCompact = false;
 }
 
@@ -213,8 +239,10 @@ void World::WakeComponent(Component& c) {
         pendingStarts_.push_back(c.Token());
     }
     auto token = c.Token();
+    Enlist(c);
     if (!c.Life().awoken) {
         c.Life().awoken = true;
+        Enlist(c);
         Guard("Awake", c, [&] { c.Awake(); });
     }
     if (token->alive && c.enabled() && !c.Life().enabledRunning && c.gameObject().activeInHierarchy() &&
@@ -224,7 +252,32 @@ void World::WakeComponent(Component& c) {
     }
 }
 
+void World::Enlist(Component& c) {
+    const Component::LifeState& life = c.Life();
+    if (!life.awoken || life.destroying) {
+        return;
+    }
+    if (!life.listed[updaters_.slot] && !life.emptyUpdate) {
+        updaters_.Enlist(c);
+    }
+    if (!life.listed[lateUpdaters_.slot] && !life.emptyLateUpdate) {
+        lateUpdaters_.Enlist(c);
+    }
+}
+
+void World::EnlistTree(GameObject& object) {
+    for (const auto& c : object.components_) {
+        Enlist(*c);
+    }
+    for (const auto& child : object.transform().Children()) {
+        EnlistTree(*child);
+    }
+}
+
 void World::Wake(GameObject& object) {
+    if (InConstruction() && object.activeInHierarchy() && !object.Destroying()) {
+        EnlistTree(object);
+    }
     if (InConstruction() || !object.activeInHierarchy() || object.Destroying()) {
         return;
     }
@@ -262,6 +315,9 @@ void World::Sleep(GameObject& object) {
 }
 
 void World::SetComponentEnabled(Component& c, bool value) {
+    if (value) {
+        Enlist(c);
+    }
     if (InConstruction() || !c.gameObject().activeInHierarchy() || c.Life().destroying) {
         return;
     }
@@ -439,14 +495,26 @@ void World::Compact() {
 void World::ForEachLive(PassList& list, const std::function<void(Component&)>& fn,
                         bool Component::LifeState::*emptyHook) {
     ++iterating_;
-    // Additions wait for the next pass; removals leave null slots that are skipped.
-    const std::size_t count = list.items.size();
+    // Components attached from here on wait for the next pass; removals leave null slots that are skipped.
+    // One woken again during the pass is put back in its creation place, and met if the walk has not passed it.
+    const long newer = nextOrder_;
+    std::uint64_t insertions = list.insertions;
+    long lastOrder = -1;
     // An object's components sit side by side in creation order: its hierarchy is walked once for all
     // of them, unless a hook changed an active flag or a parent meanwhile.
     const GameObject* lastObject = nullptr;
     std::uint64_t lastChanges = 0;
     bool lastActive = false;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0;; ++i) {
+        if (list.insertions != insertions) {
+            insertions = list.insertions;
+            i = static_cast<std::size_t>(std::upper_bound(list.orders.begin(), list.orders.end(), lastOrder) -
+                                         list.orders.begin());
+        }
+        if (i >= list.items.size() || list.orders[i] >= newer) {
+            break;
+        }
+        lastOrder = list.orders[i];
         Component* c = list.items[i];
         if (c == nullptr) {
             continue;
@@ -456,6 +524,10 @@ void World::ForEachLive(PassList& list, const std::function<void(Component&)>& f
             continue;
         }
         if (!c->enabled() || !c->Life().awoken || c->Life().destroying) {
+            // A frame list lets a disabled component go: enabling it puts it back.
+            if (emptyHook != nullptr && !c->enabled()) {
+                list.Remove(*c);
+            }
             continue;
         }
         const GameObject* object = &c->gameObject();
@@ -466,6 +538,9 @@ void World::ForEachLive(PassList& list, const std::function<void(Component&)>& f
         }
         if (lastActive) {
             fn(*c);
+        } else if (emptyHook != nullptr) {
+            // Switched off: waking its object puts it back.
+            list.Remove(*c);
         }
     }
     --iterating_;
@@ -572,9 +647,9 @@ void World::Reset() {
     ProcessDestroys();
     scenes_.clear();
     persistent_.reset();
-    components_ = {{}, 0};
-    updaters_ = {{}, 1};
-    lateUpdaters_ = {{}, 2};
+    components_ = {{}, 0, false, {}, 0};
+    updaters_ = {{}, 1, false, {}, 0};
+    lateUpdaters_ = {{}, 2, false, {}, 0};
     pendingStarts_.clear();
     destroyQueue_.clear();
     delayed_.clear();

@@ -53,6 +53,9 @@ public:
     void Wake(GameObject& object);
     void Sleep(GameObject& object);
     void WakeComponent(Component& component);
+    // Puts the woken components of an object and its children back on the frame passes' lists: an object
+    // switched on while a builder runs wakes no one, yet its components are live again.
+    void EnlistTree(GameObject& object);
     void SetComponentEnabled(Component& component, bool value);
     void Destroy(Object* object, double delay);
     void DestroyImmediate(Object* object);
@@ -86,7 +89,13 @@ private:
         // Which of the component's slots this list keeps.
         int slot = 0;
         bool needsCompact = false;
+        // The creation order of each slot, kept for a null one too, so an entry can be put back in its place.
+        std::vector<long> orders;
+        // Counts the entries put back amid the list: a walk then finds its place again.
+        std::uint64_t insertions = 0;
         void Add(Component& c);
+        // Adds a component in its creation place (it may be older than the last one in the list).
+        void Enlist(Component& c);
         void Remove(Component& c);
         void Compact();
     };
@@ -100,12 +109,16 @@ private:
     void DestroyCallbacks(GameObject& object);
     void DestroyComponent(Component& component);
     void InvalidateTree(GameObject& object);
+    void Enlist(Component& component);
     void Compact();
 
-    PassList components_{{}, 0};
-    // Most components have no Update or LateUpdate: these lists shrink to those that do.
-    PassList updaters_{{}, 1};
-    PassList lateUpdaters_{{}, 2};
+    PassList components_{{}, 0, false, {}, 0};
+    // Most components have no Update or LateUpdate: these lists shrink to those that do. A component joins
+    // them when it wakes (one that never woke has no hook to run) and leaves when a pass finds it disabled or
+    // its object switched off, until it is enabled or woken again: closed panels, pooled objects and
+    // templates cost the frame nothing.
+    PassList updaters_{{}, 1, false, {}, 0};
+    PassList lateUpdaters_{{}, 2, false, {}, 0};
     // Components that woke or came back and may owe their Start.
     std::vector<std::weak_ptr<LifeToken>> pendingStarts_;
     int iterating_ = 0;

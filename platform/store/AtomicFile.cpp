@@ -118,7 +118,9 @@ void ReplaceAtomically(const fs::path& file, const Producer& produce, const Atom
         ::unlink(temporary.c_str());
         throw;
     }
-    SyncFolder(folder);
+    if (!options.deferFolderSync) {
+        SyncFolder(folder);
+    }
 }
 
 } // namespace

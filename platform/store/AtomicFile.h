@@ -28,6 +28,9 @@ struct AtomicWriteOptions {
     // Off: a symbolic link at the path is replaced by the new file itself, so a write never lands outside
     // the folder it was aimed at (saves); on: the link's target is replaced (outputs the user named).
     bool followLinks = true;
+    // Off: the folder is synced before the write returns. On: the caller syncs it later (SyncFolder), once for
+    // a batch of writes; until then a power cut may bring back the older file, never a torn one.
+    bool deferFolderSync = false;
 };
 
 // Throws std::system_error naming the step that failed, with the system's reason.

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -21,6 +22,8 @@ namespace {
 
 struct StoreState {
     fs::path dataFolder; // empty: the default
+    // Folders with a file replaced since their last sync.
+    std::set<fs::path> unsynced;
 };
 StoreState& S() {
     static StoreState state;
@@ -168,6 +171,37 @@ int ReplaceLoneSurrogates(std::string& text) {
         ++i; // the escaped character, whatever it is
     }
     return replaced;
+}
+
+// Whether a regular file (not a link, which a save replaces) already holds exactly `text`.
+bool SameBytesOnDisk(const fs::path& file, const std::string& text) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) != text.size()) {
+        return false;
+    }
+    try {
+        const std::optional<std::string> stored = ReadWholeFile(file);
+        return stored && *stored == text;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Touch(const fs::path& file, DateTime time) {
+    const std::int64_t micros = time.Micros();
+    std::int64_t seconds = micros / 1000000;
+    std::int64_t rest = micros % 1000000;
+    if (rest < 0) {
+        --seconds;
+        rest += 1000000;
+    }
+    timespec times[2]{};
+    times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(seconds);
+    times[0].tv_nsec = times[1].tv_nsec = static_cast<long>(rest * 1000);
+    if (::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+        ThrowErrno("cannot set the write time");
+    }
 }
 
 fs::path DefaultDataFolder() {
@@ -358,7 +392,28 @@ bool SaveStore::MoveAside(const std::string& path, const std::string& suffix) {
     return true;
 }
 
+bool SaveStore::SyncWrittenFolders() {
+    bool synced = true;
+    for (const fs::path& folder : std::exchange(S().unsynced, {})) {
+        try {
+            SyncFolder(folder);
+        } catch (const std::system_error& error) {
+            // Gone since (a deleted save folder) or unsyncable: the files themselves were whole when renamed.
+            Log::Warning("SaveStore: " + std::string(error.what()) + " '" + folder.string() + "'");
+            synced = false;
+        }
+    }
+    return synced;
+}
+
 void SaveStore::Reset() {
+    // Whatever is left is synced quietly: a test's folder may be gone by now.
+    for (const fs::path& folder : S().unsynced) {
+        try {
+            SyncFolder(folder);
+        } catch (const std::system_error&) {
+        }
+    }
     S() = StoreState{};
 }
 
@@ -408,11 +463,19 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
                                  "': the link is replaced by the file, its target left as it was"));
     }
     try {
+        if (SameBytesOnDisk(file, text)) {
+            // Nothing to make durable: the file keeps its bytes, and only its write time moves on, as a
+            // rewrite would have moved it (the game reads it as the time of the last save).
+            Touch(file, Clock::UtcNow());
+            return;
+        }
         AtomicWriteOptions options;
         options.modified = Clock::UtcNow();
         // A save never writes through a link: it could point out of the data folder.
         options.followLinks = false;
+        options.deferFolderSync = true;
         WriteFileAtomically(file, text, options);
+        S().unsynced.insert(file.parent_path());
     } catch (const std::system_error& error) {
         throw SaveFileError(file.string(), key, error.what());
     }

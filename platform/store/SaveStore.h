@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,11 @@ public:
     // no other process can be writing there (the folder's lock held).
     static int RemoveStaleTemporaries(const std::filesystem::path& folder,
                                       const std::vector<std::string>& otherEndings = {});
+
+    // Saves sync their folder in batches: each write makes its file's bytes durable before it replaces the
+    // old file, and this makes the replacements durable, one sync a folder. The host calls it at the end of
+    // every frame and at teardown; false when a folder could not be synced (logged).
+    static bool SyncWrittenFolders();
 
     // Back to the default data folder.
     static void Reset();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -80,11 +81,16 @@ KillLoopResult RunHomeKillLoop(const std::string& folder, int runs, unsigned see
     const std::string script = BRAKMOOR_SOURCE_DIR "/tests/scripts/home-kill-session.txt";
     const fs::path saves = fs::path(data) / "Brakmoor";
     std::mt19937 random(seed);
-    // The first run finishes: a created player whose money the later runs must keep.
+    // The first run finishes: a created player whose money the later runs must keep. How long it takes sets
+    // the window the kills fall in, so most of them land inside a run, at any step, however fast the game.
+    const auto firstStart = std::chrono::steady_clock::now();
     if (RunInProcess(RunnerArgs(data, script, "")) != 0) {
         result.problems.push_back("the first run failed");
         return result;
     }
+    const auto firstRun =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - firstStart);
+    const int window = static_cast<int>(std::max<long long>(2000, firstRun.count() * 9 / 10));
     long floor = MoneyIn(saves / "NewPlayerData.sav", "first run", result.problems).value_or(0);
     for (int run = 1; run <= runs; ++run) {
         const std::string name = "run " + std::to_string(run);
@@ -97,8 +103,7 @@ KillLoopResult RunHomeKillLoop(const std::string& folder, int runs, unsigned see
         if (child == 0) {
             ::_exit(RunInProcess(RunnerArgs(data, script, "")));
         }
-        // A whole run takes about a tenth of a second here: most kills land inside it, at any step.
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 100000)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, window)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

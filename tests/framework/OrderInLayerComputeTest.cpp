@@ -70,6 +70,33 @@ TEST_F(OrderInLayerComputeTest, SortingGroupTypeSetsOnlyTheGroupAndStaticObjects
     EXPECT_EQ(group->sortingOrder, -2000);
 }
 
+// A figure that stands still keeps its order without recomputing it; a move of the marker or of any parent, a
+// new marker, or an order someone else set is caught on the next frame as before.
+TEST_F(OrderInLayerComputeTest, AStandingFigureKeepsItsOrderUntilAnythingBelowItMoves) {
+    GameObject* groundObject = nullptr;
+    Build([&] { groundObject = &GameObject::Create("Ground"); });
+    MakeFigure(OrderInLayerCompute::SpriteRender);
+    GameObject& ground = *groundObject;
+    compute->transform().SetParent(&ground.transform(), false);
+    PlaceAt(1);
+    host().Steps(2);
+    EXPECT_EQ(body->sortingOrder, -1000);
+    ground.transform().localPosition = {0, -2, 0};
+    host().Step();
+    EXPECT_EQ(body->sortingOrder, 1000);
+    body->sortingOrder = 7;
+    host().Step();
+    EXPECT_EQ(body->sortingOrder, 1000);
+    EXPECT_EQ(shadow->sortingOrder, 1000);
+    foot->localPosition = {0, 0.5f, 0};
+    host().Step();
+    EXPECT_EQ(body->sortingOrder, 0);
+    compute->transform().SetParent(nullptr, true);
+    compute->transform().localPosition = {0, 3, 0};
+    host().Step();
+    EXPECT_EQ(body->sortingOrder, -3500);
+}
+
 TEST_F(OrderInLayerComputeTest, AnUnknownTypeLogsEveryComputeAndNoMarkerDoesNothing) {
     MakeFigure(static_cast<OrderInLayerCompute::SortingType>(2));
     host().Steps(3);

@@ -375,6 +375,77 @@ TEST_F(LifecycleTest, StartsOwedByObjectsWokenOutOfOrderRunInCreationOrder) {
     EXPECT_EQ(starts, (std::vector<std::string>{"First.Start", "Second.Start"}));
 }
 
+class FrameNoter : public Component {
+public:
+    void Update() override { Journal().push_back(gameObject().name + ".Update"); }
+    void LateUpdate() override { Journal().push_back(gameObject().name + ".LateUpdate"); }
+};
+
+class WakingNoter : public FrameNoter {
+public:
+    void Update() override {
+        FrameNoter::Update();
+        if (wakes != nullptr) {
+            wakes->SetActive(true);
+            wakes = nullptr;
+        }
+    }
+    // Wakes another object from inside the pass.
+    GameObject* wakes = nullptr;
+};
+
+// Objects that stay hidden until late (closed panels, pooled templates) join the frame passes when they first
+// wake, in their creation place among the others; one woken inside a pass waits for the next frame.
+TEST_F(LifecycleTest, ObjectsWokenLateRunTheirFrameHooksInCreationOrder) {
+    BootWith([] {});
+    auto& first = GameObject::Create("First");
+    first.AddComponent<WakingNoter>();
+    auto& second = GameObject::Create("Second");
+    second.SetActive(false);
+    second.AddComponent<FrameNoter>();
+    GameObject::Create("Third").AddComponent<FrameNoter>();
+    auto& fourth = GameObject::Create("Fourth");
+    fourth.SetActive(false);
+    fourth.AddComponent<FrameNoter>();
+    host().Steps(2);
+    Journal().clear();
+    fourth.SetActive(true);
+    first.GetComponent<WakingNoter>()->wakes = &second;
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"First.Update", "Third.Update", "Fourth.Update", "First.LateUpdate",
+                                                   "Third.LateUpdate", "Fourth.LateUpdate"}));
+    Journal().clear();
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"First.Update", "Second.Update", "Third.Update", "Fourth.Update",
+                                                   "First.LateUpdate", "Second.LateUpdate", "Third.LateUpdate",
+                                                   "Fourth.LateUpdate"}));
+}
+
+// One switched off for a while leaves the passes; switched on again by an earlier component's Update, it runs
+// in that same pass, in its place, as a live object would; switched on behind the walk, it waits a frame.
+TEST_F(LifecycleTest, ObjectsSwitchedOnAgainDuringAPassRunWhereTheyStand) {
+    BootWith([] {});
+    auto& first = GameObject::Create("First");
+    first.AddComponent<WakingNoter>();
+    auto& second = GameObject::Create("Second");
+    second.AddComponent<FrameNoter>();
+    auto& third = GameObject::Create("Third");
+    third.AddComponent<WakingNoter>();
+    host().Steps(2);
+    second.SetActive(false);
+    first.SetActive(false);
+    host().Steps(3);
+    Journal().clear();
+    third.GetComponent<WakingNoter>()->wakes = &first;
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Third.Update", "First.LateUpdate", "Third.LateUpdate"}));
+    Journal().clear();
+    first.GetComponent<WakingNoter>()->wakes = &second;
+    host().Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"First.Update", "Second.Update", "Third.Update", "First.LateUpdate",
+                                                   "Second.LateUpdate", "Third.LateUpdate"}));
+}
+
 class Sealed final : public Component {};
 class Open : public Component {};
 class OpenChild : public Open {};

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +225,29 @@ TEST_F(SaveStoreTest, FileTimeComesFromTheInjectableClock) {
     SaveStore::Save("k", 2, PlayerFile);
     EXPECT_EQ(SaveStore::FileTime(PlayerFile), first.AddSeconds(3600.5));
     EXPECT_THROW(SaveStore::FileTime("missing.sav"), SaveFileError);
+}
+
+// A save of what the file already holds replaces nothing (the periodic save of an idle game), yet the file's
+// write time still moves on: the game reads it as the time of the last save.
+TEST_F(SaveStoreTest, SavingTheSameValueAgainKeepsTheFileAndMovesItsWriteTime) {
+    const auto inode = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(SaveStore::FullPath(path).c_str(), &info), 0);
+        return info.st_ino;
+    };
+    const DateTime first = DateTime::FromCivil(2031, 5, 6, 7, 8, 9);
+    Clock::SetManual(first);
+    SaveStore::Save("k", 1, PlayerFile);
+    const auto written = inode(PlayerFile);
+    Clock::Advance(15);
+    SaveStore::Save("k", 1, PlayerFile);
+    EXPECT_EQ(inode(PlayerFile), written);
+    EXPECT_EQ(SaveStore::FileTime(PlayerFile), first.AddSeconds(15));
+    EXPECT_EQ(SaveStore::Load("k", PlayerFile, 0), 1);
+    SaveStore::Save("k", 2, PlayerFile);
+    EXPECT_NE(inode(PlayerFile), written);
+    EXPECT_EQ(SaveStore::Load("k", PlayerFile, 0), 2);
+    EXPECT_TRUE(SaveStore::SyncWrittenFolders());
 }
 
 TEST_F(SaveStoreTest, IoFailuresRaiseWithTheSystemError) {
