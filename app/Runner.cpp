@@ -114,6 +114,7 @@ std::string RegisteredScenes() {
 
 platform::DateTime ClockStart(const RunnerOptions& options) {
     return options.clockStart.value_or(
+        // NOLINTNEXTLINE(bugprone-integer-division): the clock starts on a whole second
         platform::DateTime::FromUnixSeconds(static_cast<double>(platform::Clock::UtcNow().Micros() / 1000000)));
 }
 

@@ -28,7 +28,8 @@ void MakeCrowdedPlayer(Host& host) {
     auto& saved = NewPlayerData::Instance().saved;
     saved.sceneObjectData.clear();
     for (int i = 0; i < Placed; ++i) {
-        const Vector3 at{-4.0f + static_cast<float>(i % 20) * 0.4f, -7.0f + static_cast<float>(i / 20) * 0.7f, 0};
+        const int row = i / 20;
+        const Vector3 at{-4.0f + static_cast<float>(i % 20) * 0.4f, -7.0f + static_cast<float>(row) * 0.7f, 0};
         saved.sceneObjectData.insert_or_assign((i + 1) * 10000 + NewPlayerData::GrassID,
                                                EditableObjData(at, {i % 2 == 0 ? 1.0f : -1.0f, 1, 1}));
     }

@@ -27,7 +27,7 @@ public:
 
 HostOptions Options(std::function<void()> build) {
     HostOptions o;
-    o.setup = [build] { SceneManager::Register("Bench", build); };
+    o.setup = [build = std::move(build)] { SceneManager::Register("Bench", build); };
     return o;
 }
 

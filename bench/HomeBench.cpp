@@ -233,7 +233,7 @@ void BM_RunnerHomeHour(benchmark::State& state) {
     constexpr double GameSeconds = 3600;
     for (auto _ : state) {
         testing_support::TempDir folder;
-        const std::string data = folder.Path();
+        const std::string& data = folder.Path();
         const std::string assets = bench_support::AssetsFolder();
         const char* argv[] = {"brakmoor", "--data",    data.c_str(), "--assets",    assets.c_str(), "--scene",
                               "Home",     "--seconds", "3600",       "--log-level", "none"};
@@ -257,7 +257,7 @@ void BM_RunnerHomeSession(benchmark::State& state) {
     double gameSeconds = 0;
     for (auto _ : state) {
         testing_support::TempDir folder;
-        const std::string data = folder.Path();
+        const std::string& data = folder.Path();
         const std::string assets = bench_support::AssetsFolder();
         const std::string dump = data + "/dump.json";
         const char* argv[] = {"brakmoor", "--data",      data.c_str(), "--assets",     assets.c_str(),

@@ -20,7 +20,7 @@ namespace {
 
 HostOptions Options(std::function<void()> build) {
     HostOptions o;
-    o.setup = [build] { SceneManager::Register("Bench", build); };
+    o.setup = [build = std::move(build)] { SceneManager::Register("Bench", build); };
     return o;
 }
 
@@ -43,7 +43,8 @@ void BuildRaycastScene() {
         rt->anchorMin = rt->anchorMax = {0, 0};
         rt->pivot = {0, 0};
         rt->sizeDelta = {50, 50};
-        rt->SetAnchoredPosition({static_cast<float>(i % 20) * 54, 1100 + static_cast<float>(i / 20) * 80});
+        const int row = i / 20;
+        rt->SetAnchoredPosition({static_cast<float>(i % 20) * 54, 1100 + static_cast<float>(row) * 80});
         go.AddComponent<Image>();
     }
     for (int i = 0; i < 500; ++i) {
@@ -73,7 +74,8 @@ void BuildSpriteScene() {
     sprite->size = {150, 150};
     for (int i = 0; i < 300; ++i) {
         auto& go = GameObject::Create("Sprite" + std::to_string(i));
-        go.transform().localPosition = {static_cast<float>(i % 15) * 0.4f - 2.8f, static_cast<float>(i / 15) * 0.5f - 5,
+        const int row = i / 15;
+        go.transform().localPosition = {static_cast<float>(i % 15) * 0.4f - 2.8f, static_cast<float>(row) * 0.5f - 5,
                                         0};
         auto& r = go.AddComponent<SpriteRenderer>();
         r.sprite = sprite;

@@ -11,9 +11,9 @@ public:
     EntityPairBase(TKey pairKey, TEntity pairEntity) : key(std::move(pairKey)), entity(std::move(pairEntity)) {}
     virtual ~EntityPairBase() = default;
     EntityPairBase(const EntityPairBase&) = default;
-    EntityPairBase(EntityPairBase&&) = default;
+    EntityPairBase(EntityPairBase&&) noexcept = default;
     EntityPairBase& operator=(const EntityPairBase&) = default;
-    EntityPairBase& operator=(EntityPairBase&&) = default;
+    EntityPairBase& operator=(EntityPairBase&&) noexcept = default;
 
     const TKey& Key() const { return key; }
     const TEntity& Entity() const { return entity; }

@@ -103,10 +103,10 @@ void UIEntranceEffect::FadeIn(const RestPose& rest, double start) {
             continue;
         }
         g->color.a = 0;
-        Track(Tweens::ToAlpha([ref] { return ref ? ref->color : Color::clear(); },
-                              [ref](Color c) {
-                                  if (ref) {
-                                      ref->color = c;
+        Track(Tweens::ToAlpha([r = ref] { return r ? r->color : Color::clear(); },
+                              [r = ref](Color c) {
+                                  if (r) {
+                                      r->color = c;
                                   }
                               },
                               alpha, duration)

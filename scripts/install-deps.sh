@@ -6,7 +6,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     nlohmann-json3-dev libpcre2-dev libutfcpp-dev libcli11-dev libpng-dev
     libzip-dev libpugixml-dev libgsf-1-dev libcurl4-openssl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev xlsx2csv clang-format clang-tidy
     clang libclang-rt-dev
     libfreetype-dev fonts-noto-cjk librsvg2-dev libcairo2-dev libsdl2-dev libx11-dev xvfb xauth xdotool
 )

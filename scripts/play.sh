@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)" --target brakmoor
+# The preset scripts/test.sh builds too, so that either reuses what the other built.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target brakmoor
 
 args=("$@")
 has() {

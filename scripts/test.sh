@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
-# SANITIZE=1 builds into build-asan with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test, through a preset of CMakePresets.json.
+# PRESET=NAME picks another preset (asan, tsan, clang); SANITIZE=1 is the asan preset: build-asan, with
+# AddressSanitizer and UndefinedBehaviorSanitizer. The default preset is the one scripts/play.sh builds, so
+# one after the other builds nothing twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-BUILD_DIR=${BUILD_DIR:-build}
-EXTRA=()
+PRESET=${PRESET:-default}
 if [ "${SANITIZE:-0}" = "1" ]; then
-    BUILD_DIR=${BUILD_DIR_ASAN:-build-asan}
-    EXTRA+=(-DBRAKMOOR_SANITIZE=ON -DBRAKMOOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_error=1}
-    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    PRESET=asan
 fi
 JOBS=${JOBS:-$(nproc)}
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DBRAKMOOR_WERROR="${WERROR:-ON}" "${EXTRA[@]}"
-cmake --build "$BUILD_DIR" -j "$JOBS"
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 300
+cmake --preset "$PRESET"
+cmake --build --preset "$PRESET" -j "$JOBS"
+ctest --preset "$PRESET" -j "$JOBS"

@@ -81,6 +81,7 @@ private:
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the tries only the option set-up throws, on a bug
 int main(int argc, char** argv) {
     CLI::App app{"Converts a workbook (.xlsx, or legacy .xls) into one indented JSON document.\n"
                  "Sheet 0 defines the models; every other sheet not named \"#...\" or \"~...\" is converted."};

@@ -303,7 +303,7 @@ void NewPlayerData::Mend(Record& record) {
     DropKeys("onSceneBuilding", record.onSceneBuilding, IsBuildingId);
     for (auto [member, list] : {std::pair{"sortedOwnedBuildingID", &record.sortedOwnedBuildingID},
                                 std::pair{"newBuildingIDs", &record.newBuildingIDs}}) {
-        std::erase_if(*list, [member](int id) { return Dropped(member, id, IsBuildingId(id)); });
+        std::erase_if(*list, [name = member](int id) { return Dropped(name, id, IsBuildingId(id)); });
     }
 }
 

@@ -332,7 +332,7 @@ bool GameUtility::IsOlderSave(const std::string& file) {
 }
 
 std::string GameUtility::WritableSaveFile(const std::string& savePath) {
-    const std::string file = SaveFile(savePath);
+    std::string file = SaveFile(savePath);
     if (IsOlderSave(file)) {
         throw InvalidOperationError("GameUtility.SaveData: the older save '" + file + "' is read only");
     }

@@ -21,7 +21,7 @@ UnionAdCenter::UnionAdCenter() {
     interstitialId_ = AdNetwork::PlacementId(InterstitialPlacement);
     Listen();
     RequestRewardAd();
-    RequestInterstitialAd();
+    UnionAdCenter::RequestInterstitialAd();
 }
 
 void UnionAdCenter::Listen() {

@@ -125,7 +125,7 @@ public:
             Cell cell;
             int row = CellStart(data, cell);
             SetNumber(cell, record.type == Record::Rk ? RkValue(data.U32()) : data.F64(), record);
-            sink.Add(row, std::move(cell));
+            sink.Add(row, cell);
             break;
         }
         case Record::MulRk: {
@@ -143,12 +143,12 @@ public:
                 SetNumber(cells[i], RkValue(data.U32()), record);
             }
             std::uint16_t last = data.U16();
-            if (last < first || static_cast<std::size_t>(last - first + 1) != count) {
+            if (last < first || static_cast<std::size_t>(last) - first + 1 != count) {
                 throw BiffError(BiffRecordReader::Describe(record) + " (MULRK) names columns " + std::to_string(first) +
                                 " to " + std::to_string(last) + " for " + std::to_string(count) + " values");
             }
             for (Cell& cell : cells) {
-                sink.Add(row, std::move(cell));
+                sink.Add(row, cell);
             }
             break;
         }
@@ -158,7 +158,7 @@ public:
             Cell cell;
             int row = CellStart(data, cell);
             cell.text = data.UnicodeString();
-            sink.Add(row, std::move(cell));
+            sink.Add(row, cell);
             break;
         }
         case Record::LabelSst: {
@@ -171,7 +171,7 @@ public:
                                 " of " + std::to_string(sharedStrings.size()));
             }
             cell.text = sharedStrings[at];
-            sink.Add(row, std::move(cell));
+            sink.Add(row, cell);
             break;
         }
         case Record::BoolErr: {
@@ -186,7 +186,7 @@ public:
                 cell.kind = CellKind::Boolean;
                 cell.boolean = value != 0;
             }
-            sink.Add(row, std::move(cell));
+            sink.Add(row, cell);
             break;
         }
         case Record::Formula: {
@@ -201,7 +201,7 @@ public:
                 double value = 0;
                 std::memcpy(&value, result, sizeof value);
                 SetNumber(cell, value, record);
-                sink.Add(row, std::move(cell));
+                sink.Add(row, cell);
                 break;
             }
             switch (result[0]) {
@@ -211,15 +211,15 @@ public:
             case 1:
                 cell.kind = CellKind::Boolean;
                 cell.boolean = result[2] != 0;
-                sink.Add(row, std::move(cell));
+                sink.Add(row, cell);
                 break;
             case 2:
                 cell.kind = CellKind::Error;
                 cell.text = ErrorText(result[2], record);
-                sink.Add(row, std::move(cell));
+                sink.Add(row, cell);
                 break;
             case 3: // an empty text
-                sink.Add(row, std::move(cell));
+                sink.Add(row, cell);
                 break;
             default:
                 throw BiffError(BiffRecordReader::Describe(record) + " has an unknown result type " +
@@ -232,7 +232,7 @@ public:
             std::string text = data.UnicodeString();
             if (pending) {
                 pending->cell.text = std::move(text);
-                sink.Add(pending->row, std::move(pending->cell));
+                sink.Add(pending->row, pending->cell);
                 pending.reset();
             }
             break;

@@ -17,7 +17,7 @@ public:
     // left as it was).
     static std::size_t AppendString(std::string& out, std::string_view text);
     static void AppendIndent(std::string& out, int depth) {
-        out.append(static_cast<std::size_t>(depth * IndentWidth), ' ');
+        out.append(static_cast<std::size_t>(depth) * IndentWidth, ' ');
     }
 };
 

@@ -535,6 +535,7 @@ void NumberFormat::ResolveCommas(Section& section) {
             ++next;
         }
         bool digitNext = next < tokens.size() && tokens[next].kind == TokenKind::Digit;
+        // NOLINTNEXTLINE(bugprone-branch-clone): the rules read in their order; two of them keep the comma
         if (section.isDateTime || !digitBefore) {
             resolved.push_back(Make(TokenKind::Literal, ","));
         } else if (digitNext && integerPart) {
@@ -778,6 +779,7 @@ void BestFraction(double value, std::int64_t largest, std::int64_t& numerator, s
     double rest = value;
     for (int step = 0; step < 64; ++step) {
         double whole = std::floor(rest);
+        // NOLINTNEXTLINE(bugprone-integer-division): the whole number of steps that fit, on purpose
         if (last > 0 && whole > static_cast<double>((largest - before) / last)) {
             std::int64_t steps = (largest - before) / last;
             if (steps >= 1) {

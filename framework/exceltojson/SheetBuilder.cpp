@@ -164,6 +164,7 @@ SheetRows SheetBuilder::BuildSheetRowsWith(const SheetCellTexts& sheet, const st
             // settles it for all, with its own texts in the message, and gives the shape of every row.
             BuildRow(row.index, texts);
             std::vector<std::string> numbers;
+            numbers.reserve(static_cast<std::size_t>(std::max(result.columnAmount, 0)));
             for (int col = 0; col < result.columnAmount; ++col) {
                 numbers.push_back(std::to_string(col));
             }
@@ -201,6 +202,7 @@ ordered_json SheetBuilder::GetRowDataWith(const Row& row, int columnAmount) {
         throw platform::InvalidOperationError("GetRowDataWith needs a sheet's definitions: call BuildSheetDataWith");
     }
     std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(std::max(columnAmount, 0)));
     for (int col = 0; col < columnAmount; ++col) {
         texts.push_back(TextTrim::Trim(df.FormatCellValue(row, col)));
     }

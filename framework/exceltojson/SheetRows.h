@@ -8,6 +8,7 @@
 
 namespace Zentrok::ExcelToJson {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the implicit moves are noexcept; the check cannot see it
 struct SheetRows {
     // A row object whose texts are the numbers of the columns they come from ("0", "1", ...). Every row
     // of a sheet has this shape: it depends on the model's definitions and the usable columns only.

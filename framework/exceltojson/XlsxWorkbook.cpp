@@ -162,7 +162,7 @@ public:
             if (depth == textDepth + 1) {
                 current.Child();
             }
-        } else if (depth == 1 && name == "t") {
+        } else if (depth == 1 && name == "t") { // NOLINT(bugprone-branch-clone): a text alone or in a run
             StartText(depth);
         } else if (depth == 1 && name == "r") {
             inRun = true;

@@ -16,7 +16,7 @@ void FullWhiteStoryEventHandler::Execute(const StoryCommand& command, Callback c
     const std::string argument = command.Args().empty() ? std::string() : command.Args().front();
     float opacity = 0;
     if (argument == "f") {
-        SetAlphaNow(0, std::move(callback));
+        SetAlphaNow(0, callback);
     } else if (platform::TryParseFloat(argument, opacity) && std::isfinite(opacity)) {
         FadeTo(opacity, std::move(callback));
     } else {

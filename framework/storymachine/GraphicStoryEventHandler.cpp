@@ -54,7 +54,7 @@ void GraphicStoryEventHandler::FadeTo(float alpha, Callback callback) {
                });
 }
 
-void GraphicStoryEventHandler::SetAlphaNow(float alpha, Callback callback) {
+void GraphicStoryEventHandler::SetAlphaNow(float alpha, const Callback& callback) {
     FinishRunningFade();
     if (Graphic* graphic = FadedGraphic()) {
         graphic->color.a = alpha;

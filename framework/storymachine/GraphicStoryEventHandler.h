@@ -35,7 +35,7 @@ protected:
     // Fades the graphic's alpha over 0.5 s (ease out-sine), then `callback`.
     void FadeTo(float alpha, Callback callback);
     // Sets the alpha at once (ending a running fade), then `callback`.
-    void SetAlphaNow(float alpha, Callback callback);
+    void SetAlphaNow(float alpha, const Callback& callback);
     // Logs "<what> : " + the command's text and calls back.
     static void Unknown(const std::string& what, const StoryCommand& command, const Callback& callback);
 

@@ -61,24 +61,25 @@ void RoleEntityTween::LoadPicture(const StoryCommand& command, std::function<voi
     const bool advance = command.Duration() == 0;
     const std::uint64_t forChange = ++change;
     Ref<RoleEntityTween> self(this);
-    StoryAssets::Load<Sprite>(*this, path, [self, path, advance, forChange, onLoaded](std::shared_ptr<Sprite> sprite) {
-        if (forChange != self->change) {
-            return;
-        }
-        if (!sprite) {
-            // Nothing to show and nothing to wait for: the story must not stop on a missing picture.
-            Log::Error("RoleEntityTween: no picture at \"" + path + "\"; going on without it");
-            self->Advance(advance);
-            return;
-        }
-        self->entity->sprite = std::move(sprite);
-        self->entity->SetNativeSize();
-        onLoaded();
-    });
+    StoryAssets::Load<Sprite>(
+        *this, path, [self, path, advance, forChange, onLoaded = std::move(onLoaded)](std::shared_ptr<Sprite> sprite) {
+            if (forChange != self->change) {
+                return;
+            }
+            if (!sprite) {
+                // Nothing to show and nothing to wait for: the story must not stop on a missing picture.
+                Log::Error("RoleEntityTween: no picture at \"" + path + "\"; going on without it");
+                self->Advance(advance);
+                return;
+            }
+            self->entity->sprite = std::move(sprite);
+            self->entity->SetNativeSize();
+            onLoaded();
+        });
 }
 
 void RoleEntityTween::EnterStory(const StoryCommand& command) {
-    const std::string pair = command.ArgAt(1);
+    const std::string& pair = command.ArgAt(1);
     const bool advance = command.Duration() == 0;
     gameObject().SetActive(true);
     Ref<RoleEntityTween> self(this);
@@ -121,7 +122,7 @@ void RoleEntityTween::Enter(const std::string& pair, bool advance) {
 }
 
 void RoleEntityTween::SwitchIllus(const StoryCommand& command) {
-    const std::string effect = command.ArgAt(1);
+    const std::string& effect = command.ArgAt(1);
     const bool advance = command.Duration() == 0;
     prevSprite = entity->sprite;
     Ref<RoleEntityTween> self(this);

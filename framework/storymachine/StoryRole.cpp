@@ -151,7 +151,7 @@ void StoryRole::Walk(Vector3 point, bool advance, std::function<void()> onArrive
     walk = Tweens::LocalMove(transform(), point, moveSpeed)
                .SetSpeedBased()
                .SetEase(Ease::Linear)
-               .OnComplete([self, advance, onArrive, forEntry] {
+               .OnComplete([self, advance, onArrive = std::move(onArrive), forEntry] {
                    self->walk = {};
                    self->Advance(advance);
                    self->ResetRole();
@@ -199,11 +199,13 @@ void StoryRole::Turn(Direction_LR::Dir facing, std::function<void()> onComplete)
     }
     direction.SetDir(facing);
     if (!isChangeSpriteWhenMirror) {
-        Tweens::ScaleX(transform(), direction.GetValue(), TurnDuration).SetEase(Ease::OutQuad).OnComplete([onComplete] {
-            if (onComplete) {
-                onComplete();
-            }
-        });
+        Tweens::ScaleX(transform(), direction.GetValue(), TurnDuration)
+            .SetEase(Ease::OutQuad)
+            .OnComplete([onComplete = std::move(onComplete)] {
+                if (onComplete) {
+                    onComplete();
+                }
+            });
         return;
     }
     // A sequence of its own: a line ending meanwhile does not cut the picture change short.
@@ -219,7 +221,7 @@ void StoryRole::Turn(Direction_LR::Dir facing, std::function<void()> onComplete)
         })
         .Append(Tweens::ScaleX(transform(), 1, TurnHalf).SetEase(Ease::OutQuad))
         .SetLink(&gameObject())
-        .OnComplete([onComplete] {
+        .OnComplete([onComplete = std::move(onComplete)] {
             if (onComplete) {
                 onComplete();
             }

@@ -55,7 +55,7 @@ void DressingPanelBase::SetUpBackBtn() {
 
 void DressingPanelBase::BindLeave(Image& button, std::string sceneName) {
     Zentrok::UISensorClick::Setup(
-        button, [this, sceneName](Zentrok::UISensorClick&) { Leave(sceneName); }, 0);
+        button, [this, sceneName = std::move(sceneName)](Zentrok::UISensorClick&) { Leave(sceneName); }, 0);
     Zentrok::UIUtility::SetBtnScaleAni(button);
 }
 

@@ -45,7 +45,7 @@ struct SdlSession {
 
 class Frame {
 public:
-    Frame(int windowW, int windowH, double scale) : w_(windowW), h_(windowH), scale_(scale) {}
+    Frame(int windowH, double scale) : h_(windowH), scale_(scale) {}
 
     // A window point (y down from the top) as a screen point (y up from the bottom).
     Vector2 ToScreen(int x, int y) const {
@@ -112,7 +112,6 @@ public:
     }
 
 private:
-    int w_;
     int h_;
     double scale_;
     bool pressed_ = false;
@@ -153,7 +152,7 @@ bool WindowHost::Run(Host& host, const WindowOptions& options, std::string* erro
     }
     Log::Info("[window] " + std::to_string(w) + "x" + std::to_string(h) + " at scale " + std::to_string(scale));
 
-    Frame frame(w, h, scale);
+    Frame frame(h, scale);
     RenderTexture image(w, h);
     const double start = Time::unscaledTime;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -34,6 +34,7 @@ public:
 
     ~GameObject() override;
 
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): the constructor sets it, nothing clears it
     Transform& transform() const { return *transform_; }
     template <typename T> T* transformAs() const { return dynamic_cast<T*>(transform_); }
 
@@ -61,7 +62,8 @@ public:
             if constexpr (std::is_final_v<T>) {
                 // Nothing derives from T: comparing the exact type is enough, and far cheaper than a cast on
                 // the hot paths that ask every frame.
-                if (typeid(*c) == typeid(T) && !c->Life().destroying) {
+                const Component& component = *c;
+                if (typeid(component) == typeid(T) && !c->Life().destroying) {
                     return static_cast<T*>(c.get());
                 }
             } else if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {

@@ -49,7 +49,8 @@ void InstallAttribution::Start(const std::string& devKey, const std::string& app
 }
 
 void InstallAttribution::StartFromSettings(const std::string& customerId, AttributionOptions options) {
-    Start(Settings::GetString("attribution.devKey"), Settings::GetString("attribution.appId"), customerId, options);
+    Start(Settings::GetString("attribution.devKey"), Settings::GetString("attribution.appId"), customerId,
+          std::move(options));
 }
 
 bool InstallAttribution::IsStarted() {

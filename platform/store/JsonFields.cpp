@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -65,7 +66,7 @@ std::string Describe(const Scalar& s) {
 }
 
 [[noreturn]] void Throw(const PathNode* path, std::string detail) {
-    throw JsonTypeError(PathText(path), detail);
+    throw JsonTypeError(PathText(path), std::move(detail));
 }
 
 [[noreturn]] void OutOfRange(const PathNode* path, const Scalar& got, const std::string& range) {

@@ -214,6 +214,7 @@ template <class Map> void WriteMap(const Map& values, OrderedJson& out) {
 }
 
 template <class T> void Write(const T& value, OrderedJson& out) {
+    // NOLINTNEXTLINE(bugprone-branch-clone): the branches differ in type
     if constexpr (std::is_same_v<T, bool>) {
         out = value;
     } else if constexpr (IsInteger<T>) {

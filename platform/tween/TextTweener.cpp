@@ -68,9 +68,9 @@ std::string TagName(const std::string& tag) {
 }
 
 std::string ScrambleSource(ScrambleMode mode, const std::string& custom) {
-    const std::string upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const std::string lower = "abcdefghijklmnopqrstuvwxyz";
-    const std::string digits = "0123456789";
+    std::string upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string lower = "abcdefghijklmnopqrstuvwxyz";
+    std::string digits = "0123456789";
     switch (mode) {
     case ScrambleMode::None:
         return "";
@@ -90,8 +90,9 @@ std::string ScrambleSource(ScrambleMode mode, const std::string& custom) {
 
 } // namespace
 
-TextTweener::TextTweener(std::function<std::string()> getter, std::function<void(std::string)> setter, std::string end,
-                         double seconds, bool richText, ScrambleMode scramble, const std::string& scrambleChars)
+TextTweener::TextTweener(std::function<std::string()> getter, std::function<void(std::string)> setter,
+                         const std::string& end, double seconds, bool richText, ScrambleMode scramble,
+                         const std::string& scrambleChars)
     : getter_(std::move(getter)), setter_(std::move(setter)), endText_(Clean(end)), richText_(richText),
       scrambleSet_(CodePoints(Clean(ScrambleSource(scramble, scrambleChars)))) {
     duration = seconds;

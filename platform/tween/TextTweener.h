@@ -17,7 +17,7 @@ namespace platform::detail {
 
 class TextTweener : public TweenCore {
 public:
-    TextTweener(std::function<std::string()> getter, std::function<void(std::string)> setter, std::string end,
+    TextTweener(std::function<std::string()> getter, std::function<void(std::string)> setter, const std::string& end,
                 double seconds, bool richText, ScrambleMode scramble, const std::string& scrambleChars);
     const char* KindName() const override { return "text"; }
 

@@ -146,8 +146,8 @@ Vector3Setter EulerSetter(Transform& transform, bool local) {
 
 // One axis of a vector property; the other axes are read back on every step, so tweens of
 // different axes of one property run side by side.
-Tween Axis(Transform& transform, Vector3Getter getter, Vector3Setter setter, float Vector3::*axis, float end,
-           double duration, bool snapping) {
+Tween Axis(Transform& transform, const Vector3Getter& getter, const Vector3Setter& setter, float Vector3::*axis,
+           float end, double duration, bool snapping) {
     auto get = [getter, axis] { return getter().*axis; };
     auto set = [getter, setter, axis](float value) {
         Vector3 v = getter();
@@ -222,7 +222,8 @@ int ForEachOf(const void* target, const std::function<void(Tween&)>& action) {
 
 } // namespace
 
-Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, double duration) {
+Tween Tweens::ToAlpha(const std::function<Color()>& getter, const std::function<void(Color)>& setter, float alpha,
+                      double duration) {
     auto get = [getter] { return getter().a; };
     auto set = [getter, setter](float a) {
         Color c = getter();
@@ -415,16 +416,16 @@ Tween Tweens::Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vecto
         std::make_shared<detail::PathTweener>(std::move(getter), std::move(setter), std::move(points), type, duration));
 }
 
-Tween Tweens::Text(std::function<std::string()> getter, std::function<void(std::string)> setter, std::string endText,
-                   double duration, bool richTextEnabled, ScrambleMode scramble, std::string scrambleChars) {
-    return Register(std::make_shared<detail::TextTweener>(std::move(getter), std::move(setter), std::move(endText),
-                                                          duration, richTextEnabled, scramble, scrambleChars));
+Tween Tweens::Text(std::function<std::string()> getter, std::function<void(std::string)> setter,
+                   const std::string& endText, double duration, bool richTextEnabled, ScrambleMode scramble,
+                   const std::string& scrambleChars) {
+    return Register(std::make_shared<detail::TextTweener>(std::move(getter), std::move(setter), endText, duration,
+                                                          richTextEnabled, scramble, scrambleChars));
 }
 
-Tween Tweens::Text(std::function<void(std::string)> setter, std::string endText, double duration, bool richTextEnabled,
-                   ScrambleMode scramble, std::string scrambleChars) {
-    return Text(nullptr, std::move(setter), std::move(endText), duration, richTextEnabled, scramble,
-                std::move(scrambleChars));
+Tween Tweens::Text(std::function<void(std::string)> setter, const std::string& endText, double duration,
+                   bool richTextEnabled, ScrambleMode scramble, const std::string& scrambleChars) {
+    return Text(nullptr, std::move(setter), endText, duration, richTextEnabled, scramble, scrambleChars);
 }
 
 Tween Tweens::DelayedCall(double seconds, std::function<void()> callback, bool ignoreTimeScale) {

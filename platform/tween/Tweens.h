@@ -63,7 +63,7 @@ public:
                                          duration, true);
     }
     // Only the alpha of a colour (the other channels are read back on every step).
-    static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
+    static Tween ToAlpha(const std::function<Color()>& getter, const std::function<void(Color)>& setter, float alpha,
                          double duration);
     // A number from `from` to `to`, handed to `onValue` on every step.
     static Tween Float(float from, float to, double duration, std::function<void(float)> onValue);
@@ -135,13 +135,13 @@ public:
 
     // Types `endText` out over `duration`, replacing the text the getter gives when the tween starts.
     // Counts code points, so multi-byte characters appear whole; rich-text tags cost no time.
-    static Tween Text(std::function<std::string()> getter, std::function<void(std::string)> setter, std::string endText,
-                      double duration, bool richTextEnabled = true, ScrambleMode scramble = ScrambleMode::None,
-                      std::string scrambleChars = {});
+    static Tween Text(std::function<std::string()> getter, std::function<void(std::string)> setter,
+                      const std::string& endText, double duration, bool richTextEnabled = true,
+                      ScrambleMode scramble = ScrambleMode::None, const std::string& scrambleChars = {});
     // From an empty text.
-    static Tween Text(std::function<void(std::string)> setter, std::string endText, double duration,
+    static Tween Text(std::function<void(std::string)> setter, const std::string& endText, double duration,
                       bool richTextEnabled = true, ScrambleMode scramble = ScrambleMode::None,
-                      std::string scrambleChars = {});
+                      const std::string& scrambleChars = {});
 
     // Calls `callback` once `seconds` have passed; 0 calls it on the next tween update, never inside
     // this call. Unscaled time by default, so a paused game still gets its call.

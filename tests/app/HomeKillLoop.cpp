@@ -26,6 +26,7 @@ using Json = nlohmann::json;
 namespace {
 
 std::vector<std::string> RunnerArgs(const std::string& data, const std::string& script, const std::string& dump) {
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the assets path is one literal, joined on purpose
     std::vector<std::string> args = {"brakmoor",    "--data",   data,      "--assets", BRAKMOOR_SOURCE_DIR "/assets",
                                      "--log-level", "none",     "--scene", "Home",     "--seconds",
                                      "0",           "--script", script};

@@ -9,6 +9,7 @@
 
 namespace app_tests {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the implicit moves are noexcept; the check cannot see it
 struct HomeRunResult {
     int exitCode = -1;
     std::string out;

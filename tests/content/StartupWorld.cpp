@@ -18,7 +18,7 @@ void StartupWorld::BootAt(const std::string& scene, const std::string& fixture, 
     }
     platform::HostOptions options;
     options.assetsFolder = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
-    options.setup = [setup] {
+    options.setup = [setup = std::move(setup)] {
         content::RegisterAll();
         if (setup) {
             setup();

@@ -125,13 +125,13 @@ TEST_F(AssetLoaderTest, AMissOrAnotherTypeGivesNullAndTheLogLine) {
         std::shared_ptr<Asset> got = std::make_shared<TextAsset>("placeholder", "");
         auto schedule = AssetSchedule::BuildResourcesSchedule(path);
         if (asSprite) {
-            loader->LoadAssetAsyncWith<Sprite>(schedule, [&](std::shared_ptr<Sprite> s) {
+            loader->LoadAssetAsyncWith<Sprite>(schedule, [&](const std::shared_ptr<Sprite>& s) {
                 got = s;
                 called = true;
             });
         } else {
             // A sprite lies there, but an audio clip was asked for.
-            loader->LoadAssetAsyncWith<AudioClip>(schedule, [&](std::shared_ptr<AudioClip> c) {
+            loader->LoadAssetAsyncWith<AudioClip>(schedule, [&](const std::shared_ptr<AudioClip>& c) {
                 got = c;
                 called = true;
             });
@@ -146,7 +146,7 @@ TEST_F(AssetLoaderTest, TwoRequestsForOnePathLoadTwice) {
     int calls = 0;
     for (int i = 0; i < 2; ++i) {
         loader->LoadAssetAsyncWith<Sprite>(AssetSchedule::BuildResourcesSchedule("Story/BG/bg01"),
-                                           [&](std::shared_ptr<Sprite> s) { calls += s ? 1 : 100; });
+                                           [&](const std::shared_ptr<Sprite>& s) { calls += s ? 1 : 100; });
     }
     EXPECT_EQ(loader->RunningSchedules().size(), 2u);
     host().Steps(5);
@@ -162,7 +162,7 @@ TEST_F(AssetLoaderTest, MethodsWithoutAnAssetLoadThrowAndStayRecorded) {
     bool called = false;
     for (const auto& [schedule, message] : cases) {
         try {
-            loader->LoadAssetAsyncWith<Sprite>(schedule, [&](std::shared_ptr<Sprite>) { called = true; });
+            loader->LoadAssetAsyncWith<Sprite>(schedule, [&](const std::shared_ptr<Sprite>&) { called = true; });
             ADD_FAILURE() << message;
         } catch (const Error& e) {
             EXPECT_STREQ(e.what(), message);
@@ -176,7 +176,7 @@ TEST_F(AssetLoaderTest, MethodsWithoutAnAssetLoadThrowAndStayRecorded) {
 TEST_F(AssetLoaderTest, DisablingTheLoaderDropsRunningLoads) {
     bool called = false;
     loader->LoadAssetAsyncWith<Sprite>(AssetSchedule::BuildResourcesSchedule("Story/BG/bg01"),
-                                       [&](std::shared_ptr<Sprite>) { called = true; });
+                                       [&](const std::shared_ptr<Sprite>&) { called = true; });
     loader->SetEnabled(false);
     host().Steps(5);
     EXPECT_FALSE(called);
@@ -184,8 +184,9 @@ TEST_F(AssetLoaderTest, DisablingTheLoaderDropsRunningLoads) {
 }
 
 TEST_F(AssetLoaderTest, AThrowingCallbackIsLoggedAndLeavesNoRecord) {
-    loader->LoadAssetAsyncWith<Sprite>(AssetSchedule::BuildResourcesSchedule("Story/BG/bg01"),
-                                       [](std::shared_ptr<Sprite>) { throw std::runtime_error("caller broke"); });
+    loader->LoadAssetAsyncWith<Sprite>(
+        AssetSchedule::BuildResourcesSchedule("Story/BG/bg01"),
+        [](const std::shared_ptr<Sprite>&) { throw std::runtime_error("caller broke"); });
     host().Steps(3);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "caller broke"));
     EXPECT_TRUE(loader->RunningSchedules().empty());
@@ -262,7 +263,7 @@ protected:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "no loopback port";
         getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
         close(fd);
         return ntohs(address.sin_port);
@@ -462,7 +463,7 @@ TEST_F(AssetLoaderFetchTest, ALoaderDisabledDuringADownloadNeverCallsBack) {
     testing_support::LoopbackHttpServer server({{"/hello.txt", {200, "hello"}}}, 2, 10);
     bool called = false;
     auto schedule = AssetSchedule::BuildStringSchedule(server.Url("/hello.txt"));
-    loader->LoadStringAsyncWith(schedule, [&](std::string) { called = true; });
+    loader->LoadStringAsyncWith(schedule, [&](const std::string&) { called = true; });
     loader->SetEnabled(false);
     StepUntil([] { return WebRequest::Running() == 0; });
     host().Steps(3);

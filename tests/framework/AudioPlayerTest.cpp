@@ -12,6 +12,8 @@
 #include "platform/scene/SceneManager.h"
 #include "tests/support/GameWorld.h"
 
+#include <cmath>
+
 using namespace platform;
 using Zentrok::AudioTrack;
 using Zentrok::Engine;
@@ -78,13 +80,14 @@ TEST_F(AudioPlayerTest, FadeInFromSilenceTakesTheTracksFadeTime) {
         host().Steps(2);
         player->PlayAudio(0, a, c.duration);
         // Steps of 1/N, the first inside the call.
-        const int steps = static_cast<int>(30 * c.fullAfter + 0.5);
+        const int steps = static_cast<int>(std::lround(30 * c.fullAfter));
         EXPECT_NEAR(Music().volume, 1.0f / steps, Tolerance);
         EXPECT_TRUE(Music().isPlaying());
         EXPECT_EQ(Music().clip, a);
-        host().Steps(steps / 2);
-        EXPECT_NEAR(Music().volume, static_cast<float>(steps / 2 + 1) / steps, Tolerance);
-        host().Steps(steps - 2 - steps / 2);
+        const int half = steps / 2;
+        host().Steps(half);
+        EXPECT_NEAR(Music().volume, static_cast<float>(half + 1) / steps, Tolerance);
+        host().Steps(steps - 2 - half);
         EXPECT_LT(Music().volume, 1);
         host().Step();
         EXPECT_FLOAT_EQ(Music().volume, 1) << "full after " << c.fullAfter << " s";

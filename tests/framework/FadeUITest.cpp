@@ -6,6 +6,8 @@
 #include "platform/host/StateDump.h"
 #include "tests/framework/OverlayWorld.h"
 
+#include <cmath>
+
 using namespace platform;
 using Zentrok::Engine;
 using Zentrok::FadeUI;
@@ -93,7 +95,7 @@ TEST_F(FadeUITest, StaggeredFadesStartWithTheLastImage) {
         EXPECT_NEAR(BandAlpha(1), 1 - c.stagger / 0.5, 1e-4);
         EXPECT_NEAR(BandAlpha(0), 1 - 2 * c.stagger / 0.5, 1e-4);
         // The group ends after 0.5 s + 2 staggers.
-        const int end = static_cast<int>((0.5 + 2 * c.stagger) * 30 + 0.5);
+        const int end = static_cast<int>(std::lround((0.5 + 2 * c.stagger) * 30));
         host().Steps(end - Fade - 1);
         EXPECT_EQ(calls, 0);
         host().Step();

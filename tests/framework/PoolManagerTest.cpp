@@ -30,6 +30,7 @@ public:
 class PoolManagerTest : public testing_support::SceneWorld {
 protected:
     void SetUp() override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): this fixture boots its own scene, not SceneWorld's
         GameWorld::SetUp();
         HostOptions o;
         o.setup = [] {

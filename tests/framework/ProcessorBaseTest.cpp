@@ -117,7 +117,7 @@ TEST(SerializableDictionaryTest, MirrorsAndRebuilds) {
     d.Add("b", 2);
     d.Add("a", 1);
     EXPECT_THROW(d.Add("a", 5), platform::ArgumentError);
-    EXPECT_THROW(static_cast<int>(d["zz"]), platform::KeyNotFoundError);
+    EXPECT_THROW([[maybe_unused]] const int missing = d["zz"], platform::KeyNotFoundError);
     // The indexer's set adds a missing key at the end and replaces a present one in place.
     d["c"] = 3;
     d["b"] = 20;

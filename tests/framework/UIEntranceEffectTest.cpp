@@ -16,6 +16,7 @@ namespace {
 class UIEntranceEffectTest : public testing_support::SceneWorld {
 protected:
     void SetUp() override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): at 100 frames a second, not SceneWorld's 30
         GameWorld::SetUp();
         BootAt(100);
         canvas = &MakeCanvas();

@@ -23,7 +23,7 @@ std::string AssetsFolder() {
 void DataWorld::BootData(std::function<void()> setup) {
     HostOptions options;
     options.assetsFolder = AssetsFolder();
-    options.setup = [setup] {
+    options.setup = [setup = std::move(setup)] {
         SceneManager::Register("Data", [] {});
         if (setup) {
             setup();

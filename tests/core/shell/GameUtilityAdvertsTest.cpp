@@ -49,7 +49,7 @@ class GameUtilityAdvertsTest : public data_tests::DataWorld {
 protected:
     // `rewarded` and `interstitial` script the network's first answer to each placement.
     void BootAds(std::vector<AdOutcome> rewarded = {}, std::vector<AdOutcome> interstitial = {}) {
-        BootData([rewarded, interstitial] {
+        BootData([rewarded = std::move(rewarded), interstitial = std::move(interstitial)] {
             content::RegisterAll();
             for (const AdOutcome& o : rewarded) {
                 AdNetwork::Script(Settings::GetString("ads.placements.rewarded.id"), o);

@@ -52,7 +52,6 @@ void Hear(const std::string& line) {
 // Notes every call, plays nothing.
 class AudioStandIn final : public Component, public Zentrok::IAudioPlayer {
 public:
-    static constexpr const char* ClassName = "AudioStandIn";
     Zentrok::ServiceKey ServiceId() const override { return Zentrok::ServiceKey::Of<Zentrok::IAudioPlayer>(); }
     void Awake() override { Engine::AddService(this); }
     void OnDestroy() override { Engine::RemoveService(this); }
@@ -66,7 +65,6 @@ public:
 // Effects that note what they were asked and go on at once.
 class Spark final : public Component, public IStoryEffectOneShot {
 public:
-    static constexpr const char* ClassName = "Spark";
     std::string EffectId() const override { return "spark"; }
     void OneShot(const StoryCommand& command) override {
         Hear("spark " + command.Suffix());
@@ -76,7 +74,6 @@ public:
 
 class Glow final : public Component, public IStoryEffectSwitchable {
 public:
-    static constexpr const char* ClassName = "Glow";
     std::string EffectId() const override { return "glow"; }
     void TurnOn(const StoryCommand&) override {
         Hear("glow on");
@@ -91,7 +88,6 @@ public:
 // A picture that notes its operations, leaves on "Quit" and goes on after each.
 class NotingPicture final : public Component, public IGraphic {
 public:
-    static constexpr const char* ClassName = "NotingPicture";
     IGraphicPlayer* player = nullptr;
     void Setup(IGraphicPlayer& input) override { player = &input; }
     void SetParent(RectTransform* parent) override { transform().SetParent(parent); }

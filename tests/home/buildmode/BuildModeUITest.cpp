@@ -85,6 +85,7 @@ TEST_F(BuildModeUITest, OnlyABuildingCanBeStoredBack) {
 TEST_F(BuildModeUITest, TheTempleLookButtonShowsOnlyAtTheTopLevel) {
     for (const int level : {0, 39, 40}) {
         TearDown();
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): a fresh world for each level, then the fixture's own boot
         HomeWorld::SetUp();
         BootContent();
         EnterAt(level);

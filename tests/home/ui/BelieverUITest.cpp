@@ -119,7 +119,8 @@ TEST_F(BelieverUITest, EntriesEnterRowByRowWhileInputIsMasked) {
         }
     }
     for (int i = 0; i < 12; ++i) {
-        const double start = 0.6 + 0.1 * (i / 3) + 0.1 * (i % 3);
+        const int group = i / 3;
+        const double start = 0.6 + 0.1 * group + 0.1 * (i % 3);
         EXPECT_NEAR(shownAt[static_cast<std::size_t>(i)], Frames(start), 1) << "entry " << i;
     }
     EXPECT_TRUE(maskedUntilLast);

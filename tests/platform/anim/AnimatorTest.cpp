@@ -81,7 +81,7 @@ protected:
     std::string State(int layer = 0) const { return animator->GetCurrentAnimatorStateInfo(layer).name; }
     float Normalized(int layer = 0) const { return animator->GetCurrentAnimatorStateInfo(layer).normalizedTime; }
     // Replaces the base layer with one state carrying the given events.
-    void UseSingleState(double length, bool loop, std::vector<std::pair<double, std::string>> events) {
+    void UseSingleState(double length, bool loop, const std::vector<std::pair<double, std::string>>& events) {
         auto c = std::make_shared<AnimatorController>("Single");
         auto& s = c->AddLayer("Base").AddState("S", length, loop);
         for (auto& [at, name] : events) {

@@ -41,7 +41,8 @@ TEST_F(VideoPosterTest, ThePosterFillsTheFrameAndTheBarFollowsTheTime) {
     ASSERT_TRUE(VideoPoster::Paint(frame, "Video/intro", 1.0f));
     const int whole = GoldColumns(frame, row);
     EXPECT_NEAR(whole, 176, 2) << "the width less a margin on each side";
-    EXPECT_NEAR(quarter, whole / 4, 2);
+    const int wholeQuarter = whole / 4;
+    EXPECT_NEAR(quarter, wholeQuarter, 2);
     EXPECT_FALSE(VideoPoster::Paint(frame, "Video/none", 0.5f));
     EXPECT_FALSE(VideoPoster::Paint(frame, "../Video/intro", 0.5f));
 }

@@ -23,7 +23,7 @@ protected:
     }
     void BootWith(std::function<void()> build) {
         HostOptions o;
-        o.setup = [build] { SceneManager::Register("Main", build); };
+        o.setup = [build = std::move(build)] { SceneManager::Register("Main", build); };
         Boot(o);
     }
 };

@@ -47,7 +47,7 @@ protected:
 
     // A device node with the numbers of the null (1, 3) or full (1, 7) device, in the test's folder.
     fs::path Device(const std::string& name, unsigned minor) const {
-        const fs::path node = Path(name);
+        fs::path node = Path(name);
         if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) {
             return {};
         }

@@ -26,6 +26,7 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the implicit moves are noexcept; the check cannot see it
 struct Inventory {
     std::vector<Item> items;
     std::map<std::string, int> prices;

@@ -167,7 +167,7 @@ TEST(RegexTest, ReplaceSubstitutions) {
 
 TEST(RegexTest, BadPatternReportsMessageAndOffset) {
     try {
-        Regex("ab(?<name>c");
+        Regex("ab(?<name>c"); // NOLINT(bugprone-unused-raii): the constructor is what throws
         FAIL() << "no error";
     } catch (const RegexError& error) {
         EXPECT_EQ(error.Offset(), 11u);

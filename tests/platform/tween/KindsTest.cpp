@@ -114,7 +114,7 @@ TEST_F(KindsTest, PathsRunAtConstantSpeedThroughTheirPoints) {
     EXPECT_NEAR(measured.Duration(), 2, 1e-3); // 4 units away at 2 per second
 }
 
-std::vector<Vector3> RecordShake(Transform& t, int frames, std::function<void()> step) {
+std::vector<Vector3> RecordShake(Transform& t, int frames, const std::function<void()>& step) {
     std::vector<Vector3> out;
     for (int i = 0; i < frames; ++i) {
         step();

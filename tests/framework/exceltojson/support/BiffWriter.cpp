@@ -128,7 +128,6 @@ public:
                 Break();
                 wide = !narrow || options.wideContinuations;
                 current += static_cast<char>(wide ? 1 : 0);
-                size = wide ? 2 : 1;
             }
             if (wide) {
                 Put16(current, units[i]);
