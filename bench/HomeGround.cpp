@@ -30,7 +30,7 @@ void EnterNewGame(Host& host) {
 }
 
 BelieverManager& Manager() {
-    return *Zentrok::Engine::GetService<HomeManager>()->BelieverManager();
+    return *Zentrok::Engine::GetService<HomeManager>()->believerManager;
 }
 
 void ThirtyCoinsInFlight(Host& host) {
