@@ -119,6 +119,9 @@ private:
     int claimed_ = 0;
     std::string claimPage_;
     int claimReceived_ = 0;
+    // The bubble tapped last, and where the search for the next one starts.
+    std::size_t lastBubble_ = SIZE_MAX;
+    std::size_t bubbleFrom_ = 0;
     int photos_ = 0;
     int adverts_ = 0;
     std::map<int, double> full_; // shop items a buy did not take (at their maximum, say), until a game time
@@ -546,10 +549,19 @@ private:
         if (Int(S("coins"), "groups") > 0) {
             Do("swipe", {"CoinGroup", Hud + "BottomBar/BarSwitch"});
         }
+        // A bubble under another bubble or a building takes no tap: after a tap that left its bubble whole, the
+        // search starts at the next one.
         const Json& bubbles = Member(S("bubbles"), "bubbles");
-        for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const std::size_t count = bubbles.size();
+        if (lastBubble_ < count && !Flag(bubbles[lastBubble_], "broken")) {
+            bubbleFrom_ = (lastBubble_ + 1) % count;
+        }
+        lastBubble_ = SIZE_MAX;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = (bubbleFrom_ + k) % count;
             if (!Flag(bubbles[i], "broken")) {
                 Tap("HomeRoot/Scene/CoinBubble[" + std::to_string(i) + "]");
+                lastBubble_ = i;
                 break;
             }
         }
