@@ -1,6 +1,6 @@
 #include "app/LanguageOption.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/StartHooks.h"

@@ -2,7 +2,7 @@
 
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/StoryMachineEngine.h"
 #include "framework/storymachine/StoryPanelCommandExecutor.h"
 #include "platform/core/Strings.h"

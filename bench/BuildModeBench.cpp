@@ -3,7 +3,7 @@
 #include "bench/GameBoot.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Log.h"

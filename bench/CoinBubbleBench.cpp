@@ -3,7 +3,7 @@
 #include "bench/GameBoot.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/CoinBubble.h"
 #include "home/temple/CoinBubbleManager.h"
 #include "home/temple/HomeManager.h"

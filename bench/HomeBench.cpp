@@ -5,7 +5,7 @@
 #include "bench/HomeGround.h"
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"

@@ -4,7 +4,7 @@
 #include "content/Content.h"
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/ChapterScript.h"
 #include "framework/storymachine/StoryMachineEngine.h"
 #include "framework/storymachine/StoryPanelCommandExecutor.h"

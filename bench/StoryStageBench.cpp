@@ -3,7 +3,7 @@
 // script reads.
 #include "content/Content.h"
 #include "content/templates/story/StoryTemplates.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/StoryMachineEngine.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"

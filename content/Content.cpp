@@ -8,7 +8,7 @@
 #include "content/templates/framework/FrameworkTemplates.h"
 #include "content/templates/home/HomeTemplates.h"
 #include "content/templates/story/StoryTemplates.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 
 namespace content {
 

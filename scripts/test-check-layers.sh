@@ -14,11 +14,11 @@ write platform/core/Log.h '#pragma once' '#include <string>'
 write platform/scene/Scene.h '#pragma once' '#include "platform/core/Log.h"'
 write platform/host/Host.h '#pragma once' '#include "platform/scene/Scene.h"'
 write framework/Engine.h '#pragma once' '#include "platform/host/Host.h"'
-write core/shell/Game.h '#pragma once' '#include "framework/Engine.h"'
+write core/shell/Game.h '#pragma once' '#include "framework/services/Engine.h"'
 write home/temple/Temple.h '#pragma once' '#include "core/shell/Game.h"'
 write content/Content.cpp '#include "home/temple/Temple.h"'
 write app/Runner.cpp '#include "content/Content.h"' '#include "tests/support/Helper.h"'
-write tests/framework/EngineTest.cpp '#include "framework/Engine.h"'
+write tests/framework/EngineTest.cpp '#include "framework/services/Engine.h"'
 write tests/core/GameTest.cpp '#include "content/Content.h"'
 
 if ! out=$(bash "$check" "$tree" 2>&1); then

@@ -9,7 +9,7 @@
 // the busiest frame is timed in this process, on the ground the home benchmarks fill.
 #include "bench/GameBoot.h"
 #include "bench/HomeGround.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"

@@ -3,7 +3,7 @@
 #include "content/templates/core/CoreTemplates.h"
 #include "content/templates/framework/FrameworkTemplates.h"
 #include "content/templates/story/StoryTemplates.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/scene/GameObject.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include "core/data/Language.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Errors.h"
 
 #include <cstddef>

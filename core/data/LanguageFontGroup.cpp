@@ -3,7 +3,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Statics.h"

@@ -1,6 +1,6 @@
 #include "core/data/LanguageObjectGroup.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/GameUtility.h"
-#include "framework/UISensorClick.h"
+#include "framework/input/UISensorClick.h"
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"

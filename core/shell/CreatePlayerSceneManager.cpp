@@ -1,7 +1,7 @@
 #include "core/shell/CreatePlayerSceneManager.h"
 
 #include "core/shell/GameUtility.h"
-#include "framework/IAudioPlayer.h"
+#include "framework/audio/IAudioPlayer.h"
 #include "platform/scene/GameObject.h"
 
 using namespace platform;

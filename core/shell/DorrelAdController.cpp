@@ -1,7 +1,7 @@
 #include "core/shell/DorrelAdController.h"
 
 #include "core/shell/GameConst.h"
-#include "framework/UISensorClick.h"
+#include "framework/input/UISensorClick.h"
 #include "platform/core/Random.h"
 #include "platform/core/Statics.h"
 #include "platform/device/Application.h"

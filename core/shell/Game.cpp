@@ -2,7 +2,7 @@
 
 #include "core/data/LanguageFontGroup.h"
 #include "core/shell/GodsCallTime.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

@@ -11,8 +11,8 @@
 // throw the same kind of error instead of handing out null. Save paths are GameConst paths without the
 // save store's extension (it is added). The older save ("PlayerData", "PlayerData_Backup") is read only.
 
-#include "framework/UIAudioPack.h"
-#include "framework/UISoundEffect.h"
+#include "framework/ui/UIAudioPack.h"
+#include "framework/ui/UISoundEffect.h"
 #include "platform/core/Event.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"

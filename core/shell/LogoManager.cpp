@@ -2,8 +2,8 @@
 
 #include "core/shell/GameConst.h"
 #include "core/shell/GameUtility.h"
-#include "framework/Engine.h"
-#include "framework/IAudioPlayer.h"
+#include "framework/audio/IAudioPlayer.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"

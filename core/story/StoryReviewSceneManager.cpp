@@ -1,7 +1,7 @@
 #include "core/story/StoryReviewSceneManager.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/UISensorClick.h"
+#include "framework/input/UISensorClick.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Text.h"
 

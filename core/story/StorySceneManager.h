@@ -9,7 +9,7 @@
 // be read or lacks the story, and a story machine left with nothing to run for IdleLimit seconds after the
 // launch (a launch that failed) are logged, and the scene goes home without touching the record.
 
-#include "framework/IService.h"
+#include "framework/services/IService.h"
 #include "framework/storymachine/StoryJsonGroup.h"
 #include "platform/scene/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/exceltojson/BuiltinFormats.h"
 
-#include <cstring> // number bits
+#include <cstring>
 
 namespace Zentrok::ExcelToJson {
 

@@ -1,6 +1,6 @@
 #include "framework/exceltojson/JsonText.h"
 
-#include "framework/exceltojson/Utf8Text.h" // well-formed texts
+#include "framework/exceltojson/Utf8Text.h"
 
 namespace Zentrok::ExcelToJson {
 

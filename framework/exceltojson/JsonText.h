@@ -2,9 +2,9 @@
 // JsonText: the pieces of an indented JSON document, written byte for byte as nlohmann's dump(2) writes them,
 // so a document written straight to its text equals the one its JSON value would give.
 
-#include <cstddef>     // offsets
-#include <string>      // output
-#include <string_view> // texts
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace Zentrok::ExcelToJson {
 

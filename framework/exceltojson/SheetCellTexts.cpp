@@ -1,12 +1,12 @@
 #include "framework/exceltojson/SheetCellTexts.h"
 
-#include "framework/exceltojson/ConversionError.h" // oversized sheets
-#include "framework/exceltojson/TextTrim.h"        // Unicode trimming
-#include "framework/exceltojson/Utf8Text.h"        // text lengths
+#include "framework/exceltojson/ConversionError.h"
+#include "framework/exceltojson/TextTrim.h"
+#include "framework/exceltojson/Utf8Text.h"
 
-#include <algorithm> // std::stable_sort
-#include <limits>    // slice bounds
-#include <numeric>   // std::iota
+#include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace Zentrok::ExcelToJson {
 

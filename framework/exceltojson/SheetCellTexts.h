@@ -2,13 +2,13 @@
 // SheetCellTexts: one sheet's cells as the trimmed texts they show, kept compact (row, column and a slice of
 // one shared text buffer per cell) so that a sheet of a million cells stays small until it is written out.
 
-#include "framework/exceltojson/CellFormatter.h" // shown texts
-#include "framework/exceltojson/Workbook.h"      // cells
+#include "framework/exceltojson/CellFormatter.h"
+#include "framework/exceltojson/Workbook.h"
 
-#include <cstdint>     // slices
-#include <string>      // the text buffer
-#include <string_view> // texts
-#include <vector>      // cells and rows
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

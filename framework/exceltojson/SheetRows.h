@@ -1,10 +1,10 @@
 #pragma once
 // SheetRows: a data sheet converted but not yet written: the shape every row object takes, and which rows.
 
-#include <nlohmann/json.hpp> // the row shape
+#include <nlohmann/json.hpp>
 
-#include <cstddef> // row indices
-#include <vector>  // rows
+#include <cstddef>
+#include <vector>
 
 namespace Zentrok::ExcelToJson {
 

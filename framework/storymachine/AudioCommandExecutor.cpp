@@ -1,7 +1,7 @@
 #include "framework/storymachine/AudioCommandExecutor.h"
 
-#include "framework/AudioPlayer.h"
-#include "framework/IAudioPlayer.h"
+#include "framework/audio/AudioPlayer.h"
+#include "framework/audio/IAudioPlayer.h"
 #include "framework/storymachine/StageDump.h"
 #include "framework/storymachine/StoryCommand.h"
 #include "platform/core/Log.h"

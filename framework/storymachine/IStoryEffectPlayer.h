@@ -1,7 +1,7 @@
 #pragma once
 // IStoryEffectPlayer: the service effects register with, to be played by the "Fx" commands of their id.
 
-#include "framework/IService.h"
+#include "framework/services/IService.h"
 
 namespace Zentrok::StoryMachine {
 

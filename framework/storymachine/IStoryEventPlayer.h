@@ -2,7 +2,7 @@
 // IStoryEventPlayer: the registry of story event handlers, registered under this type while the "Event"
 // executor is enabled.
 
-#include "framework/IService.h"
+#include "framework/services/IService.h"
 
 namespace Zentrok::StoryMachine {
 

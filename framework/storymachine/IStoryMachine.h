@@ -1,7 +1,7 @@
 #pragma once
 // IStoryMachine: the story service, registered under this type. Utils() is its second face.
 
-#include "framework/IService.h"
+#include "framework/services/IService.h"
 #include "framework/storymachine/IStoryMachineUtils.h"
 #include "platform/core/Event.h"
 

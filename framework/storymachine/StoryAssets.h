@@ -3,9 +3,9 @@
 // resource path, calling back on a later frame only while the object that asked still lives (a picture
 // arriving after its scene ended writes into nothing). Without a loader it logs and delivers null.
 
-#include "framework/AssetSchedule.h"
-#include "framework/Engine.h"
-#include "framework/IAssetLoader.h"
+#include "framework/services/AssetSchedule.h"
+#include "framework/services/Engine.h"
+#include "framework/services/IAssetLoader.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -1,8 +1,8 @@
 #include "framework/storymachine/StoryAudioPlayer.h"
 
-#include "framework/Engine.h"
-#include "framework/IAssetLoader.h"
-#include "framework/IAudioPlayer.h"
+#include "framework/audio/IAudioPlayer.h"
+#include "framework/services/Engine.h"
+#include "framework/services/IAssetLoader.h"
 #include "framework/storymachine/StoryCommand.h"
 #include "framework/storymachine/StoryCommandError.h"
 #include "platform/core/Format.h"

@@ -1,6 +1,6 @@
 #include "framework/storymachine/StoryEffectPlayer.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/IStoryEffectOneShot.h"
 #include "framework/storymachine/IStoryEffectSwitchable.h"
 #include "framework/storymachine/StoryCommand.h"

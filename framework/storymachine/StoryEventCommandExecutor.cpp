@@ -1,6 +1,6 @@
 #include "framework/storymachine/StoryEventCommandExecutor.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/IStoryEventHandler.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "framework/storymachine/StoryCommand.h"

@@ -1,6 +1,6 @@
 #include "framework/storymachine/StoryEventHandlerLink.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/IStoryEventHandler.h"
 #include "framework/storymachine/IStoryEventPlayer.h"
 

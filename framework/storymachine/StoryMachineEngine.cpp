@@ -1,6 +1,6 @@
 #include "framework/storymachine/StoryMachineEngine.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/ChapterScript.h"
 #include "framework/storymachine/StoryCommandError.h"
 #include "framework/storymachine/StoryCommandExecutorBase.h"

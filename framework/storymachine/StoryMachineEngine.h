@@ -8,11 +8,11 @@
 // run: a pending launch or advance of an older run does nothing, so a story ends exactly once and nothing of it
 // fires after it was stopped.
 
-#include "framework/ProcessorBase.h"
 #include "framework/storymachine/IStoryCommandExecutor.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "framework/storymachine/StoryCommand.h"
 #include "framework/storymachine/StoryCommandSet.h"
+#include "framework/util/ProcessorBase.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 

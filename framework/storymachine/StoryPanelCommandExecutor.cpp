@@ -1,7 +1,7 @@
 #include "framework/storymachine/StoryPanelCommandExecutor.h"
 
-#include "framework/Engine.h"
-#include "framework/UISensorClick.h"
+#include "framework/input/UISensorClick.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/DialogPanel.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "framework/storymachine/StoryCommand.h"

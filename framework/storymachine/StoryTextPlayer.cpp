@@ -1,6 +1,6 @@
 #include "framework/storymachine/StoryTextPlayer.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "framework/storymachine/StoryCommand.h"
 #include "framework/storymachine/StoryCommandError.h"

@@ -1,7 +1,7 @@
 #include "home/buildmode/BuildModeEffectIcon.h"
 
 #include "core/data/TableManager.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/buildmode/BuildingEffectSprites.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Log.h"

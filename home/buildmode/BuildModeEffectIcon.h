@@ -3,10 +3,10 @@
 // "Time" or a believer kind), a sign and a number. The build bar's cells and the shop's items draw the
 // same pictures through ShowBuildingEffect.
 
-#include "platform/scene/Component.h" // BuildModeEffectIcon is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // values
+#include <string>
 
 namespace platform {
 class Image;

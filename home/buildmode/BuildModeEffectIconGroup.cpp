@@ -1,7 +1,7 @@
 #include "home/buildmode/BuildModeEffectIconGroup.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"

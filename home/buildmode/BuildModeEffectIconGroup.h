@@ -2,14 +2,14 @@
 // BuildModeEffectIconGroup: the effects of the special buildings standing now, in two columns (six in
 // the first, the rest in the second), following the believer spawner's events while the scene lives.
 
-#include "home/buildmode/FreedSlotMap.h" // icons in slot order
-#include "platform/core/Event.h"         // the spawner's events
-#include "platform/scene/Component.h"    // BuildModeEffectIconGroup is a component
-#include "platform/scene/Ref.h"          // scene references
+#include "home/buildmode/FreedSlotMap.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the template
-#include <string> // keys
-#include <vector> // columns
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Prefab;

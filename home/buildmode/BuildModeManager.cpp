@@ -1,8 +1,8 @@
 #include "home/buildmode/BuildModeManager.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/RandomPosInBox.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/buildmode/BuildModeManagerDump.h"
 #include "home/buildmode/BuildModeUI.h"
 #include "home/buildmode/BuildModeUICell.h"

@@ -9,15 +9,15 @@
 
 #include "home/buildmode/EditableObject.h"
 #include "platform/core/Event.h"
-#include "platform/core/Math.h"       // points
-#include "platform/core/Statics.h"    // mode switches, selection
-#include "platform/scene/Component.h" // BuildModeManager is a component
-#include "platform/scene/Ref.h"       // scene references
-#include "platform/tween/Sequence.h"  // the mode animations
+#include "platform/core/Math.h"
+#include "platform/core/Statics.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Sequence.h"
 
 #include <functional>
-#include <memory> // templates, materials
-#include <vector> // the placed buildings
+#include <memory>
+#include <vector>
 
 namespace platform {
 class CanvasGroup;

@@ -3,9 +3,9 @@
 // clear-all and temple-look buttons, and the edit panel. Active only in build mode.
 
 #include "platform/core/Event.h"
-#include "platform/core/Math.h"       // points
-#include "platform/scene/Component.h" // BuildModeUI is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class CanvasGroup;

@@ -3,12 +3,12 @@
 // A drag pointing at most 45 degrees away from straight up pulls a building out; any other drag
 // scrolls the bar.
 
-#include "platform/core/Event.h" // count refreshes
-#include "platform/core/Math.h"  // the press point
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
 #include "platform/core/Statics.h"
-#include "platform/scene/Component.h"  // BuildModeUICell is a component
-#include "platform/scene/Ref.h"        // scene references
-#include "platform/ui/EventHandlers.h" // pointer events
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace platform {
 class CanvasGroup;

@@ -3,8 +3,8 @@
 // record's SceneObjectData; the serial counts every building set up since the game started, so keys
 // renewed at each home visit never meet a key still in use.
 
-#include "home/buildmode/EditableObject.h" // Building is an editable object
-#include "platform/tween/Tween.h"          // the outline fade
+#include "home/buildmode/EditableObject.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 class SpriteRenderer;

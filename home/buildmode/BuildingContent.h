@@ -2,11 +2,11 @@
 // BuildingContent: the description bubble of a long-pressed shop item, never higher than anchored y
 // -157, its arrow under the item.
 
-#include "platform/core/Math.h"       // points
-#include "platform/scene/Component.h" // BuildingContent is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // the description
+#include <string>
 
 namespace platform {
 class Animator;

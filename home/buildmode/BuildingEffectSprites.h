@@ -3,11 +3,11 @@
 // "Plus", "Less", numbers as written, believer keys), gathered ahead from the folder
 // "BuildingEffectIcon": "icon_" pictures under their name without it, "txt" pictures without "txt".
 
-#include "framework/ResourcesContainer.h" // a container of loaded assets
+#include "framework/services/ResourcesContainer.h"
 
-#include <map>    // the pictures
-#include <memory> // sprites
-#include <string> // keys
+#include <map>
+#include <memory>
+#include <string>
 
 namespace platform {
 class Sprite;

@@ -4,11 +4,11 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Statics.h"
-#include "platform/scene/Component.h" // BuildingShopItem is a component
-#include "platform/scene/Ref.h"       // scene references
-#include "platform/tween/Tween.h"     // the entrance
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 
-#include <memory> // the smoke
+#include <memory>
 #include <vector>
 
 namespace platform {

@@ -1,11 +1,11 @@
 #pragma once
 // BuildingShopItemGroup: one row of the shop's list, three slots.
 
-#include "platform/routine/Routine.h" // the stepwise entrance
-#include "platform/scene/Component.h" // BuildingShopItemGroup is a component
-#include "platform/scene/Ref.h"       // the slots
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <vector> // slots
+#include <vector>
 
 class BuildingData;
 class BuildingShopItem;

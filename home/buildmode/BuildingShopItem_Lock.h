@@ -1,10 +1,10 @@
 #pragma once
 // BuildingShopItem_Lock: the face of a building still locked, naming the story that unlocks it.
 
-#include "platform/scene/Component.h" // BuildingShopItem_Lock is a component
-#include "platform/scene/Ref.h"       // the text
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // the lock text
+#include <string>
 
 namespace platform {
 class Text;

@@ -3,16 +3,16 @@
 // price, effect and buy button. A hold of 0.5 s shows its description. Buying spends the price once;
 // at or above the maximum the buy button gives way to the "maximum" mark.
 
-#include "platform/core/Event.h" // money changes
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Statics.h"
-#include "platform/scene/Component.h"  // BuildingShopItem_Normal is a component
-#include "platform/scene/Ref.h"        // scene references
-#include "platform/ui/EventHandlers.h" // the long press
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
-#include <memory> // templates, sprites
-#include <string> // the description
-#include <vector> // button looks
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;

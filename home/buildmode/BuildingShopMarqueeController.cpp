@@ -1,7 +1,7 @@
 #include "home/buildmode/BuildingShopMarqueeController.h"
 
 #include "core/data/StringTable.h"
-#include "framework/LoopObject.h"
+#include "framework/objects/LoopObject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

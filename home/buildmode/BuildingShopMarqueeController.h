@@ -2,11 +2,11 @@
 // BuildingShopMarqueeController: the shop's scrolling tip: two copies of one text follow each other in
 // an endless loop as long as the text.
 
-#include "platform/routine/Routine.h" // the measuring frame
-#include "platform/scene/Component.h" // BuildingShopMarqueeController is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <vector> // the two texts
+#include <vector>
 
 namespace platform {
 class Text;

@@ -4,14 +4,14 @@
 // entrance of the first three rows at every opening.
 
 #include "platform/core/Event.h"
-#include "platform/core/Math.h"       // points
-#include "platform/core/Statics.h"    // the opening, new marks
-#include "platform/routine/Routine.h" // the stepwise entrance
-#include "platform/scene/Component.h" // BuildingShopUI is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Math.h"
+#include "platform/core/Statics.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // descriptions
-#include <vector> // the shop's order
+#include <string>
+#include <vector>
 
 namespace platform {
 class Animator;

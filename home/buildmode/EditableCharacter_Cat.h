@@ -2,9 +2,9 @@
 // EditableCharacter_Cat: the cat in build mode. Its press outside build mode opens the dressing room,
 // so build mode only recolours its outline and leaves its collider alone.
 
-#include "home/buildmode/EditableObject.h" // the cat is an editable object
+#include "home/buildmode/EditableObject.h"
 
-#include <vector> // outlines
+#include <vector>
 
 namespace platform {
 class SortingGroup;

@@ -3,11 +3,11 @@
 // drop moves the bunny's stand and its mirror turns the bunny; the facing is carried by the sprite
 // chosen, never by the scale.
 
-#include "core/data/PimoPosAndDir.h"       // Dir
-#include "home/buildmode/EditableObject.h" // the double is an editable object
+#include "core/data/PimoPosAndDir.h"
+#include "home/buildmode/EditableObject.h"
 
-#include <memory> // sprites
-#include <vector> // standing sprites
+#include <memory>
+#include <vector>
 
 namespace platform {
 class Sprite;

@@ -1,6 +1,6 @@
 #include "home/buildmode/EditableObject.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/HomeManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider2D.h"

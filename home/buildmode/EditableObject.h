@@ -7,14 +7,14 @@
 // and asks its owner (handed down by the manager) only for the mode's state. The manager calls down
 // into it (OnOtherSelect, OnOtherDone, OnSwitchEditMode).
 
-#include "platform/core/Event.h" // the build mode's events
-#include "platform/core/Math.h"  // Color, Vector2
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
 #include "platform/core/Statics.h"
-#include "platform/scene/Component.h"  // EditableObject is a component
-#include "platform/scene/Ref.h"        // scene references
-#include "platform/ui/EventHandlers.h" // pointer events
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
-#include <string> // sorting layer names
+#include <string>
 
 namespace platform {
 class Collider2D;

@@ -1,6 +1,6 @@
 #include "home/buildmode/EditableObjectUI.h"
 
-#include "framework/UISensorClick.h"
+#include "framework/input/UISensorClick.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WidgetTweens.h"

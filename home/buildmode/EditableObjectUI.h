@@ -3,9 +3,9 @@
 // bunny cannot be stored back, so their panel has no store-back button.
 
 #include "platform/core/Event.h"
-#include "platform/core/Math.h"       // Rect
-#include "platform/scene/Component.h" // EditableObjectUI is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class CanvasGroup;

@@ -3,10 +3,10 @@
 // key added takes the most recently freed slot, so an effect that comes back after another went keeps
 // the icon order players have seen (A, B, C; remove B; add D gives A, D, C).
 
-#include <cstddef>  // std::size_t
-#include <optional> // free slots
-#include <utility>  // std::pair
-#include <vector>   // the slots
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
 
 template <class K, class V> class FreedSlotMap {
 public:

@@ -1,9 +1,9 @@
 #include "home/dev/ImmdiateSpawn.h"
 
 #include "core/shell/Game.h"
-#include "framework/EmptyGraphic.h"
-#include "framework/Engine.h"
-#include "framework/UISensorClick.h"
+#include "framework/input/EmptyGraphic.h"
+#include "framework/input/UISensorClick.h"
+#include "framework/services/Engine.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HomeManager.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 #include "home/tasks/Photograph_OnSceneBelieverListener.h"
 
 #include "core/data/QuestTypes.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/PhotoModeUI.h"

@@ -11,7 +11,7 @@
 // restart nor a kill right after it loses the money or pays it twice.
 
 #include "core/data/TableRows.h"
-#include "framework/SerializableDictionary.h"
+#include "framework/util/SerializableDictionary.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Ref.h"
 

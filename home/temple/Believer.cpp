@@ -1,9 +1,9 @@
 #include "home/temple/Believer.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/BasicSensorDown.h"
-#include "framework/Engine.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/input/BasicSensorDown.h"
+#include "framework/services/Engine.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverNormalState.h"
 #include "home/temple/BelieverSuicideState.h"

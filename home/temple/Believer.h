@@ -3,19 +3,19 @@
 // spot, and, once pressed, waits for the bunny's strike and dies. Its key (the kind's key in the
 // believer table) is its object's name.
 
-#include "core/data/PimoPosAndDir.h"       // Dir, the facing
-#include "home/temple/State.h"             // its states
-#include "platform/core/Event.h"           // the death event
-#include "platform/core/Math.h"            // positions
-#include "platform/scene/Component.h"      // Believer is a component
-#include "platform/scene/Ref.h"            // scene references
-#include "platform/scene/Resources.h"      // templates
-#include "platform/tween/AnimationCurve.h" // the walk's ease
-#include "platform/tween/Tween.h"          // the walk
+#include "core/data/PimoPosAndDir.h"
+#include "home/temple/State.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Tween.h"
 
-#include <functional> // walk completions
-#include <memory>     // states, templates, materials
-#include <string>     // keys
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace platform {
 class Animator;

@@ -4,7 +4,7 @@
 #include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/GameUtility.h"
-#include "framework/RandomPosInBox.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"
 #include "home/temple/HomeStateDump.h"

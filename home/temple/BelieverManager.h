@@ -15,9 +15,9 @@
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
 
-#include <functional> // counter listeners
-#include <string>     // keys
-#include <vector>     // the register
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Transform;

@@ -1,7 +1,7 @@
 #pragma once
 // BelieverNormalState: wander to a random point of the walk box, idle a while, wander again.
 
-#include "home/temple/State.h" // State
+#include "home/temple/State.h"
 
 class BelieverNormalState final : public State {
 public:

@@ -9,15 +9,15 @@
 // Index: the pool entry · save files and scene values · events · set-up and lifecycle · the countdown ·
 // waves and the rush · the pool · special buildings · save files.
 
-#include "platform/core/Event.h"      // events
-#include "platform/routine/Routine.h" // the showing and rush routines
-#include "platform/scene/Component.h" // BelieverSpawner is a component
-#include "platform/scene/Ref.h"       // scene references
-#include "platform/scene/Resources.h" // templates
+#include "platform/core/Event.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
 
-#include <memory> // templates
-#include <string> // keys
-#include <vector> // the pool, the waiting list
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Zentrok {
 class RandomPosInBox;

@@ -1,7 +1,7 @@
 #pragma once
 // BelieverSuicideState: during the god's call, walk to the god's spot and die there in the god's light.
 
-#include "home/temple/State.h" // State
+#include "home/temple/State.h"
 
 class BelieverSuicideState final : public State {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // BelieverWaitState: pressed and queued for the bunny: trembles until the strike. Final.
 
-#include "home/temple/State.h" // State
+#include "home/temple/State.h"
 
 class BelieverWaitState final : public State {
 public:

@@ -2,7 +2,7 @@
 // Believer_Dir: a believer kind drawn in a left and a right form: turning picks the clips' suffix and
 // mirrors only the hit point's parent.
 
-#include "home/temple/Believer.h" // Believer
+#include "home/temple/Believer.h"
 
 class Believer_Dir final : public Believer {
 public:

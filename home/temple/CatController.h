@@ -3,13 +3,13 @@
 // (the scene's own place until then), keeps its placement in the progress record, and a press on it
 // outside build mode saves the record and goes to its dressing room.
 
-#include "platform/core/Event.h"       // the drop in build mode
-#include "platform/scene/Component.h"  // CatController is a component
-#include "platform/scene/Ref.h"        // scene references
-#include "platform/ui/EventHandlers.h" // the press
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
-#include <memory> // sprites
-#include <vector> // cloth pictures, flash renderers
+#include <memory>
+#include <vector>
 
 namespace platform {
 class Sprite;

@@ -1,6 +1,6 @@
 #include "home/temple/ClickEffectContorller.h"
 
-#include "framework/RecycleObject.h"
+#include "framework/objects/RecycleObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"

@@ -2,13 +2,13 @@
 // ClickEffectContorller: a small effect under every press on the screen, from a queue of idle effects
 // that grows when presses come faster than the effects end.
 
-#include "platform/core/Math.h"       // screen points
-#include "platform/scene/Component.h" // ClickEffectContorller is a component
-#include "platform/scene/Ref.h"       // effects, the camera
-#include "platform/scene/Resources.h" // the template
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
 
-#include <deque>  // the idle queue
-#include <memory> // the template
+#include <deque>
+#include <memory>
 
 namespace platform {
 class Camera;

@@ -1,7 +1,7 @@
 #include "home/temple/Coin.h"
 
-#include "framework/Engine.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/services/Engine.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/CoinLightManager.h"
 #include "home/temple/HomeManager.h"

@@ -3,9 +3,9 @@
 // and on its group's send flies along a curve to the HUD's money counter, where it flashes the counter.
 
 #include "platform/core/Event.h"
-#include "platform/core/Math.h"       // positions
-#include "platform/scene/Component.h" // Coin is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class SpriteRenderer;

@@ -1,9 +1,9 @@
 #include "home/temple/CoinBubble.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/BasicSensorEnter.h"
-#include "framework/Engine.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/input/BasicSensorEnter.h"
+#include "framework/services/Engine.h"
 #include "home/temple/CoinLightManager.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"

@@ -3,7 +3,7 @@
 #include "core/data/NewPlayerData.h"
 #include "core/shell/Game.h"
 #include "core/shell/GameUtility.h"
-#include "framework/RandomPosInBox.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/temple/CoinBubble.h"
 #include "home/temple/CoinBubbleManagerDump.h"
 #include "home/temple/HomeManager.h"

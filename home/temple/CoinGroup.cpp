@@ -1,7 +1,7 @@
 #include "home/temple/CoinGroup.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/BasicSensorEnter.h"
+#include "framework/input/BasicSensorEnter.h"
 #include "home/temple/Coin.h"
 #include "platform/core/Statics.h"
 #include "platform/scene/GameObject.h"

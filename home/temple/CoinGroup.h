@@ -8,13 +8,13 @@
 // that never sent its coins credits nothing.
 
 #include "platform/core/Event.h"
-#include "platform/routine/Routine.h" // the wait and the credit
-#include "platform/scene/Component.h" // CoinGroup is a component
-#include "platform/scene/Ref.h"       // coins
-#include "platform/scene/Resources.h" // the coin template
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
 
-#include <memory> // the template
-#include <vector> // coins, the table
+#include <memory>
+#include <vector>
 
 namespace platform {
 class Transform;

@@ -1,9 +1,9 @@
 #pragma once
 // CoinLight: one pooled flash at the money counter; its clip hands it back to the pool at its end.
 
-#include "platform/scene/Component.h" // CoinLight is a component
+#include "platform/scene/Component.h"
 
-#include <functional> // the recycle callback
+#include <functional>
 
 class CoinLight final : public platform::Component {
 public:

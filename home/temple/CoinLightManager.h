@@ -2,12 +2,12 @@
 // CoinLightManager: the pool of coin-arrival flashes at the money counter. Coins, coin bubbles and quest
 // awards call ShowCoinLight when their coin lands; it must only be used while a home scene is loaded.
 
-#include "home/temple/IdlePool.h"     // the pool
-#include "platform/routine/Routine.h" // the trim
-#include "platform/scene/Component.h" // CoinLightManager is a component
-#include "platform/scene/Ref.h"       // the instance
+#include "home/temple/IdlePool.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the template
+#include <memory>
 
 class CoinLight;
 

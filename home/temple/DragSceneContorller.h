@@ -2,10 +2,10 @@
 // DragSceneContorller: dragging the temple ground moves the camera. One screen height of drag moves the
 // camera one screen height of world; the camera never passes its top or bottom anchor.
 
-#include "platform/core/Math.h"        // points
-#include "platform/scene/Component.h"  // DragSceneContorller is a component
-#include "platform/scene/Ref.h"        // scene references
-#include "platform/ui/EventHandlers.h" // the drag
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace platform {
 class Camera;

@@ -1,9 +1,9 @@
 #include "home/temple/EnterHomeAni.h"
 
 #include "core/shell/GameConst.h"
-#include "framework/Engine.h"
-#include "framework/InteractMask.h"
-#include "framework/OrthoCamAdapter.h"
+#include "framework/input/InteractMask.h"
+#include "framework/objects/OrthoCamAdapter.h"
+#include "framework/services/Engine.h"
 #include "home/temple/GodController.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/render/Camera.h"

@@ -5,8 +5,8 @@
 //
 // The entry timeline is the animator on this object; its last event calls EndOfTheTimeline.
 
-#include "platform/scene/Component.h" // EnterHomeAni is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Camera;

@@ -1,8 +1,8 @@
 #include "home/temple/GodController.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/BasicSensorClick.h"
-#include "framework/Engine.h"
+#include "framework/input/BasicSensorClick.h"
+#include "framework/services/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/temple/GodControllerDump.h"
 #include "home/temple/HomeManager.h"

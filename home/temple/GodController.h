@@ -5,12 +5,12 @@
 //
 // A chair index without a picture shows the nearest picture below it.
 
-#include "platform/core/Event.h"      // build mode
-#include "platform/scene/Component.h" // GodController is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // sprites
-#include <vector> // the chairs
+#include <memory>
+#include <vector>
 
 namespace platform {
 class Animator;

@@ -2,8 +2,8 @@
 // GodLightEffectManager: the pool of god's lights of the current home scene; a light shows where the
 // pool lies whenever a believer dies at the god's spot.
 
-#include "framework/PoolManager.h" // PoolManager
-#include "platform/scene/Ref.h"    // the current manager
+#include "framework/objects/PoolManager.h"
+#include "platform/scene/Ref.h"
 
 class GodLightEffectManager final : public Zentrok::PoolManager {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // HittingSchedule: the queue of pressed believers, struck by the bunny in press order.
 
-#include "platform/scene/Component.h" // HittingSchedule is a component
-#include "platform/scene/Ref.h"       // believers, the hub
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <deque> // the queue
+#include <deque>
 
 class Believer;
 class HomeManager;

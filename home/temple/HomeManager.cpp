@@ -2,8 +2,8 @@
 
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameUtility.h"
-#include "framework/Engine.h"
-#include "framework/IAudioPlayer.h"
+#include "framework/audio/IAudioPlayer.h"
+#include "framework/services/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/BuildModeUI.h"
 #include "home/buildmode/BuildingShopUI.h"

@@ -11,13 +11,13 @@
 // arrive. Objects made at run time (believers, coins, bubbles, cells, rows) find the hub in the service
 // registry; the scene's managers get it from their set-up step.
 
-#include "framework/IService.h"       // HomeManager is a service
-#include "platform/core/Event.h"      // the scene's end
-#include "platform/scene/Component.h" // HomeManager is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "framework/services/IService.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // clips
-#include <vector> // the chapter music
+#include <memory>
+#include <vector>
 
 namespace platform {
 class AudioClip;

@@ -2,7 +2,7 @@
 // HomeStateDump: the "home" section of the runner's state dump while a home scene runs: the register,
 // each believer's state, place and facing, the wave countdown and its maximum, the pool, and both calls.
 
-#include "platform/host/StateDump.h" // Json
+#include "platform/host/StateDump.h"
 
 class BelieverManager;
 

@@ -3,13 +3,13 @@
 // the pool when shown and comes back when its clip ends; a trim destroys the newest idle items beyond
 // the pool's maximum.
 
-#include "platform/scene/GameObject.h" // items are objects
-#include "platform/scene/Ref.h"        // items may die with the scene
-#include "platform/scene/Resources.h"  // the template
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Resources.h"
 
-#include <algorithm> // dropping dead items
-#include <memory>    // the template
-#include <vector>    // the idle list
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 template <typename Item> class IdlePool {
 public:

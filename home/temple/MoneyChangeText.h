@@ -2,11 +2,11 @@
 // MoneyChangeText: one pooled floating amount, "+15" for money earned and "-300" for money spent; its
 // clip hands it back to the pool at its end.
 
-#include "platform/core/Math.h"       // positions
-#include "platform/scene/Component.h" // MoneyChangeText is a component
-#include "platform/scene/Ref.h"       // the text
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <functional> // the recycle callback
+#include <functional>
 
 namespace platform {
 class Text;

@@ -1,7 +1,7 @@
 #include "home/temple/MoneyChangeTextManager.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/RandomPosInBox.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/temple/MoneyChangeText.h"
 #include "platform/core/Statics.h"
 

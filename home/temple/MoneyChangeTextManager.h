@@ -2,13 +2,13 @@
 // MoneyChangeTextManager: the pool of floating amounts. Every amount earned or spent shows one at a
 // random point of its area; it must only be used while a home scene is loaded.
 
-#include "home/temple/IdlePool.h"     // the pool
-#include "platform/core/Event.h"      // the record's money events
-#include "platform/routine/Routine.h" // the trim
-#include "platform/scene/Component.h" // MoneyChangeTextManager is a component
-#include "platform/scene/Ref.h"       // the instance, the area
+#include "home/temple/IdlePool.h"
+#include "platform/core/Event.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the template
+#include <memory>
 
 namespace Zentrok {
 class RandomPosInBox;

@@ -2,11 +2,11 @@
 // MoneyGroup: the money counter. It shows the record's money and follows every change of it; it needs
 // nothing of the home scene, so the dressing rooms show one too.
 
-#include "platform/core/Event.h"      // the record's money change
-#include "platform/scene/Component.h" // MoneyGroup is a component
-#include "platform/scene/Ref.h"       // the text
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <string> // the shown text
+#include <string>
 
 namespace platform {
 class Text;

@@ -1,8 +1,8 @@
 #include "home/temple/PimoBehaviour.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/BasicSensorClick.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/input/BasicSensorClick.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"

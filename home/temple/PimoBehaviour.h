@@ -8,17 +8,17 @@
 // quick strike every 0.55 s (hit 0.1 s after each jump) from 1.35 s on, back at the stand when the queue is
 // empty, pressable again 0.25 s later.
 
-#include "core/data/PimoPosAndDir.h"  // Dir
-#include "platform/core/Event.h"      // the bunny's call
-#include "platform/core/Math.h"       // positions
-#include "platform/routine/Routine.h" // the hitting routine
-#include "platform/scene/Component.h" // PimoBehaviour is a component
-#include "platform/scene/Ref.h"       // scene references
-#include "platform/tween/Tween.h"     // the delayed first hit
+#include "core/data/PimoPosAndDir.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 
-#include <memory> // sprites
-#include <string> // clip suffixes
-#include <vector> // cloth pictures
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Animator;

@@ -1,10 +1,10 @@
 #pragma once
 // SpecialPos: slides a scene element between two anchors as the camera moves between two markers.
 
-#include "platform/core/Math.h"            // the span
-#include "platform/scene/Component.h"      // SpecialPos is a component
-#include "platform/scene/Ref.h"            // anchors and markers
-#include "platform/tween/AnimationCurve.h" // the slide's shape
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/AnimationCurve.h"
 
 namespace platform {
 class Transform;

@@ -1,11 +1,11 @@
 #pragma once
 // SpectialCreatureController: now and then one creature crosses the sky from the right edge to the left.
 
-#include "platform/routine/Routine.h" // the once-a-second chance
-#include "platform/scene/Component.h" // SpectialCreatureController is a component
-#include "platform/scene/Ref.h"       // corners and creatures
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <vector> // creatures
+#include <vector>
 
 namespace platform {
 class GameObject;

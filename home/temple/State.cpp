@@ -1,6 +1,6 @@
 #include "home/temple/State.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/HomeManager.h"
 
 State::State() : homeManager(Zentrok::Engine::GetService<HomeManager>()) {}

@@ -2,7 +2,7 @@
 // State: one state of a believer's small state machine. A state belongs to one believer but holds no
 // reference to it: the believer passes itself in.
 
-#include "platform/scene/Ref.h" // the hub
+#include "platform/scene/Ref.h"
 
 class Believer;
 class HomeManager;

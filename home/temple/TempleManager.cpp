@@ -2,8 +2,8 @@
 
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameUtility.h"
-#include "framework/Engine.h"
-#include "framework/InteractMask.h"
+#include "framework/input/InteractMask.h"
+#include "framework/services/Engine.h"
 #include "home/temple/TempleManagerDump.h"
 #include "platform/core/Log.h"
 #include "platform/render/Sprite.h"

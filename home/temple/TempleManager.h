@@ -7,12 +7,12 @@
 // A look without a temple picture shows the nearest look below that has one; a look without a stair hides
 // the stair until a look with one comes.
 
-#include "platform/scene/Component.h" // TempleManager is a component
-#include "platform/scene/Ref.h"       // scene references
-#include "platform/tween/Tween.h"     // the change's delayed calls
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 
-#include <optional> // the look shown
-#include <string>   // picture paths
+#include <optional>
+#include <string>
 
 namespace platform {
 class GameObject;

@@ -2,8 +2,8 @@
 
 #include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
-#include "framework/Engine.h"
-#include "framework/UISensorClick.h"
+#include "framework/input/UISensorClick.h"
+#include "framework/services/Engine.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"

@@ -3,7 +3,7 @@
 // book is open, the unlocked kinds and the new ones (the record's lists), each entry as shown (key,
 // name, picture, new mark, whether it takes taps) and the kind on the open detail card.
 
-#include "platform/host/StateDump.h" // Json
+#include "platform/host/StateDump.h"
 
 class BelieverUI;
 

@@ -2,7 +2,7 @@
 // CallsDump: the "calls" section of the runner's state dump while a home scene runs: the god's call and
 // the bunny's call (running, seconds left, the bunny's cooldown) and what their two panels show.
 
-#include "platform/host/StateDump.h" // Json
+#include "platform/host/StateDump.h"
 
 class HomeManager;
 

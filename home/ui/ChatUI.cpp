@@ -1,7 +1,7 @@
 #include "home/ui/ChatUI.h"
 
 #include "core/data/HintQueue.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/ChatUIDump.h"
 #include "home/ui/HomeUIManager.h"

@@ -6,13 +6,13 @@
 //
 // Buttons: 0 buy, 1 watch an advert, 2 wear. Clips: 0 bought, 1 worn, 2 not enough money.
 
-#include "core/data/TableRows.h"      // the item's row
-#include "platform/core/Event.h"      // money and cloth changes
-#include "platform/scene/Component.h" // ClothItem is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "core/data/TableRows.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <array>  // buttons, texts, sprites
-#include <memory> // sprites
+#include <array>
+#include <memory>
 
 namespace platform {
 class GameObject;

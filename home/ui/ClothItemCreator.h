@@ -3,13 +3,13 @@
 // that puts the worn cloth fourth. CatClothItemCreator and PimoClothItemCreator are the two rooms'
 // creators; the room comes from the panel.
 
-#include "core/data/TableRows.h"      // the rows
-#include "platform/scene/Component.h" // ClothItemCreator is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "core/data/TableRows.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <cstddef> // ring indices
-#include <memory>  // assets
-#include <vector>  // rows
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace platform {
 class Prefab;

@@ -2,8 +2,8 @@
 // ClothItemEffect: the floating "-N" of a dressing room: a price paid or an advert counted, shown over the
 // item it belongs to. The end of its animation hides it again.
 
-#include "platform/scene/Component.h" // ClothItemEffect is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Animator;

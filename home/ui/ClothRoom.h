@@ -2,7 +2,7 @@
 // ClothRoom: what tells the cat's dressing room from the bunny's. Both rooms run the same panel, items and
 // creator; each reaches the progress record, its pictures and the other room through one of these two.
 
-#include "core/data/OrderedMap.h" // advert counts
+#include "core/data/OrderedMap.h"
 
 #include <string>
 

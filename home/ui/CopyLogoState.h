@@ -2,8 +2,8 @@
 // CopyLogoState: the copy of photo mode's logo that the photo camera sees. It stands where the logo on
 // screen stands and takes its alpha whenever it is synced or enabled; it does no per-frame work.
 
-#include "platform/scene/Component.h" // CopyLogoState is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Camera;

@@ -6,13 +6,13 @@
 // The panel starts up when it is first shown, after its room has built the list: the list settles on
 // its first page, the body shows the worn cloth, the texts are written and the buttons bound.
 
-#include "platform/core/Event.h"      // the cloth put on
-#include "platform/scene/Component.h" // the panel is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // sprites
-#include <string> // ids
-#include <vector> // pictures
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 class Animator;

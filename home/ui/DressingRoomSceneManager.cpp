@@ -1,7 +1,7 @@
 #include "home/ui/DressingRoomSceneManager.h"
 
 #include "core/shell/GameUtility.h"
-#include "framework/IAudioPlayer.h"
+#include "framework/audio/IAudioPlayer.h"
 #include "home/ui/ClothItemCreator.h"
 #include "home/ui/DressingPanelBase.h"
 #include "home/ui/DressingStateDump.h"

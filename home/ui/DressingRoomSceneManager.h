@@ -3,10 +3,10 @@
 // the room's music starts, the list is built, then the panel and the money show; the room's dump section lives as long
 // as the manager. DressingRoomSceneManager_Pimo is the bunny's room's.
 
-#include "platform/scene/Component.h" // the manager is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory> // the music
+#include <memory>
 
 namespace platform {
 class AudioClip;

@@ -3,7 +3,7 @@
 // room, the list's page, owned and worn clothes, the bonus, each item's state with its price or adverts
 // left, and the adverts watched.
 
-#include "platform/host/StateDump.h" // Json
+#include "platform/host/StateDump.h"
 
 class DressingPanelBase;
 class ClothItemCreator;

@@ -6,15 +6,15 @@
 // Main buttons, in order: 0 target screen (a hold of 0.28 s on unscaled time shows the to-do list
 // instead), 1 believer book, 2 building shop, 3 merchandise web page, 4 build mode.
 
-#include "platform/core/Event.h"           // the record's money change
-#include "platform/core/Math.h"            // positions
-#include "platform/scene/Component.h"      // HomeUIManager is a component
-#include "platform/scene/Ref.h"            // scene references
-#include "platform/tween/AnimationCurve.h" // the new-state curves
-#include "platform/tween/Tween.h"          // the hold's delayed call
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Tween.h"
 
-#include <functional> // animation callbacks
-#include <vector>     // buttons and marks
+#include <functional>
+#include <vector>
 
 namespace platform {
 class Canvas;

@@ -3,7 +3,7 @@
 // photo mode is open, the frame's rectangle on screen, the logo and frame-size settings, and the last
 // picture saved to the gallery.
 
-#include "platform/host/StateDump.h" // Json
+#include "platform/host/StateDump.h"
 
 class PhotoModeUI;
 

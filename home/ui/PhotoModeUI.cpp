@@ -1,9 +1,9 @@
 #include "home/ui/PhotoModeUI.h"
 
 #include "core/data/StringTable.h"
-#include "framework/UIScaleInEffect.h"
-#include "framework/UISensorClick.h"
-#include "framework/UIUtility.h"
+#include "framework/input/UISensorClick.h"
+#include "framework/ui/UIScaleInEffect.h"
+#include "framework/ui/UIUtility.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "home/ui/PhotoModeStateDump.h"

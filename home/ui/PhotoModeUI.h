@@ -8,14 +8,14 @@
 // camera back the event mask it had when photo mode opened.
 
 #include "platform/core/Event.h"
-#include "platform/core/Math.h" // screen points
+#include "platform/core/Math.h"
 #include "platform/core/Statics.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h" // scene references
+#include "platform/scene/Ref.h"
 
-#include <array>    // button looks
-#include <memory>   // sprites
-#include <optional> // the mask found at opening
+#include <array>
+#include <memory>
+#include <optional>
 
 namespace platform {
 class Animator;

@@ -6,13 +6,13 @@
 // The frame is the whole-pixel rectangle between the two corners, clamped to the screen; an empty one
 // takes no picture. Only one shot is saved at a time.
 
-#include "platform/core/Math.h"       // screen points
-#include "platform/scene/Component.h" // ScreenShotCamera is a component
-#include "platform/scene/Ref.h"       // scene references
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-#include <memory>   // the picture
-#include <optional> // an empty frame
-#include <string>   // the saved file
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 class Camera;

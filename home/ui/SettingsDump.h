@@ -3,7 +3,7 @@
 // sheet is open, the thanks line, the language buttons' alphas, and the name panel (open, the text in its
 // field, the result line and which mark shows).
 
-#include "platform/host/StateDump.h" // Json
+#include "platform/host/StateDump.h"
 
 class SettingPanel;
 

@@ -1,6 +1,6 @@
 #include "home/ui/TutorialControllerDump.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "home/ui/TutorialController.h"

@@ -2,8 +2,8 @@
 // loading, then the home scene's zoom-in.
 #include "core/shell/GameConst.h"
 #include "core/shell/MainMenuSceneManager.h"
-#include "framework/Engine.h"
-#include "framework/InteractMask.h"
+#include "framework/input/InteractMask.h"
+#include "framework/services/Engine.h"
 #include "home/temple/EnterHomeAni.h"
 #include "home/temple/HomeManager.h"
 #include "platform/render/Camera.h"

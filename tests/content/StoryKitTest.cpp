@@ -3,7 +3,7 @@
 
 #include "content/templates/story/StoryTemplates.h"
 #include "core/shell/GameConst.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/RoleEntityTween.h"
 #include "framework/storymachine/StoryCommand.h"
 #include "framework/storymachine/StoryMachineEngine.h"

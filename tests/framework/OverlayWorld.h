@@ -2,9 +2,9 @@
 // A booted empty scene with the two persistent overlays (a curtain of three bands and the input mask)
 // above a scene canvas that holds a full-screen button, so blocking can be seen through the real pointer.
 
-#include "framework/FadeUI.h"
-#include "framework/InteractMask.h"
-#include "framework/UISensorClick.h"
+#include "framework/input/InteractMask.h"
+#include "framework/input/UISensorClick.h"
+#include "framework/ui/FadeUI.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"

@@ -5,7 +5,7 @@
 #include "core/data/StringTable.h"
 #include "core/shell/CreatePlayerPanel.h"
 #include "core/shell/CreatePlayerSceneManager.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/media/AudioClip.h"
 #include "platform/ui/InputField.h"

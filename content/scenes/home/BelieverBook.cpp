@@ -2,7 +2,7 @@
 
 #include "content/scenes/home/PanelParts.h"
 #include "content/templates/Widgets.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/BelieverDetailUI.h"
 #include "home/ui/BelieverUI.h"

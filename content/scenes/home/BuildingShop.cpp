@@ -2,8 +2,8 @@
 
 #include "content/templates/Widgets.h"
 #include "content/templates/home/HomeTemplates.h"
-#include "framework/LoopObject.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/objects/LoopObject.h"
 #include "home/buildmode/BuildingContent.h"
 #include "home/buildmode/BuildingShopItem.h"
 #include "home/buildmode/BuildingShopItemGroup.h"

@@ -1,8 +1,8 @@
 #include "content/scenes/home/HomeScenes.h"
 
 #include "core/data/TableManager.h"
-#include "framework/InactiveSelf.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/objects/InactiveSelf.h"
 #include "home/temple/HomeManager.h"
 #include "home/temple/PimoBehaviour.h"
 #include "platform/anim/Animator.h"

@@ -3,7 +3,7 @@
 #include "content/scenes/home/PanelParts.h"
 #include "content/templates/Widgets.h"
 #include "content/templates/home/HomeTemplates.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/CallBelieverUI.h"
 #include "platform/media/AudioClip.h"

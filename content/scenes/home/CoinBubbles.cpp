@@ -1,7 +1,7 @@
 #include "content/scenes/home/HomeScenes.h"
 
 #include "content/templates/home/HomeTemplates.h"
-#include "framework/RandomPosInBox.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/temple/CoinBubbleManager.h"
 #include "home/temple/HomeManager.h"
 #include "platform/scene/GameObject.h"

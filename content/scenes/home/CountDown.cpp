@@ -1,7 +1,7 @@
 #include "content/scenes/home/HomeScenes.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/InactiveSelf.h"
+#include "framework/objects/InactiveSelf.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/CountDownGroup.h"
 #include "home/ui/HomeUIManager.h"

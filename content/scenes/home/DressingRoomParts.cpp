@@ -1,8 +1,8 @@
 #include "content/scenes/home/DressingRoomParts.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/SimpleAudioPlayer.h"
-#include "framework/UISensorClick.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/input/UISensorClick.h"
 #include "home/temple/MoneyGroup.h"
 #include "home/ui/ClothItem.h"
 #include "home/ui/ClothItemCreator.h"

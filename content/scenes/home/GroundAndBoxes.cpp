@@ -1,8 +1,8 @@
 #include "content/scenes/home/HomeScenes.h"
 
 #include "content/templates/home/HomeTemplates.h"
-#include "framework/RandomPosInBox.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/ClickEffectContorller.h"

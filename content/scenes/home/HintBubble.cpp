@@ -1,7 +1,7 @@
 #include "content/scenes/home/HomeScenes.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/ChatUI.h"
 #include "platform/anim/Animator.h"

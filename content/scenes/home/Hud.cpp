@@ -2,8 +2,8 @@
 
 #include "content/templates/Widgets.h"
 #include "content/templates/home/HomeTemplates.h"
-#include "framework/RandomPosInBox.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/temple/CoinLightManager.h"
 #include "home/temple/HomeManager.h"
 #include "home/temple/MoneyChangeTextManager.h"

@@ -1,7 +1,7 @@
 #include "content/scenes/home/HomeScenes.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/UIScaleInEffect.h"
+#include "framework/ui/UIScaleInEffect.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/CopyLogoState.h"
 #include "home/ui/PhotoModeUI.h"

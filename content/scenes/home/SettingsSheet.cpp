@@ -2,8 +2,8 @@
 
 #include "content/scenes/home/PanelParts.h"
 #include "content/templates/Widgets.h"
-#include "framework/SimpleAudioPlayer.h"
-#include "framework/UISlideInEffect.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/ui/UISlideInEffect.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/ChangeNamePanel.h"
 #include "home/ui/SettingPanel.h"

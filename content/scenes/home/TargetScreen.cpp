@@ -2,7 +2,7 @@
 
 #include "content/templates/Widgets.h"
 #include "content/templates/home/HomeTemplates.h"
-#include "framework/UISlideInEffect.h"
+#include "framework/ui/UISlideInEffect.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
 #include "home/ui/TargetTodoListUI.h"

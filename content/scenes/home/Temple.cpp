@@ -1,8 +1,8 @@
 #include "content/scenes/home/HomeScenes.h"
 
 #include "core/data/TableManager.h"
-#include "framework/InactiveSelf.h"
-#include "framework/OrderInLayerCompute.h"
+#include "framework/objects/InactiveSelf.h"
+#include "framework/objects/OrderInLayerCompute.h"
 #include "home/buildmode/EditableCharacter_Cat.h"
 #include "home/temple/CatController.h"
 #include "home/temple/DragSceneContorller.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/story/StoryStageDemo.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Ref.h"

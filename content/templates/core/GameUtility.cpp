@@ -1,7 +1,7 @@
 #include "content/templates/core/CoreTemplates.h"
 
 #include "core/shell/GameUtility.h"
-#include "framework/UIAudioPack.h"
+#include "framework/ui/UIAudioPack.h"
 #include "platform/media/AudioClip.h"
 #include "platform/scene/GameObject.h"
 

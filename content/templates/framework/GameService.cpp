@@ -1,9 +1,9 @@
 #include "content/templates/framework/FrameworkTemplates.h"
 
-#include "framework/AssetLoader.h"
-#include "framework/AudioPlayer.h"
-#include "framework/DataRepository.h"
-#include "framework/FilmPlayer.h"
+#include "framework/audio/AudioPlayer.h"
+#include "framework/audio/FilmPlayer.h"
+#include "framework/services/AssetLoader.h"
+#include "framework/services/DataRepository.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,8 +1,8 @@
 #include "content/templates/framework/FrameworkTemplates.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/FadeUI.h"
-#include "framework/InteractMask.h"
+#include "framework/input/InteractMask.h"
+#include "framework/ui/FadeUI.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

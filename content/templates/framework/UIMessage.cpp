@@ -1,8 +1,8 @@
 #include "content/templates/framework/FrameworkTemplates.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/SimpleAudioPlayer.h"
-#include "framework/UIMessage.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/ui/UIMessage.h"
 #include "platform/media/AudioClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"

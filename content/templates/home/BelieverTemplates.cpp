@@ -1,7 +1,7 @@
 #include "content/templates/home/HomeTemplates.h"
 
 #include "core/data/TableManager.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
 #include "home/temple/Believer.h"
 #include "home/temple/Believer_Dir.h"
 #include "platform/anim/Animator.h"

@@ -1,6 +1,6 @@
 #include "content/templates/home/HomeTemplates.h"
 
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
 #include "home/temple/CoinBubble.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"

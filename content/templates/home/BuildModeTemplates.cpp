@@ -1,8 +1,8 @@
 #include "content/templates/home/HomeTemplates.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/DestorySelf.h"
-#include "framework/OrderInLayerCompute.h"
+#include "framework/objects/DestorySelf.h"
+#include "framework/objects/OrderInLayerCompute.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/Building.h"
 #include "platform/anim/Animator.h"

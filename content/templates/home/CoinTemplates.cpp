@@ -1,8 +1,8 @@
 #include "content/templates/home/HomeTemplates.h"
 
 #include "content/templates/Widgets.h"
-#include "framework/OrderInLayerCompute.h"
-#include "framework/SimpleAudioPlayer.h"
+#include "framework/audio/SimpleAudioPlayer.h"
+#include "framework/objects/OrderInLayerCompute.h"
 #include "home/temple/Coin.h"
 #include "home/temple/CoinGroup.h"
 #include "home/temple/CoinLight.h"

@@ -1,7 +1,7 @@
 #include "content/templates/home/HomeTemplates.h"
 
-#include "framework/DestorySelf.h"
-#include "framework/RecycleObject.h"
+#include "framework/objects/DestorySelf.h"
+#include "framework/objects/RecycleObject.h"
 #include "home/temple/GodLightEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"

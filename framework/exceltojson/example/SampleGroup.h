@@ -1,8 +1,8 @@
 #pragma once
 // SampleGroup: the samples of one keyed sheet: its name as the key, its rows as the entity.
 
-#include "framework/EntityPairBase.h"
 #include "framework/exceltojson/example/Sample.h"
+#include "framework/util/EntityPairBase.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "core/data/StringTable.h"
 #include "core/data/TableManager.h"
 #include "core/shell/GameConst.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"

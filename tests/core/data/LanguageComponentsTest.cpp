@@ -3,7 +3,7 @@
 #include "core/data/LanguageTextGroup.h"
 
 #include "core/data/StringTable.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"

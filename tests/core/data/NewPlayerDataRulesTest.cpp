@@ -5,7 +5,7 @@
 #include "core/data/StringTable.h"
 #include "core/shell/Game.h"
 #include "core/shell/GameConst.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"

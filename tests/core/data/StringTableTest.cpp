@@ -1,6 +1,6 @@
 #include "core/data/StringTable.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "tests/core/data/DataWorld.h"

@@ -1,6 +1,6 @@
 #include "core/data/TableManager.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"

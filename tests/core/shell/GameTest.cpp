@@ -3,7 +3,7 @@
 #include "content/Content.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/GodsCallTime.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/IStoryMachine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

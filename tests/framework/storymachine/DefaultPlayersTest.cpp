@@ -1,9 +1,9 @@
 // The framework's default players on a stage of their own: "Test", "Au", "Fx", "Scene" and "Panel", as a
 // scene without the game's executors would hold them.
 
-#include "framework/AssetLoader.h"
-#include "framework/Engine.h"
-#include "framework/IAudioPlayer.h"
+#include "framework/audio/IAudioPlayer.h"
+#include "framework/services/AssetLoader.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/GraphicEntityTween.h"
 #include "framework/storymachine/IGraphic.h"
 #include "framework/storymachine/IGraphicPlayer.h"

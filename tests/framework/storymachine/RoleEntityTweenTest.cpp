@@ -1,6 +1,6 @@
 #include "framework/storymachine/RoleEntityTween.h"
 
-#include "framework/AssetLoader.h"
+#include "framework/services/AssetLoader.h"
 #include "framework/storymachine/StoryCommand.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

@@ -3,9 +3,9 @@
 // (background, pictures, dialogue boxes with a click board, video, audio, roles) built as a scene would
 // build it, plus a recorder executor "Rec" that notes the frame each of its commands is reached on.
 
-#include "framework/AssetLoader.h"
-#include "framework/AudioPlayer.h"
-#include "framework/Engine.h"
+#include "framework/audio/AudioPlayer.h"
+#include "framework/services/AssetLoader.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/AudioCommandExecutor.h"
 #include "framework/storymachine/BackgroundCommandExecutor.h"
 #include "framework/storymachine/CGCommandExecutor.h"

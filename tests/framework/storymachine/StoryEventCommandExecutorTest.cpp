@@ -1,6 +1,6 @@
 #include "framework/storymachine/StoryEventCommandExecutor.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/ChapterTextStoryEventHandler.h"
 #include "framework/storymachine/FullWhiteStoryEventHandler.h"
 #include "framework/storymachine/IStoryEventPlayer.h"

@@ -1,5 +1,5 @@
 #include "framework/storymachine/StoryMachineEngine.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/StoryCommandExecutorBase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

@@ -1,6 +1,6 @@
 #include "framework/storymachine/StoryPanelCommandExecutor.h"
 
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/DialogPanel.h"
 #include "platform/core/Log.h"
 #include "tests/framework/storymachine/StageWorld.h"

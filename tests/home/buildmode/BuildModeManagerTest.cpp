@@ -1,7 +1,7 @@
 #include "home/buildmode/BuildModeManager.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/RandomPosInBox.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/buildmode/BuildModeEffectIconGroup.h"
 #include "home/buildmode/BuildModeUICell.h"
 #include "home/buildmode/Building.h"

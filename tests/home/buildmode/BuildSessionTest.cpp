@@ -1,5 +1,5 @@
 #include "core/data/NewPlayerData.h"
-#include "framework/RandomPosInBox.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/buildmode/BuildModeEffectIcon.h"
 #include "home/buildmode/BuildModeEffectIconGroup.h"
 #include "home/buildmode/BuildModeManager.h"

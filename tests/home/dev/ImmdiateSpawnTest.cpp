@@ -1,7 +1,7 @@
 #include "home/dev/ImmdiateSpawn.h"
 
 #include "core/shell/Game.h"
-#include "framework/EmptyGraphic.h"
+#include "framework/input/EmptyGraphic.h"
 #include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"

@@ -3,7 +3,7 @@
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
 #include "core/shell/GameUtility.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/Believer.h"
 #include "home/temple/BelieverSpawner.h"
 #include "home/temple/HomeManager.h"

@@ -1,7 +1,7 @@
 #include "home/temple/Believer.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/RandomPosInBox.h"
+#include "framework/objects/RandomPosInBox.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/Believer_Dir.h"
 #include "home/temple/GodLightEffectManager.h"

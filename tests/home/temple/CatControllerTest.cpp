@@ -2,7 +2,7 @@
 
 #include "core/data/NewPlayerData.h"
 #include "core/shell/GameConst.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/buildmode/EditableCharacter_Cat.h"
 #include "home/temple/HomeManager.h"

@@ -1,7 +1,7 @@
 #include "tests/home/temple/HomeWorld.h"
 
 #include "content/Content.h"
-#include "framework/Engine.h"
+#include "framework/services/Engine.h"
 #include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"

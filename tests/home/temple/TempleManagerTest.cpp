@@ -1,8 +1,8 @@
 #include "home/temple/TempleManager.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/Engine.h"
-#include "framework/InteractMask.h"
+#include "framework/input/InteractMask.h"
+#include "framework/services/Engine.h"
 #include "home/buildmode/BuildModeManager.h"
 #include "home/temple/GodController.h"
 #include "home/temple/HomeManager.h"

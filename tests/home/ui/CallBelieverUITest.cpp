@@ -2,7 +2,7 @@
 
 #include "core/data/NewPlayerData.h"
 #include "core/data/StringTable.h"
-#include "framework/UIMessage.h"
+#include "framework/ui/UIMessage.h"
 #include "home/temple/Believer.h"
 #include "home/temple/BelieverManager.h"
 #include "home/temple/BelieverSpawner.h"

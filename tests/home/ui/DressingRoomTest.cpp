@@ -1,9 +1,9 @@
 #include "home/ui/DressingRoomSceneManager.h"
 
 #include "core/data/NewPlayerData.h"
-#include "framework/Engine.h"
-#include "framework/FadeUI.h"
-#include "framework/InteractMask.h"
+#include "framework/input/InteractMask.h"
+#include "framework/services/Engine.h"
+#include "framework/ui/FadeUI.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/ClothItem.h"
 #include "home/ui/ClothItemEffect.h"

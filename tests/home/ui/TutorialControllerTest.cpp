@@ -2,8 +2,8 @@
 
 #include "core/data/StringTable.h"
 #include "core/shell/Game.h"
-#include "framework/Engine.h"
-#include "framework/InteractMask.h"
+#include "framework/input/InteractMask.h"
+#include "framework/services/Engine.h"
 #include "framework/storymachine/DialogPanel.h"
 #include "home/temple/HomeManager.h"
 #include "home/ui/HomeUIManager.h"
