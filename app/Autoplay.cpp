@@ -334,8 +334,19 @@ private:
             Tap("HomeRoot/Canvas/CallBelieverUI/Frame/BackBtn");
         } else if (Flag(S("photo"), "open")) {
             Tap(Photo + "BackBtn");
-        } else if (Flag(S("book"), "open") || Flag(S("settings"), "open")) {
-            Do("back", {});
+        } else if (Flag(S("book"), "open")) {
+            // A tap on a believer standing under the bottom bar opens the book; the back key does not close it.
+            if (!Member(S("book"), "detail").is_null()) {
+                Tap("HomeRoot/Canvas/BelieverUI/Page/DetailUI/BtnClose");
+                Wait(0.3);
+            }
+            Tap("HomeRoot/Canvas/BelieverUI/Page/BackBtn");
+        } else if (Flag(S("settings"), "open")) {
+            if (Flag(Member(S("settings"), "namePanel"), "open")) {
+                Tap("HomeRoot/Canvas/SettingPanel/ChangeNamePanel/Frame/BackBtn");
+                Wait(0.3);
+            }
+            Tap("HomeRoot/Canvas/SettingPanel/Sheet/Bg/BackBtn");
         } else {
             return false;
         }

@@ -105,7 +105,20 @@ void CoinGroup::AllFlyToUI() {
 }
 
 void CoinGroup::OnCoinLanded() {
-    if (--coinCount == 0 && !Life().destroying) {
+    // A group on its way out credits in its OnDestroy.
+    if (--coinCount == 0 && !Life().destroying && !gameObject().Destroying()) {
+        // Build mode switches the ground off while sent coins still fly: the credit waits until it is back.
+        if (gameObject().activeInHierarchy()) {
+            StartRoutine(CreditOnNextFrame());
+        } else {
+            creditWhenBack = true;
+        }
+    }
+}
+
+void CoinGroup::OnEnable() {
+    if (creditWhenBack) {
+        creditWhenBack = false;
         StartRoutine(CreditOnNextFrame());
     }
 }

@@ -59,6 +59,7 @@ public:
     bool IsCredited() const { return credited; }
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     // Every group alive, in the order they were made.
@@ -68,6 +69,7 @@ private:
     void Expo();
     platform::Routine WaitToFly();
     void OnCoinLanded();
+    bool creditWhenBack = false;
     platform::Routine CreditOnNextFrame();
     void CreditAndGo();
     void Credit();

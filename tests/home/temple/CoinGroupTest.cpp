@@ -226,5 +226,33 @@ TEST_F(CoinGroupTest, ACoinLostOnItsWayDoesNotHoldTheMoneyBack) {
     EXPECT_EQ(credits, (std::vector<std::pair<double, int>>{{credits.front().first, 10}}));
 }
 
+TEST_F(CoinGroupTest, CoinsLandingWhileTheGroundIsOffAreCreditedOnceItIsBack) {
+    CoinGroup& group = Drop(10);
+    host().RunFor(0.6);
+    group.AllFlyToUI();
+    group.gameObject().SetActive(false);
+    const std::size_t errors = Log::Count(LogLevel::Error);
+    host().RunFor(2);
+    EXPECT_EQ(Log::Count(LogLevel::Error), errors);
+    EXPECT_TRUE(credits.empty());
+    group.gameObject().SetActive(true);
+    host().Steps(2);
+    host().RunFor(1);
+    EXPECT_EQ(credits, (std::vector<std::pair<double, int>>{{credits.empty() ? 0 : credits.front().first, 10}}));
+}
+
+TEST_F(CoinGroupTest, AGroupGoingWithItsCoinsInFlightCreditsOnceAndLogsNoError) {
+    CoinGroup& group = Drop(10);
+    host().RunFor(0.6);
+    group.AllFlyToUI();
+    host().Steps(2);
+    const std::size_t errors = Log::Count(LogLevel::Error);
+    Object::Destroy(&group.gameObject());
+    host().RunFor(2);
+    EXPECT_EQ(Log::Count(LogLevel::Error), errors);
+    ASSERT_EQ(credits.size(), 1u);
+    EXPECT_EQ(credits.front().second, 10);
+}
+
 } // namespace
 } // namespace home_tests
