@@ -61,6 +61,7 @@ std::string ReadText(const fs::path& file) {
 // memory the kernel measured for it.
 ChildRun Spawn(const std::vector<std::string>& args, const fs::path& folder) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
