@@ -9,21 +9,8 @@
 # the whole object model. Usage: check-include-cycles.sh [ROOT] (default: this repository).
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
-cd "$root"
-
-folders=()
-for folder in framework core home content app; do
-    [ -d "$folder" ] && folders+=("$folder")
-done
-if [ ${#folders[@]} -eq 0 ]; then
-    echo "check-include-cycles: no source folders under $root" >&2
-    exit 2
-fi
-
-files=()
-while IFS= read -r -d '' file; do
-    files+=("$file")
-done < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+. "$(dirname "$0")/source-files.sh"
+source_files check-include-cycles "$root" framework core home content app
 [ ${#files[@]} -eq 0 ] && exit 0
 
 awk '

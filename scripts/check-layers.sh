@@ -8,21 +8,8 @@
 # game's tests may boot the real content. Usage: check-layers.sh [ROOT] (default: this repository).
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
-cd "$root"
-
-folders=()
-for folder in platform framework core home content app tests/platform tests/framework tests/support; do
-    [ -d "$folder" ] && folders+=("$folder")
-done
-if [ ${#folders[@]} -eq 0 ]; then
-    echo "check-layers: no source folders under $root" >&2
-    exit 2
-fi
-
-files=()
-while IFS= read -r -d '' file; do
-    files+=("$file")
-done < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+. "$(dirname "$0")/source-files.sh"
+source_files check-layers "$root" platform framework core home content app tests/platform tests/framework tests/support
 [ ${#files[@]} -eq 0 ] && exit 0
 
 awk '
