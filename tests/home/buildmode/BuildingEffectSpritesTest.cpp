@@ -22,9 +22,7 @@ class BuildingEffectSpritesTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
         host().Step();
     }
 };

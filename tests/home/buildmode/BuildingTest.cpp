@@ -22,9 +22,7 @@ class BuildingTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
         host().Step();
     }
 };

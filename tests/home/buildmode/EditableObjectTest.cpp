@@ -22,9 +22,7 @@ class EditableObjectTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
         host().Step();
     }
 

@@ -36,9 +36,7 @@ protected:
     void SetUp() override {
         HomeWorld::SetUp();
         frameRate = 60;
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
         host().Steps(2);
         made = NewPlayerData::OnMakeMoney.Subscribe([this](int amount) { credits.emplace_back(Time::time, amount); });
     }

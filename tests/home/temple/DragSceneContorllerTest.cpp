@@ -16,9 +16,7 @@ class DragSceneContorllerTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
         host().RunFor(1);
     }
 

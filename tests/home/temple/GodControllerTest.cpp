@@ -23,9 +23,7 @@ class GodControllerTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
         loadedAt = Time::time;
         // The curtain clears before a press gets through.
         host().RunFor(1);

@@ -24,9 +24,7 @@ class HomeManagerTest : public HomeWorld {
 protected:
     void SetUp() override {
         HomeWorld::SetUp();
-        BootContent();
-        MakePlayer();
-        LoadHome();
+        EnterNewHome(0, 0);
         host().Steps(Frames(2) + 1);
     }
 
