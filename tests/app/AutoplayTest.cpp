@@ -1,5 +1,4 @@
-#include "app/Runner.h"
-#include "content/Content.h"
+#include "tests/app/RunnerCall.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,26 +23,14 @@ struct RunResult {
 // are the same in every run.
 RunResult Play(const std::vector<std::string>& more) {
     testing_support::TempDir dir;
-    std::vector<std::string> args = {"brakmoor",
-                                     "--data",
-                                     dir.Path() + "/data",
-                                     "--assets",
-                                     std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-                                     "--log-level",
-                                     "none",
-                                     "--clock",
-                                     "2026-01-01T12:00:00Z",
-                                     "--dump",
-                                     dir.Path() + "/dump.json"};
+    std::vector<std::string> args = {"--data",      dir.Path() + "/data",
+                                     "--assets",    std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
+                                     "--log-level", "none",
+                                     "--clock",     "2026-01-01T12:00:00Z",
+                                     "--dump",      dir.Path() + "/dump.json"};
     args.insert(args.end(), more.begin(), more.end());
-    std::vector<const char*> argv;
-    for (const auto& a : args) {
-        argv.push_back(a.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    RunResult result{runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll),
-                     out.str(), err.str(), ""};
+    testing_support::RunnerOutput run = testing_support::RunBrakmoorCapturing(args);
+    RunResult result{run.code, std::move(run.out), std::move(run.err), ""};
     std::ifstream in(dir.Path() + "/dump.json");
     std::stringstream text;
     text << in.rdbuf();

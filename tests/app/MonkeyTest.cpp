@@ -1,13 +1,12 @@
 #include "app/Monkey.h"
 #include "app/Runner.h"
-#include "content/Content.h"
+#include "tests/app/RunnerCall.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,7 @@ namespace {
 
 using Json = platform::StateDump::Json;
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
+using RunResult = testing_support::RunnerOutput;
 
 RunResult Soak(const std::string& script, const std::string& seed) {
     testing_support::TempDir dir;
@@ -27,13 +22,8 @@ RunResult Soak(const std::string& script, const std::string& seed) {
     const std::string data = dir.Path() + "/data";
     const std::string assets = std::string(BRAKMOOR_SOURCE_DIR) + "/assets";
     const std::string file = dir.Path() + "/soak.txt";
-    const std::vector<const char*> argv = {
-        "brakmoor",   "--data",  data.c_str(),           "--assets", assets.c_str(), "--log-level", "none", "--seed",
-        seed.c_str(), "--clock", "2026-01-01T12:00:00Z", "--script", file.c_str()};
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll);
-    return {code, out.str(), err.str()};
+    return testing_support::RunBrakmoorCapturing({"--data", data, "--assets", assets, "--log-level", "none", "--seed",
+                                                  seed, "--clock", "2026-01-01T12:00:00Z", "--script", file});
 }
 
 // Half an hour of random input from a new player's first start: the title, the name, the first story and the

@@ -1,6 +1,5 @@
-#include "app/Runner.h"
 #include "app/TextCommands.h"
-#include "content/Content.h"
+#include "tests/app/RunnerCall.h"
 #include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
+using RunResult = testing_support::RunnerOutput;
 
 class NewPlayerScriptTest : public testing::Test {
 protected:
@@ -24,18 +18,10 @@ protected:
 
     RunResult RunScript(const std::string& scriptFile, const std::vector<std::string>& more = {}) {
         std::vector<std::string> args = {
-            "brakmoor",    "--data", Path("data"), "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
-            "--log-level", "none",   "--script",   scriptFile};
+            "--data",      Path("data"), "--assets", std::string(BRAKMOOR_SOURCE_DIR) + "/assets",
+            "--log-level", "none",       "--script", scriptFile};
         args.insert(args.end(), more.begin(), more.end());
-        std::vector<const char*> argv;
-        for (const auto& a : args) {
-            argv.push_back(a.c_str());
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code =
-            runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll);
-        return {code, out.str(), err.str()};
+        return testing_support::RunBrakmoorCapturing(args);
     }
     RunResult Run(const std::string& script) {
         std::ofstream(Path("play.txt")) << script;
