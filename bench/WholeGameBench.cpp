@@ -12,11 +12,35 @@
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Runs the runner in-process from a new player's first start on DATA, on a fixed clock, with EXTRA after the
+// common options; the wall seconds it took, or nothing (the run marked failed) when it did not exit with 0.
+std::optional<double> TimedRun(benchmark::State& state, const std::string& data,
+                               const std::vector<std::string>& extra) {
+    const std::string assets = bench_support::AssetsFolder();
+    std::vector<std::string> args = {
+        "brakmoor", "--data", data, "--assets", assets, "--clock", "2026-01-01T12:00:00Z", "--log-level", "none"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<const char*> argv;
+    argv.reserve(args.size());
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto start = std::chrono::steady_clock::now();
+    if (runner::RunBrakmoor(static_cast<int>(argv.size()), argv.data(), out, err, content::RegisterAll) != 0) {
+        state.SkipWithError(err.str().c_str());
+        return std::nullopt;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void BM_AutoplayToLevelForty(benchmark::State& state) {
     double gameSeconds = 0;
@@ -25,18 +49,11 @@ void BM_AutoplayToLevelForty(benchmark::State& state) {
         testing_support::TempDir folder;
         const std::string data = folder.Path() + "/data";
         const std::string dump = folder.Path() + "/dump.json";
-        const std::string assets = bench_support::AssetsFolder();
-        const char* argv[] = {
-            "brakmoor",   "--data", data.c_str(),  "--assets", assets.c_str(), "--clock",   "2026-01-01T12:00:00Z",
-            "--autoplay", "40",     "--log-level", "none",     "--dump",       dump.c_str()};
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto start = std::chrono::steady_clock::now();
-        if (runner::RunBrakmoor(static_cast<int>(std::size(argv)), argv, out, err, content::RegisterAll) != 0) {
-            state.SkipWithError(err.str().c_str());
+        const std::optional<double> wall = TimedRun(state, data, {"--autoplay", "40", "--dump", dump});
+        if (!wall) {
             return;
         }
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wallSeconds += *wall;
         state.PauseTiming();
         std::ifstream in(dump);
         gameSeconds += nlohmann::json::parse(in)["unscaledTime"].get<double>();
@@ -57,18 +74,11 @@ void BM_MonkeyDay(benchmark::State& state) {
         const std::string data = folder.Path() + "/data";
         const std::string script = folder.Path() + "/soak.txt";
         std::ofstream(script) << "monkey 86400\n";
-        const std::string assets = bench_support::AssetsFolder();
-        const char* argv[] = {
-            "brakmoor", "--data",       data.c_str(),  "--assets", assets.c_str(), "--clock", "2026-01-01T12:00:00Z",
-            "--script", script.c_str(), "--log-level", "none"};
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto start = std::chrono::steady_clock::now();
-        if (runner::RunBrakmoor(static_cast<int>(std::size(argv)), argv, out, err, content::RegisterAll) != 0) {
-            state.SkipWithError(err.str().c_str());
+        const std::optional<double> wall = TimedRun(state, data, {"--script", script});
+        if (!wall) {
             return;
         }
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wallSeconds += *wall;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["game_hours"] = 24;
