@@ -239,10 +239,10 @@ void World::WakeComponent(Component& c) {
         pendingStarts_.push_back(c.Token());
     }
     auto token = c.Token();
+    const bool firstWake = !c.Life().awoken;
+    c.Life().awoken = true;
     Enlist(c);
-    if (!c.Life().awoken) {
-        c.Life().awoken = true;
-        Enlist(c);
+    if (firstWake) {
         Guard("Awake", c, [&] { c.Awake(); });
     }
     if (token->alive && c.enabled() && !c.Life().enabledRunning && c.gameObject().activeInHierarchy() &&
@@ -647,9 +647,9 @@ void World::Reset() {
     ProcessDestroys();
     scenes_.clear();
     persistent_.reset();
-    components_ = {{}, 0, false, {}, 0};
-    updaters_ = {{}, 1, false, {}, 0};
-    lateUpdaters_ = {{}, 2, false, {}, 0};
+    components_ = PassList(0);
+    updaters_ = PassList(1);
+    lateUpdaters_ = PassList(2);
     pendingStarts_.clear();
     destroyQueue_.clear();
     delayed_.clear();

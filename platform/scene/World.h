@@ -85,6 +85,7 @@ public:
 private:
     // Components in creation order. A removal leaves a null slot, swept when no pass walks the list.
     struct PassList {
+        explicit PassList(int keptSlot) : slot(keptSlot) {}
         std::vector<Component*> items;
         // Which of the component's slots this list keeps.
         int slot = 0;
@@ -112,13 +113,13 @@ private:
     void Enlist(Component& component);
     void Compact();
 
-    PassList components_{{}, 0, false, {}, 0};
+    PassList components_{0};
     // Most components have no Update or LateUpdate: these lists shrink to those that do. A component joins
     // them when it wakes (one that never woke has no hook to run) and leaves when a pass finds it disabled or
     // its object switched off, until it is enabled or woken again: closed panels, pooled objects and
     // templates cost the frame nothing.
-    PassList updaters_{{}, 1, false, {}, 0};
-    PassList lateUpdaters_{{}, 2, false, {}, 0};
+    PassList updaters_{1};
+    PassList lateUpdaters_{2};
     // Components that woke or came back and may owe their Start.
     std::vector<std::weak_ptr<LifeToken>> pendingStarts_;
     int iterating_ = 0;
