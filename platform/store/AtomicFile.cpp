@@ -171,6 +171,13 @@ std::optional<std::string> OutputPathProblem(const fs::path& given) {
     return std::nullopt;
 }
 
+void SetFileTimes(const fs::path& file, DateTime time) {
+    const timespec times[2] = {ToTimespec(time), ToTimespec(time)};
+    if (::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+        ThrowErrno("cannot set the write time");
+    }
+}
+
 void SyncFolder(const fs::path& folder) {
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0) {

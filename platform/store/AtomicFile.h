@@ -54,6 +54,10 @@ std::optional<std::string> OutputPathProblem(const std::filesystem::path& file);
 // Makes a rename or an unlink in the folder durable (std::system_error on failure).
 void SyncFolder(const std::filesystem::path& folder);
 
+// Sets the file's access and write times to `time`, on a link itself rather than its target
+// (std::system_error on failure).
+void SetFileTimes(const std::filesystem::path& file, DateTime time);
+
 // Whether `name` is a temporary file WriteFileAtomically makes for a file ending in `ending`
 // ("NewPlayerData.sav.tmp.Ab12Cd" for ".sav").
 bool IsTemporaryFor(const std::string& name, const std::string& ending, const std::string& temporarySuffix = ".tmp");

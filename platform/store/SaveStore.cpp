@@ -188,22 +188,6 @@ bool SameBytesOnDisk(const fs::path& file, const std::string& text) {
     }
 }
 
-void Touch(const fs::path& file, DateTime time) {
-    const std::int64_t micros = time.Micros();
-    std::int64_t seconds = micros / 1000000;
-    std::int64_t rest = micros % 1000000;
-    if (rest < 0) {
-        --seconds;
-        rest += 1000000;
-    }
-    timespec times[2]{};
-    times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(seconds);
-    times[0].tv_nsec = times[1].tv_nsec = static_cast<long>(rest * 1000);
-    if (::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
-        ThrowErrno("cannot set the write time");
-    }
-}
-
 fs::path DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && fs::path(xdg).is_absolute()) {
@@ -466,7 +450,7 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
         if (SameBytesOnDisk(file, text)) {
             // Nothing to make durable: the file keeps its bytes, and only its write time moves on, as a
             // rewrite would have moved it (the game reads it as the time of the last save).
-            Touch(file, Clock::UtcNow());
+            SetFileTimes(file, Clock::UtcNow());
             return;
         }
         AtomicWriteOptions options;
