@@ -5,6 +5,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -18,6 +20,28 @@ Vector2 Times(Vector2 a, Vector2 b) {
 }
 Vector2 XY(Vector3 v) {
     return {v.x, v.y};
+}
+
+void Put(std::vector<std::uint32_t>& key, float v) {
+    key.push_back(std::bit_cast<std::uint32_t>(v));
+}
+void Put(std::vector<std::uint32_t>& key, int v) {
+    key.push_back(static_cast<std::uint32_t>(v));
+}
+void Put(std::vector<std::uint32_t>& key, Vector2 v) {
+    Put(key, v.x);
+    Put(key, v.y);
+}
+void Put(std::vector<std::uint32_t>& key, Vector3 v) {
+    Put(key, v.x);
+    Put(key, v.y);
+    Put(key, v.z);
+}
+void Put(std::vector<std::uint32_t>& key, Rect r) {
+    Put(key, r.x);
+    Put(key, r.y);
+    Put(key, r.width);
+    Put(key, r.height);
 }
 
 Camera* CameraOf(const Canvas* root) {
@@ -104,6 +128,40 @@ void RectTransform::SyncLayout() {
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         (*it)->SyncSelf();
+    }
+}
+
+void RectTransform::AppendLayoutKey(const Transform& from, std::vector<std::uint32_t>& key) {
+    Put(key, Screen::width());
+    Put(key, Screen::height());
+    for (const Transform* t = &from; t != nullptr; t = t->parent()) {
+        Put(key, t->GetInstanceID());
+        Put(key, t->localPosition);
+        Put(key, t->localRotation.x);
+        Put(key, t->localRotation.y);
+        Put(key, t->localRotation.z);
+        Put(key, t->localRotation.w);
+        Put(key, t->localScale);
+        const Canvas* canvas = t->gameObject().GetComponent<Canvas>();
+        Put(key, canvas != nullptr ? canvas->GetInstanceID() : 0);
+        Put(key, canvas != nullptr ? static_cast<int>(canvas->renderMode) : -1);
+        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        Put(key, static_cast<int>(rt != nullptr));
+        if (rt == nullptr) {
+            continue;
+        }
+        Put(key, rt->anchorMin);
+        Put(key, rt->anchorMax);
+        Put(key, rt->sizeDelta);
+        Put(key, rt->pivot);
+        Put(key, rt->anchored_);
+        Put(key, rt->written_);
+        Put(key, rt->cache_.parent);
+        Put(key, rt->cache_.parentId);
+        Put(key, rt->cache_.anchorMin);
+        Put(key, rt->cache_.anchorMax);
+        Put(key, rt->cache_.pivot);
+        Put(key, static_cast<int>(rt->cache_.valid));
     }
 }
 

@@ -12,7 +12,9 @@
 #include "platform/scene/Transform.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -61,6 +63,12 @@ public:
 
     // Brings this widget and its ancestors' local positions up to date with their layout inputs.
     void SyncLayout();
+
+    // Appends, bit for bit, everything the layout and world-space queries of this transform read: each
+    // transform up to the root (its identity, local position, rotation and scale, a widget's layout inputs and
+    // synced state, the canvas on it) and the screen's size. Two equal keys mean those queries give the same
+    // answers, so a caller can keep what it computed from them.
+    static void AppendLayoutKey(const Transform& from, std::vector<std::uint32_t>& key);
 
 private:
     struct Inputs {

@@ -48,11 +48,23 @@ RectTransform* ScrollRect::viewRect() const {
     return gameObject().transformAs<RectTransform>();
 }
 
+void ScrollRect::TakeBoundsKey(RectTransform& view, RectTransform& c, std::vector<std::uint32_t>& key) const {
+    key.clear();
+    RectTransform::AppendLayoutKey(view, key);
+    RectTransform::AppendLayoutKey(c, key);
+}
+
 void ScrollRect::UpdateBounds() {
     RectTransform* view = viewRect();
     RectTransform* c = content.Get();
     if (view == nullptr || c == nullptr) {
         view_ = content_ = {};
+        boundsKnown_ = false;
+        return;
+    }
+    // The bounds are a function of the key alone, and computing them again on an unchanged key moves nothing.
+    TakeBoundsKey(*view, *c, scratchKey_);
+    if (boundsKnown_ && scratchKey_ == boundsKey_) {
         return;
     }
     view->SyncLayout();
@@ -76,6 +88,9 @@ void ScrollRect::UpdateBounds() {
         }
     }
     content_ = {lo, hi};
+    contentAnchored_ = c->anchoredPosition();
+    TakeBoundsKey(*view, *c, boundsKey_);
+    boundsKnown_ = true;
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
@@ -243,7 +258,8 @@ void ScrollRect::LateUpdate() {
         }
         SetContentAnchoredPosition(position);
     }
-    const Vector2 now = c->anchoredPosition();
+    // Every change above went through UpdateBounds, so its reading still stands (without a view it has none).
+    const Vector2 now = boundsKnown_ ? contentAnchored_ : c->anchoredPosition();
     if (dragging_ && inertia && dt > 0) {
         const Vector2 fresh = (now - prevPosition_) / dt;
         velocity = Vector2::Lerp(velocity, fresh, dt * 10);

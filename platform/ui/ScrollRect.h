@@ -10,6 +10,9 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/EventHandlers.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace platform {
 
 class RectTransform;
@@ -58,6 +61,8 @@ private:
         bool operator==(const Box&) const = default;
     };
     void UpdateBounds();
+    // The layout key of the view and the content as they stand.
+    void TakeBoundsKey(RectTransform& view, RectTransform& c, std::vector<std::uint32_t>& key) const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);
     float NormalizedOn(int axis);
@@ -73,6 +78,12 @@ private:
     Box prevView_;
     Box prevContent_;
     bool hasPrev_ = false;
+    // What the bounds were computed from, and the content's anchored position right after: while nothing
+    // in the view's or the content's layout changes (a closed shop), the frame reuses both.
+    std::vector<std::uint32_t> boundsKey_;
+    std::vector<std::uint32_t> scratchKey_;
+    bool boundsKnown_ = false;
+    Vector2 contentAnchored_;
 };
 
 } // namespace platform

@@ -109,4 +109,41 @@ TEST_F(ScrollRectTest, ValueChangesAreReportedOncePerMove) {
     EXPECT_NEAR(seen[0].y, 0.25f, 1e-5f);
 }
 
+// The scroll view keeps its bounds while nothing around it changes; any change to the content or the view,
+// made directly and not through the scroll view, must still be seen on the next frame.
+TEST_F(ScrollRectTest, BoundsFollowChangesMadeAroundTheScrollView) {
+    struct Case {
+        const char* what;
+        void (*change)(ScrollRect&);
+        float normalized;
+    };
+    const Case cases[] = {
+        {"the content grows", [](ScrollRect& s) { s.content->sizeDelta.y = 2400; }, 0.8f},
+        {"the view grows", [](ScrollRect& s) { s.viewRect()->sizeDelta.y = 600; }, 1.0f / 3},
+        {"the content moves by its transform", [](ScrollRect& s) { s.content->localPosition.y += 200; }, 0.25f},
+        {"the content is scaled", [](ScrollRect& s) { s.content->localScale.y = 2; }, 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& scroll = Build(ScrollRect::MovementType::Unrestricted);
+        scroll.SetVerticalNormalizedPosition(0.5f);
+        std::vector<Vector2> seen;
+        auto connection = scroll.onValueChanged.Subscribe([&](Vector2 v) { seen.push_back(v); });
+        Frames(3);
+        seen.clear();
+        c.change(scroll);
+        Frames(2);
+        EXPECT_EQ(seen.size(), 1u);
+        EXPECT_NEAR(seen.empty() ? -1 : seen.back().y, c.normalized, 1e-5f);
+        Object::DestroyImmediate(&scroll.transform().parent()->gameObject());
+    }
+
+    // An elastic view springs back from an edge the content was pushed past from outside.
+    auto& scroll = Build(ScrollRect::MovementType::Elastic);
+    Frames(3);
+    scroll.content->SetAnchoredPosition({0, 1200});
+    Frames(120);
+    EXPECT_NEAR(ContentY(scroll), 800, 1) << "back at the bottom edge";
+}
+
 } // namespace
