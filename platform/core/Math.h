@@ -85,7 +85,15 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     Vector3 eulerAngles() const;
     Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;
+    Vector3 operator*(Vector3 v) const {
+        // Most objects of a 2D scene are never turned, and every world position asks each parent.
+        if (x == 0 && y == 0 && z == 0) {
+            return v;
+        }
+        return Turn(v);
+    }
+    // The rotation of v by a quaternion with a rotation axis.
+    Vector3 Turn(Vector3 v) const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quaternion&) const = default;
 };

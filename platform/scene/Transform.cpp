@@ -125,6 +125,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
     Vector3 unrotated = localRotation.Inverse() * (p - localPosition);
+    if (localScale == Vector3::one()) {
+        return unrotated; // a times 1 is a: the divisions are skipped, not the result changed
+    }
     return {unrotated.x * SafeInverse(localScale.x), unrotated.y * SafeInverse(localScale.y),
             unrotated.z * SafeInverse(localScale.z)};
 }
