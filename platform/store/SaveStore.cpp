@@ -6,8 +6,10 @@
 #include "platform/store/UniqueFd.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
@@ -20,10 +22,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A file's text as last read or written here, and what it parses to.
+struct ParsedFile {
+    std::string text;
+    OrderedJson document;
+};
+
 struct StoreState {
     fs::path dataFolder; // empty: the default
     // Folders with a file replaced since their last sync.
     std::set<fs::path> unsynced;
+    // The file is still read every time and compared byte for byte: only the parse of unchanged bytes is
+    // saved (a large record each 15 seconds).
+    std::map<fs::path, ParsedFile> parsed;
 };
 StoreState& S() {
     static StoreState state;
@@ -188,6 +199,21 @@ bool SameBytesOnDisk(const fs::path& file, const std::string& text) {
     }
 }
 
+// Whether the document's text parses back to the document itself: a NaN or an infinity is written as null.
+bool ReadsBackTheSame(const OrderedJson& value) {
+    if (value.is_number_float()) {
+        return std::isfinite(value.get<double>());
+    }
+    if (value.is_structured()) {
+        for (const auto& item : value) {
+            if (!ReadsBackTheSame(item)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 fs::path DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && fs::path(xdg).is_absolute()) {
@@ -319,7 +345,7 @@ bool SaveStore::DeleteKey(const std::string& key, const std::string& path) {
         return false;
     }
     document->erase(key);
-    WriteDocument(path, key, *document);
+    WriteDocument(path, key, std::move(*document));
     return true;
 }
 
@@ -401,8 +427,14 @@ void SaveStore::Reset() {
     S() = StoreState{};
 }
 
-std::optional<OrderedJson> SaveStore::ReadDocument(const std::string& path, const std::string& key) {
+std::optional<OrderedJson> SaveStore::ReadDocument(const std::string& path, const std::string& key, bool take) {
     fs::path file = FullPath(path);
+    auto remembered = S().parsed.find(file);
+    std::optional<ParsedFile> last;
+    if (remembered != S().parsed.end()) {
+        last = std::move(remembered->second);
+        S().parsed.erase(remembered);
+    }
     std::optional<std::string> text;
     try {
         text = ReadWholeFile(file);
@@ -423,6 +455,14 @@ std::optional<OrderedJson> SaveStore::ReadDocument(const std::string& path, cons
                              std::to_string(replaced) + " lone surrogate escape" + (replaced == 1 ? "" : "s") +
                                  " read as U+FFFD"));
     }
+    if (last && last->text == *text) {
+        if (take) {
+            return std::move(last->document);
+        }
+        OrderedJson document = last->document;
+        S().parsed.emplace(std::move(file), std::move(*last));
+        return document;
+    }
     OrderedJson document;
     try {
         document = OrderedJson::parse(*text);
@@ -433,13 +473,29 @@ std::optional<OrderedJson> SaveStore::ReadDocument(const std::string& path, cons
         throw SaveFileError(file.string(), key,
                             "the top level is " + std::string(document.type_name()) + ", not an object", true);
     }
+    if (!take) {
+        S().parsed.emplace(std::move(file), ParsedFile{std::move(*text), document});
+    }
     return document;
 }
 
-void SaveStore::WriteDocument(const std::string& path, const std::string& key, const OrderedJson& document) {
+void SaveStore::WriteDocument(const std::string& path, const std::string& key, OrderedJson document) {
     fs::path file = FullPath(path);
-    // Invalid UTF-8 in a string becomes U+FFFD rather than making the file unsaveable.
-    std::string text = document.dump(4, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+    // Invalid UTF-8 in a string becomes U+FFFD rather than making the file unsaveable; the document then
+    // differs from what the file holds, so it is not remembered as the file's parse.
+    std::string text;
+    bool asWritten = true;
+    try {
+        text = document.dump(4, ' ', false, OrderedJson::error_handler_t::strict) + "\n";
+    } catch (const nlohmann::json::type_error&) {
+        text = document.dump(4, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+        asWritten = false;
+    }
+    const auto remember = [&] {
+        if (asWritten && ReadsBackTheSame(document)) {
+            S().parsed.insert_or_assign(file, ParsedFile{std::move(text), std::move(document)});
+        }
+    };
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(file, ec))) {
         Log::Warning(Message(file.string(), key,
@@ -451,6 +507,7 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
             // Nothing to make durable: the file keeps its bytes, and only its write time moves on, as a
             // rewrite would have moved it (the game reads it as the time of the last save).
             SetFileTimes(file, Clock::UtcNow());
+            remember();
             return;
         }
         AtomicWriteOptions options;
@@ -460,6 +517,7 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
         options.deferFolderSync = true;
         WriteFileAtomically(file, text, options);
         S().unsynced.insert(file.parent_path());
+        remember();
     } catch (const std::system_error& error) {
         throw SaveFileError(file.string(), key, error.what());
     }
@@ -467,9 +525,9 @@ void SaveStore::WriteDocument(const std::string& path, const std::string& key, c
 
 void SaveStore::SaveValue(const std::string& key, OrderedJson value, const std::string& path) {
     // Reading first also refuses to write over a damaged file: its other keys would be lost.
-    OrderedJson document = ReadDocument(path, key).value_or(OrderedJson::object());
+    OrderedJson document = ReadDocument(path, key, true).value_or(OrderedJson::object());
     document[key] = std::move(value);
-    WriteDocument(path, key, document);
+    WriteDocument(path, key, std::move(document));
 }
 
 const OrderedJson* SaveStore::FindValue(const std::optional<OrderedJson>& document, const std::string& key) {

@@ -103,8 +103,10 @@ public:
 private:
     // A FIFO, device or socket where a save should be: moved aside with a warning, then read as missing.
     static void SetAsideNonRegular(const std::string& path, const std::string& kind);
-    static std::optional<OrderedJson> ReadDocument(const std::string& path, const std::string& key);
-    static void WriteDocument(const std::string& path, const std::string& key, const OrderedJson& document);
+    // take: the caller is about to change and write the document, so the remembered parse is handed over
+    // instead of copied.
+    static std::optional<OrderedJson> ReadDocument(const std::string& path, const std::string& key, bool take = false);
+    static void WriteDocument(const std::string& path, const std::string& key, OrderedJson document);
     static void SaveValue(const std::string& key, OrderedJson value, const std::string& path);
     static const OrderedJson* FindValue(const std::optional<OrderedJson>& document, const std::string& key);
     [[noreturn]] static void ThrowValueError(const std::string& path, const std::string& key,

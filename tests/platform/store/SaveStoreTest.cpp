@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -248,6 +249,43 @@ TEST_F(SaveStoreTest, SavingTheSameValueAgainKeepsTheFileAndMovesItsWriteTime) {
     EXPECT_NE(inode(PlayerFile), written);
     EXPECT_EQ(SaveStore::Load("k", PlayerFile, 0), 2);
     EXPECT_TRUE(SaveStore::SyncWrittenFolders());
+}
+
+// The store remembers the parse of the text it last read or wrote, to skip parsing a large record again;
+// what a load gives must still be what a fresh read of the file gives.
+TEST_F(SaveStoreTest, LoadsAnswerAsTheFileOnDiskWould) {
+    const auto fresh = [this](const std::string& key) {
+        platform::Statics::ResetAll();
+        SaveStore::SetDataFolder(folder);
+        return SaveStore::LoadDocument(PlayerFile)->at(key);
+    };
+    SaveStore::Save("pet", Pet{"Rex", 2, {7}}, PlayerFile);
+    SaveStore::Save("name", std::string("mira"), PlayerFile);
+    EXPECT_EQ(SaveStore::Load<std::string>("name", PlayerFile, ""), "mira");
+
+    // Rewritten behind the store's back, with the same length.
+    std::string text = ReadText(PlayerFile);
+    text.replace(text.find("mira"), 4, "nora");
+    WriteText(PlayerFile, text);
+    EXPECT_EQ(SaveStore::Load<std::string>("name", PlayerFile, ""), "nora");
+    EXPECT_EQ(SaveStore::Load("pet", PlayerFile, Pet{}), (Pet{"Rex", 2, {7}}));
+
+    // Values the file cannot hold as they are: a NaN is written as null, broken UTF-8 as U+FFFD.
+    OrderedJson document = *SaveStore::LoadDocument(PlayerFile);
+    document["speed"] = std::numeric_limits<double>::quiet_NaN();
+    SaveStore::SaveDocument(PlayerFile, document);
+    const OrderedJson speed = SaveStore::LoadDocument(PlayerFile)->at("speed");
+    EXPECT_TRUE(speed.is_null());
+    EXPECT_EQ(speed, fresh("speed"));
+    SaveStore::Save("name", std::string("A\xED\xA0\x80"), PlayerFile);
+    const OrderedJson name = SaveStore::LoadDocument(PlayerFile)->at("name");
+    EXPECT_EQ(name, "A\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(name, fresh("name"));
+
+    // A document handed back for a change, then refused (the file turned bad), is not served later.
+    WriteText(PlayerFile, "{ broken");
+    EXPECT_THROW(SaveStore::Save("money", 1, PlayerFile), SaveFileError);
+    EXPECT_THROW(SaveStore::Load("money", PlayerFile, 0), SaveFileError);
 }
 
 TEST_F(SaveStoreTest, IoFailuresRaiseWithTheSystemError) {
