@@ -33,8 +33,8 @@ HostOptions EmptyScene() {
 }
 
 // A looping state with two events a loop, and a second layer looping without events.
-std::shared_ptr<AnimatorController> Controller() {
-    auto c = std::make_shared<AnimatorController>("Bench");
+std::shared_ptr<AnimatorController> Walker() {
+    auto c = std::make_shared<AnimatorController>("Walker");
     auto& walk = c->AddLayer("Base").AddState("Walk", 0.8, true);
     walk.AddEvent(0.2, "Step");
     walk.AddEvent(0.6, "Step");
@@ -42,13 +42,19 @@ std::shared_ptr<AnimatorController> Controller() {
     return c;
 }
 
-void BM_AnimatorPassLoopingStates(benchmark::State& state) {
+// One looping state without events, as most buttons and panels hold between their moves.
+std::shared_ptr<AnimatorController> Idler() {
+    auto c = std::make_shared<AnimatorController>("Idler");
+    c->AddLayer("Base").AddState("Idle", 1.0, true);
+    return c;
+}
+
+void RunPass(benchmark::State& state, const std::shared_ptr<AnimatorController>& controller) {
     Log::SetEchoLevel(LogLevel::None);
     Host host(EmptyScene());
     host.Boot();
-    auto controller = Controller();
     for (int i = 0; i < AnimatorCount; ++i) {
-        auto& go = GameObject::Create("Walker" + std::to_string(i));
+        auto& go = GameObject::Create("Animated" + std::to_string(i));
         go.AddComponent<Listener>();
         go.AddComponent<Animator>().SetController(controller);
     }
@@ -58,6 +64,15 @@ void BM_AnimatorPassLoopingStates(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * AnimatorCount);
 }
+
+void BM_AnimatorPassLoopingStates(benchmark::State& state) {
+    RunPass(state, Walker());
+}
 BENCHMARK(BM_AnimatorPassLoopingStates);
+
+void BM_AnimatorPassIdleStates(benchmark::State& state) {
+    RunPass(state, Idler());
+}
+BENCHMARK(BM_AnimatorPassIdleStates);
 
 } // namespace
