@@ -128,27 +128,41 @@ void Animator::Advance(double deltaTime) {
 Animator::Outcome Animator::StepLayer(int layer, double deltaTime) {
     // The controller stays put unless FireEvents says otherwise, so `data` holds between its calls.
     const AnimatorLayer& data = controller_->layers[static_cast<std::size_t>(layer)];
-    TakeTransitionAtStart(layer);
+    if (!data.transitions.empty()) {
+        TakeTransitionAtStart(layer);
+    }
     double remaining = deltaTime;
     for (int hop = 0; hop < MaxHops; ++hop) {
         LayerPlay lp = layers_[static_cast<std::size_t>(layer)];
         const AnimatorState& s = data.states[static_cast<std::size_t>(lp.state)];
         const double start = lp.time;
-        Stop stop = FindStop(layer, start, start + remaining * s.speed);
-        if (Outcome fired = FireEvents(layer, start, stop.at, lp.fresh); fired != Outcome::Done) {
-            return fired;
+        const double target = start + remaining * s.speed;
+        Stop stop{target, Stop::None, nullptr};
+        if (!s.loop && target >= s.length - Eps) {
+            stop = {s.length, Stop::End, nullptr};
+        }
+        if (!data.transitions.empty()) {
+            stop = FindExit(data, s, lp, start, stop);
+        }
+        if (!s.events.empty()) {
+            if (Outcome fired = FireEvents(layer, s, start, stop.at, lp.fresh); fired != Outcome::Done) {
+                return fired;
+            }
         }
         auto& now = layers_[static_cast<std::size_t>(layer)];
         now.fresh = false;
         now.time = stop.at;
+        const bool exits = stop.kind == Stop::Exit;
+        if (!exits && !(stop.kind == Stop::End && s.next)) {
+            return Outcome::Done;
+        }
+        // Only a step that goes on into another state needs what is left of it.
         remaining = std::max(0.0, remaining - (stop.at - start) / s.speed);
-        if (stop.kind == Stop::Exit) {
+        if (exits) {
             ConsumeTriggers(*stop.transition);
             Enter(layer, data.StateIndex(stop.transition->to), 0);
-        } else if (stop.kind == Stop::End && s.next) {
-            Enter(layer, data.StateIndex(*s.next), 0);
         } else {
-            return Outcome::Done;
+            Enter(layer, data.StateIndex(*s.next), 0);
         }
     }
     return Outcome::Done;
@@ -156,9 +170,6 @@ Animator::Outcome Animator::StepLayer(int layer, double deltaTime) {
 
 void Animator::TakeTransitionAtStart(int layer) {
     const AnimatorLayer& data = controller_->layers[static_cast<std::size_t>(layer)];
-    if (data.transitions.empty()) {
-        return;
-    }
     const auto& lp = layers_[static_cast<std::size_t>(layer)];
     const AnimatorState& s = data.states[static_cast<std::size_t>(lp.state)];
     auto eligible = [&](const AnimatorTransition& t, bool anyState) {
@@ -172,7 +183,7 @@ void Animator::TakeTransitionAtStart(int layer) {
             return false;
         }
         // A non-looping state past its exit time keeps the transition open; a looping one only
-        // takes it as playback crosses the exit time (FindStop).
+        // takes it as playback crosses the exit time (FindExit).
         return !t.exitTime || (!s.loop && lp.time >= std::min(*t.exitTime, 1.0) * s.length - Eps);
     };
     // Any-state transitions come first.
@@ -187,14 +198,8 @@ void Animator::TakeTransitionAtStart(int layer) {
     }
 }
 
-Animator::Stop Animator::FindStop(int layer, double start, double target) const {
-    const AnimatorLayer& data = controller_->layers[static_cast<std::size_t>(layer)];
-    const auto& lp = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& s = data.states[static_cast<std::size_t>(lp.state)];
-    Stop best{target, Stop::None, nullptr};
-    if (!s.loop && target >= s.length - Eps) {
-        best = {s.length, Stop::End, nullptr};
-    }
+Animator::Stop Animator::FindExit(const AnimatorLayer& data, const AnimatorState& s, const LayerPlay& lp, double start,
+                                  Stop best) const {
     auto inWindow = [&](double at) { return lp.fresh ? at >= start - Eps : at > start + Eps; };
     for (const auto& t : data.transitions) {
         if (!t.from || *t.from != s.name || !t.exitTime || !ConditionsHold(t)) {
@@ -221,13 +226,8 @@ Animator::Stop Animator::FindStop(int layer, double start, double target) const 
     return best;
 }
 
-Animator::Outcome Animator::FireEvents(int layer, double start, double stop, bool fresh) {
+Animator::Outcome Animator::FireEvents(int layer, const AnimatorState& s, double start, double stop, bool fresh) {
     const auto& lp = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& s =
-        controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(lp.state)];
-    if (s.events.empty()) {
-        return Outcome::Done;
-    }
     // A handler may step this animator again: that inner step gets a list of its own.
     std::vector<DueEvent> due = std::move(due_);
     due.clear();

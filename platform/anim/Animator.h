@@ -98,8 +98,11 @@ private:
     void Enter(int layer, int state, double seconds);
     Outcome StepLayer(int layer, double deltaTime);
     void TakeTransitionAtStart(int layer);
-    Stop FindStop(int layer, double start, double target) const;
-    Outcome FireEvents(int layer, double start, double stop, bool fresh);
+    // Where a step of the playing state `s` from `start` towards `target` ends: `stop` (the target or
+    // the state's end), or earlier at an exit time whose transition may be taken.
+    Stop FindExit(const AnimatorLayer& data, const AnimatorState& s, const LayerPlay& lp, double start,
+                  Stop stop) const;
+    Outcome FireEvents(int layer, const AnimatorState& s, double start, double stop, bool fresh);
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     Value* Parameter(const std::string& name, std::initializer_list<AnimatorParameterType> accepted, const char* call);
