@@ -41,8 +41,8 @@ public:
     }
     // Calls `step` on every live member that is active and enabled, in creation order, over a snapshot:
     // members added during the walk wait for the next one, members destroyed during it are skipped.
-    // The walk reads the list itself and copies it only when the list changes under it, so a frame
-    // pass that changes nothing allocates nothing.
+    // The walk reads the list itself and copies it only when the list changes under it, into storage
+    // kept from the last copy, so a frame pass allocates nothing once it has run.
     template <typename Step> void ForEach(Step&& step) const {
         Walk walk;
         walk.outer = walks_;
@@ -50,7 +50,13 @@ public:
         struct Leave {
             const ComponentRegistry& registry;
             Walk& walk;
-            ~Leave() { registry.walks_ = walk.outer; }
+            ~Leave() {
+                registry.walks_ = walk.outer;
+                if (walk.detached) {
+                    walk.snapshot.clear();
+                    registry.spare_.swap(walk.snapshot);
+                }
+            }
         } leave{*this, walk};
         for (std::size_t i = 0; i < walk.Items(items_).size(); ++i) {
             if (T* t = walk.Items(items_)[i].Get(); t != nullptr && t->isActiveAndEnabled() && !t->Life().destroying) {
@@ -77,6 +83,7 @@ private:
     void DetachWalks() {
         for (Walk* w = walks_; w != nullptr; w = w->outer) {
             if (!w->detached) {
+                w->snapshot.swap(spare_);
                 w->snapshot = items_;
                 w->detached = true;
             }
@@ -85,6 +92,8 @@ private:
 
     std::vector<Ref<T>> items_;
     mutable Walk* walks_ = nullptr;
+    // The storage of the last copy a walk made, for the next one.
+    mutable std::vector<Ref<T>> spare_;
 };
 
 } // namespace platform
