@@ -98,10 +98,10 @@ private:
     void Enter(int layer, int state, double seconds);
     Outcome StepLayer(int layer, double deltaTime);
     void TakeTransitionAtStart(int layer);
-    // Where a step of the playing state `s` from `start` towards `target` ends: `stop` (the target or
-    // the state's end), or earlier at an exit time whose transition may be taken.
+    // Where a step of the playing state `s` from `start` ends: `best` (its target, or the state's end),
+    // or an exit time on the way whose transition may be taken.
     Stop FindExit(const AnimatorLayer& data, const AnimatorState& s, const LayerPlay& lp, double start,
-                  Stop stop) const;
+                  Stop best) const;
     Outcome FireEvents(int layer, const AnimatorState& s, double start, double stop, bool fresh);
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
