@@ -4,6 +4,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,23 +22,52 @@ struct Receiver {
         return t && t->alive;
     }
 };
+// Shared, so a send can hold the receivers it calls without copying their handlers.
+using Entry = std::shared_ptr<const Receiver>;
 
 // By the instance id of the receiving game object.
-std::unordered_map<int, std::vector<Receiver>>& Receivers() {
-    static std::unordered_map<int, std::vector<Receiver>> receivers;
+std::unordered_map<int, std::vector<Entry>>& Receivers() {
+    static std::unordered_map<int, std::vector<Entry>> receivers;
     return receivers;
 }
 
-std::vector<Receiver> LiveReceivers(const GameObject& target, const std::string& functionName) {
+// The receivers of one send, taken before any is called; on the stack for the usual few.
+class Snapshot {
+public:
+    void Add(const Entry& e) {
+        if (count_ < fixed_.size()) {
+            fixed_[count_] = e;
+        } else {
+            more_.push_back(e);
+        }
+        ++count_;
+    }
+    bool Empty() const { return count_ == 0; }
+    template <typename Call> void ForEach(const Call& call) const {
+        for (std::size_t i = 0; i < std::min(count_, fixed_.size()); ++i) {
+            call(*fixed_[i]);
+        }
+        for (const auto& e : more_) {
+            call(*e);
+        }
+    }
+
+private:
+    std::array<Entry, 4> fixed_;
+    std::vector<Entry> more_;
+    std::size_t count_ = 0;
+};
+
+Snapshot LiveReceivers(const GameObject& target, const std::string& functionName) {
+    Snapshot out;
     auto it = Receivers().find(target.GetInstanceID());
     if (it == Receivers().end()) {
-        return {};
+        return out;
     }
-    std::erase_if(it->second, [](const Receiver& r) { return !r.Alive(); });
-    std::vector<Receiver> out;
+    std::erase_if(it->second, [](const Entry& r) { return !r->Alive(); });
     for (const auto& r : it->second) {
-        if (r.functionName == functionName) {
-            out.push_back(r);
+        if (r->functionName == functionName) {
+            out.Add(r);
         }
     }
     return out;
@@ -53,11 +85,12 @@ void AnimationEvents::Register(Component& owner, const std::string& functionName
     static unsigned registrations = 0;
     if (++registrations % 256 == 0) {
         for (auto it = Receivers().begin(); it != Receivers().end();) {
-            std::erase_if(it->second, [](const Receiver& r) { return !r.Alive(); });
+            std::erase_if(it->second, [](const Entry& r) { return !r->Alive(); });
             it = it->second.empty() ? Receivers().erase(it) : std::next(it);
         }
     }
-    Receivers()[owner.gameObject().GetInstanceID()].push_back({owner.Token(), functionName, std::move(handler)});
+    Receivers()[owner.gameObject().GetInstanceID()].push_back(
+        std::make_shared<const Receiver>(Receiver{owner.Token(), functionName, std::move(handler)}));
 }
 
 void AnimationEvents::Unregister(Component& owner, const std::string& functionName) {
@@ -66,22 +99,22 @@ void AnimationEvents::Unregister(Component& owner, const std::string& functionNa
         return;
     }
     std::erase_if(it->second,
-                  [&](const Receiver& r) { return r.functionName == functionName && r.owner.lock() == owner.Token(); });
+                  [&](const Entry& r) { return r->functionName == functionName && r->owner.lock() == owner.Token(); });
 }
 
 bool AnimationEvents::HasReceiver(const GameObject& target, const std::string& functionName) {
-    return !LiveReceivers(target, functionName).empty();
+    return !LiveReceivers(target, functionName).Empty();
 }
 
 bool AnimationEvents::Send(const GameObject& target, const AnimationEvent& event) {
-    auto receivers = LiveReceivers(target, event.functionName);
-    for (const auto& r : receivers) {
+    const Snapshot receivers = LiveReceivers(target, event.functionName);
+    receivers.ForEach([&](const Receiver& r) {
         // A receiver may destroy a later one.
         if (r.Alive()) {
             World::Guard("animation event", [&] { r.handler(event); });
         }
-    }
-    return !receivers.empty();
+    });
+    return !receivers.Empty();
 }
 
 void AnimationEvents::Reset() {

@@ -117,45 +117,55 @@ void Animator::Advance(double deltaTime) {
     if (!(scaled > 0)) {
         scaled = 0;
     }
-    auto token = Token();
-    const AnimatorController* expected = controller_.get();
     for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) {
-        if (layers_[static_cast<std::size_t>(layer)].state >= 0) {
-            StepLayer(layer, scaled);
-        }
-        // An event handler may have destroyed the animator or swapped its controller.
-        if (!token->alive || controller_.get() != expected) {
+        // Only an event handler can destroy the animator or swap its controller, and FireEvents tells.
+        if (layers_[static_cast<std::size_t>(layer)].state >= 0 && StepLayer(layer, scaled) == Outcome::Gone) {
             return;
         }
     }
 }
 
-void Animator::StepLayer(int layer, double deltaTime) {
-    auto keep = controller_; // the data outlives a handler that swaps controllers
-    const AnimatorLayer& data = keep->layers[static_cast<std::size_t>(layer)];
-    TakeTransitionAtStart(layer);
+Animator::Outcome Animator::StepLayer(int layer, double deltaTime) {
+    // The controller stays put unless FireEvents says otherwise, so `data` holds between its calls.
+    const AnimatorLayer& data = controller_->layers[static_cast<std::size_t>(layer)];
+    if (!data.transitions.empty()) {
+        TakeTransitionAtStart(layer);
+    }
     double remaining = deltaTime;
     for (int hop = 0; hop < MaxHops; ++hop) {
         LayerPlay lp = layers_[static_cast<std::size_t>(layer)];
         const AnimatorState& s = data.states[static_cast<std::size_t>(lp.state)];
         const double start = lp.time;
-        Stop stop = FindStop(layer, start, start + remaining * s.speed);
-        if (!FireEvents(layer, start, stop.at, lp.fresh)) {
-            return;
+        const double target = start + remaining * s.speed;
+        Stop stop{target, Stop::None, nullptr};
+        if (!s.loop && target >= s.length - Eps) {
+            stop = {s.length, Stop::End, nullptr};
+        }
+        if (!data.transitions.empty()) {
+            stop = FindExit(data, s, lp, start, stop);
+        }
+        if (!s.events.empty()) {
+            if (Outcome fired = FireEvents(layer, s, start, stop.at, lp.fresh); fired != Outcome::Done) {
+                return fired;
+            }
         }
         auto& now = layers_[static_cast<std::size_t>(layer)];
         now.fresh = false;
         now.time = stop.at;
+        const bool exits = stop.kind == Stop::Exit;
+        if (!exits && !(stop.kind == Stop::End && s.next)) {
+            return Outcome::Done;
+        }
+        // Only a step that goes on into another state needs what is left of it.
         remaining = std::max(0.0, remaining - (stop.at - start) / s.speed);
-        if (stop.kind == Stop::Exit) {
+        if (exits) {
             ConsumeTriggers(*stop.transition);
             Enter(layer, data.StateIndex(stop.transition->to), 0);
-        } else if (stop.kind == Stop::End && s.next) {
-            Enter(layer, data.StateIndex(*s.next), 0);
         } else {
-            return;
+            Enter(layer, data.StateIndex(*s.next), 0);
         }
     }
+    return Outcome::Done;
 }
 
 void Animator::TakeTransitionAtStart(int layer) {
@@ -173,7 +183,7 @@ void Animator::TakeTransitionAtStart(int layer) {
             return false;
         }
         // A non-looping state past its exit time keeps the transition open; a looping one only
-        // takes it as playback crosses the exit time (FindStop).
+        // takes it as playback crosses the exit time (FindExit).
         return !t.exitTime || (!s.loop && lp.time >= std::min(*t.exitTime, 1.0) * s.length - Eps);
     };
     // Any-state transitions come first.
@@ -188,14 +198,8 @@ void Animator::TakeTransitionAtStart(int layer) {
     }
 }
 
-Animator::Stop Animator::FindStop(int layer, double start, double target) const {
-    const AnimatorLayer& data = controller_->layers[static_cast<std::size_t>(layer)];
-    const auto& lp = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& s = data.states[static_cast<std::size_t>(lp.state)];
-    Stop best{target, Stop::None, nullptr};
-    if (!s.loop && target >= s.length - Eps) {
-        best = {s.length, Stop::End, nullptr};
-    }
+Animator::Stop Animator::FindExit(const AnimatorLayer& data, const AnimatorState& s, const LayerPlay& lp, double start,
+                                  Stop best) const {
     auto inWindow = [&](double at) { return lp.fresh ? at >= start - Eps : at > start + Eps; };
     for (const auto& t : data.transitions) {
         if (!t.from || *t.from != s.name || !t.exitTime || !ConditionsHold(t)) {
@@ -222,30 +226,31 @@ Animator::Stop Animator::FindStop(int layer, double start, double target) const 
     return best;
 }
 
-bool Animator::FireEvents(int layer, double start, double stop, bool fresh) {
-    auto keep = controller_;
-    auto token = Token();
+Animator::Outcome Animator::FireEvents(int layer, const AnimatorState& s, double start, double stop, bool fresh) {
     const auto& lp = layers_[static_cast<std::size_t>(layer)];
-    const long generation = lp.generation;
-    const AnimatorState& s = keep->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(lp.state)];
-    if (s.events.empty()) {
-        return true;
-    }
-    // (time, loop, event index): at a loop wrap the end of one loop comes before the next one's start.
-    std::vector<std::tuple<double, long, std::size_t>> due;
-    auto consider = [&](double at, long loop, std::size_t index) {
-        if ((fresh ? at >= start - Eps : at > start + Eps) && at <= stop + Eps) {
-            due.emplace_back(at, loop, index);
-        }
-    };
+    // A handler may step this animator again: that inner step gets a list of its own.
+    std::vector<DueEvent> due = std::move(due_);
+    due.clear();
+    // At a loop wrap the end of one loop comes before the next one's start.
     long firstLoop = s.loop ? std::max(0L, static_cast<long>(std::floor((start - Eps) / s.length)) - 1) : 0;
     long lastLoop = s.loop ? static_cast<long>(std::floor((stop + Eps) / s.length)) : 0;
     for (long loop = firstLoop; loop <= lastLoop; ++loop) {
         for (std::size_t i = 0; i < s.events.size(); ++i) {
-            consider(static_cast<double>(loop) * s.length + s.EventSeconds(s.events[i]), loop, i);
+            double at = static_cast<double>(loop) * s.length + s.EventSeconds(s.events[i]);
+            if ((fresh ? at >= start - Eps : at > start + Eps) && at <= stop + Eps) {
+                due.emplace_back(at, loop, i);
+            }
         }
     }
+    if (due.empty()) {
+        due_ = std::move(due);
+        return Outcome::Done;
+    }
     std::sort(due.begin(), due.end());
+    // Held across the handlers: one may destroy this animator or swap its controller.
+    const auto keep = controller_;
+    const auto token = Token();
+    const long generation = lp.generation;
     for (const auto& [at, loop, index] : due) {
         const AnimationEvent event = s.events[index];
         if (!AnimationEvents::Send(gameObject(), event)) {
@@ -253,15 +258,16 @@ bool Animator::FireEvents(int layer, double start, double stop, bool fresh) {
                        Quote(gameObject().name) + " has no receiver");
         }
         // Checked before any member call: the handler may have destroyed this animator.
-        if (!token->alive || !StillPlaying(layer, generation, keep.get())) {
-            return false;
+        if (!token->alive || controller_.get() != keep.get()) {
+            return Outcome::Gone;
+        }
+        if (layers_[static_cast<std::size_t>(layer)].generation != generation) {
+            due_ = std::move(due);
+            return Outcome::Replayed;
         }
     }
-    return true;
-}
-
-bool Animator::StillPlaying(int layer, long generation, const AnimatorController* expected) const {
-    return controller_.get() == expected && layers_[static_cast<std::size_t>(layer)].generation == generation;
+    due_ = std::move(due);
+    return Outcome::Done;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -88,22 +89,30 @@ private:
         bool b = false;
     };
     struct Stop;
+    // (time, loop, event index) of an event a step passes.
+    using DueEvent = std::tuple<double, long, std::size_t>;
+    // What the event handlers of a step left: nothing changed, the layer's state was entered anew, or
+    // the animator is gone (destroyed, or given another controller).
+    enum class Outcome { Done, Replayed, Gone };
 
     void Enter(int layer, int state, double seconds);
-    void StepLayer(int layer, double deltaTime);
+    Outcome StepLayer(int layer, double deltaTime);
     void TakeTransitionAtStart(int layer);
-    Stop FindStop(int layer, double start, double target) const;
-    bool FireEvents(int layer, double start, double stop, bool fresh);
+    // Where a step of the playing state `s` from `start` ends: `best` (its target, or the state's end),
+    // or an exit time on the way whose transition may be taken.
+    Stop FindExit(const AnimatorLayer& data, const AnimatorState& s, const LayerPlay& lp, double start,
+                  Stop best) const;
+    Outcome FireEvents(int layer, const AnimatorState& s, double start, double stop, bool fresh);
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     Value* Parameter(const std::string& name, std::initializer_list<AnimatorParameterType> accepted, const char* call);
     const Value* Parameter(const std::string& name, std::initializer_list<AnimatorParameterType> accepted,
                            const char* call) const;
-    bool StillPlaying(int layer, long generation, const AnimatorController* expected) const;
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<LayerPlay> layers_;
     std::vector<Value> values_; // by parameter index
+    std::vector<DueEvent> due_; // kept between steps so a steady frame allocates nothing
     bool rebindOnEnable_ = false;
 };
 

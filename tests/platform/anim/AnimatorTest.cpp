@@ -275,6 +275,20 @@ TEST_F(AnimatorTest, PlayFromAnEventHandlerEndsTheOldStatesPass) {
     EXPECT_FLOAT_EQ(Normalized(), 0.0f);
 }
 
+TEST_F(AnimatorTest, AHandlerThatStepsItsOwnAnimatorLeavesTheOuterStepsEvents) {
+    UseSingleState(1.0, false, {{0.2, "A"}, {0.5, "B"}, {0.9, "C"}});
+    bool stepped = false;
+    listener->onHeard = [&](const std::string& m) {
+        if (m == "A" && !stepped) {
+            stepped = true;
+            animator->Advance(0.3); // from the start again: A once more, not yet B
+        }
+    };
+    animator->Advance(1.0);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"A@0", "A@0", "B@0", "C@0"}));
+    EXPECT_FLOAT_EQ(Normalized(), 1.0f);
+}
+
 TEST_F(AnimatorTest, DestroyingTheObjectFromAnEventIsSafe) {
     UseSingleState(1.0, false, {{0.2, "A"}, {0.5, "B"}});
     listener->onHeard = [this](const std::string&) { Object::DestroyImmediate(go); };
