@@ -98,7 +98,7 @@ EulerAccess Euler(Transform& transform, bool local) {
     return {{}, &transform, local};
 }
 
-// The kinds that take any Vector3 value see a transform's property through a getter and a setter.
+// Shakes and punches see a transform's property through a getter and a setter.
 template <typename Access> Vector3Getter Getter(Access access) {
     return [access] { return access.Get(); };
 }
@@ -199,10 +199,10 @@ std::shared_ptr<TweenCore> PunchCore(Vector3Getter getter, Vector3Setter setter,
     return core;
 }
 
-std::shared_ptr<TweenCore> JumpCore(Vector3Getter getter, Vector3Setter setter, Vector3 end, float power, int jumps,
-                                    double duration, bool snapping) {
-    auto core =
-        std::make_shared<detail::JumpTweener>(std::move(getter), std::move(setter), end, power, jumps, duration);
+template <typename Access>
+std::shared_ptr<TweenCore> JumpCore(Access access, Vector3 end, float power, int jumps, double duration,
+                                    bool snapping) {
+    auto core = std::make_shared<detail::JumpTweener<Access>>(std::move(access), end, power, jumps, duration);
     core->snapping = snapping;
     return core;
 }
@@ -305,28 +305,22 @@ Tween Tweens::LocalRotateQuaternion(Transform& transform, Quaternion end, double
 }
 
 Tween Tweens::Jump(Transform& transform, Vector3 end, float power, int jumps, double duration, bool snapping) {
-    return Linked(JumpCore(Getter(Position(transform, false)), Setter(Position(transform, false)), end, power, jumps,
-                           duration, snapping),
-                  transform);
+    return Linked(JumpCore(Position(transform, false), end, power, jumps, duration, snapping), transform);
 }
 
 Tween Tweens::LocalJump(Transform& transform, Vector3 end, float power, int jumps, double duration, bool snapping) {
-    return Linked(JumpCore(Getter(Position(transform, true)), Setter(Position(transform, true)), end, power, jumps,
-                           duration, snapping),
-                  transform);
+    return Linked(JumpCore(Position(transform, true), end, power, jumps, duration, snapping), transform);
 }
 
 Tween Tweens::Path(Transform& transform, std::vector<Vector3> points, double duration, PathType type) {
-    return Linked(std::make_shared<detail::PathTweener>(Getter(Position(transform, false)),
-                                                        Setter(Position(transform, false)), std::move(points), type,
-                                                        duration),
+    return Linked(std::make_shared<detail::PathTweener<PositionAccess>>(Position(transform, false), std::move(points),
+                                                                        type, duration),
                   transform);
 }
 
 Tween Tweens::LocalPath(Transform& transform, std::vector<Vector3> points, double duration, PathType type) {
-    return Linked(std::make_shared<detail::PathTweener>(Getter(Position(transform, true)),
-                                                        Setter(Position(transform, true)), std::move(points), type,
-                                                        duration),
+    return Linked(std::make_shared<detail::PathTweener<PositionAccess>>(Position(transform, true), std::move(points),
+                                                                        type, duration),
                   transform);
 }
 
@@ -398,13 +392,14 @@ Tween Tweens::Punch(Vector3Getter getter, Vector3Setter setter, Vector3 punch, d
 
 Tween Tweens::Jump(Vector3Getter getter, Vector3Setter setter, Vector3 end, float power, int jumps, double duration,
                    bool snapping) {
-    return Register(JumpCore(std::move(getter), std::move(setter), end, power, jumps, duration, snapping));
+    return Register(JumpCore(detail::FunctionAccess<Vector3>{std::move(getter), std::move(setter)}, end, power, jumps,
+                             duration, snapping));
 }
 
 Tween Tweens::Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vector3> points, double duration,
                    PathType type) {
-    return Register(
-        std::make_shared<detail::PathTweener>(std::move(getter), std::move(setter), std::move(points), type, duration));
+    return Register(std::make_shared<detail::PathTweener<>>(
+        detail::FunctionAccess<Vector3>{std::move(getter), std::move(setter)}, std::move(points), type, duration));
 }
 
 Tween Tweens::Text(std::function<std::string()> getter, std::function<void(std::string)> setter,
