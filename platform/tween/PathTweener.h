@@ -16,7 +16,9 @@ namespace platform::detail {
 template <typename Access = FunctionAccess<Vector3>> class PathTweener : public TweenCore {
 public:
     PathTweener(Access access, std::vector<Vector3> points, PathType type, double seconds)
-        : access_(std::move(access)), points_(std::move(points)), type_(type), path_(Vector3::zero(), points_, type_) {
+        : access_(std::move(access)), points_(std::move(points)), type_(type) {
+        // The path itself is built when the tween starts, from the value it starts at.
+        TweenPath::Check(points_, type_);
         duration = seconds;
     }
     const char* KindName() const override { return "path"; }
