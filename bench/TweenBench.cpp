@@ -5,6 +5,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/WidgetTweens.h"
+#include "platform/ui/Image.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,5 +57,23 @@ void BM_Update10000TransformMoves(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 BENCHMARK(BM_Update10000TransformMoves);
+
+// Looping fades linked to their images, as the HUD's panels and marks run them: every step checks the
+// link and reads the colour back.
+void BM_Update10000LinkedTweenFades(benchmark::State& state) {
+    Log::SetEchoLevel(LogLevel::None);
+    Host host(EmptyScene());
+    host.Boot();
+    for (int i = 0; i < TweenCount; ++i) {
+        Image& image = GameObject::Create("Mark").AddComponent<Image>();
+        WidgetTweens::Fade(image, 0.5f, 1 + 0.0001 * i).SetLoops(-1, LoopType::Yoyo);
+    }
+    host.Step();
+    for (auto _ : state) {
+        host.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * TweenCount);
+}
+BENCHMARK(BM_Update10000LinkedTweenFades);
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/tween/TweenCore.h"
 
 #include "platform/core/Log.h"
-#include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -18,24 +17,10 @@ constexpr int MaxCyclesPerSeek = 100000;
 
 void TweenCore::SetLink(const std::shared_ptr<LifeToken>& token) {
     link_ = token;
-    linked_ = token != nullptr;
 }
 
-bool TweenCore::LinkDead() const {
-    if (!linked_) {
-        return false;
-    }
-    const auto token = link_.lock();
-    return !token || !token->alive;
-}
-
-bool TweenCore::Guarded(const char* what, const std::function<void()>& call) {
-    bool finished = false;
-    World::Guard(what, [&] {
-        call();
-        finished = true;
-    });
-    return finished;
+void TweenCore::Failed(const char* what) {
+    World::Guard(what, [] { throw; });
 }
 
 bool TweenCore::Fire(const std::function<void()>& callback, SeekMode mode, unsigned seek, const char* what) {

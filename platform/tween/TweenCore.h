@@ -4,6 +4,7 @@
 // only say how to capture their start (Startup) and how to show a point of one cycle (Render).
 // Internal to platform/tween.
 
+#include "platform/scene/Object.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace platform {
-
-struct LifeToken;
 
 namespace detail {
 
@@ -56,7 +55,7 @@ public:
 
     void SetLink(const std::shared_ptr<LifeToken>& token);
     // True once the linked object is gone (never for an unlinked tween).
-    bool LinkDead() const;
+    bool LinkDead() const { return link_ && !link_->alive; }
 
     // The manager's step for one frame.
     void Update(double dt);
@@ -97,8 +96,17 @@ public:
     // True when `other` is this tween or one of the sequences around it.
     bool IsSelfOrAncestor(const TweenCore* other) const;
 
-    // Runs a call through World::Guard and tells whether it finished without an exception.
-    static bool Guarded(const char* what, const std::function<void()>& call);
+    // Runs a call and tells whether it finished without an exception; one that escapes is handled and
+    // logged as World::Guard does. Takes the call as it is, so the pass wraps nothing on every frame.
+    template <typename Call> static bool Guarded(const char* what, Call&& call) {
+        try {
+            call();
+            return true;
+        } catch (...) {
+            Failed(what);
+            return false;
+        }
+    }
 
 protected:
     // Captures start values. Runs once, when the tween first starts (after its delay).
@@ -124,6 +132,8 @@ protected:
     void RenderCycle(int cycle, double fraction, SeekMode mode);
 
 private:
+    // Hands the exception being handled to World::Guard (which rethrows an out-of-memory error).
+    static void Failed(const char* what);
     // False for a dead or nested tween; a tween whose link died dies here, silently.
     bool Controllable();
     void Start(SeekMode mode);
@@ -134,8 +144,9 @@ private:
     void KillNow(bool notify);
     int CycleAt(double position) const;
 
-    std::weak_ptr<LifeToken> link_;
-    bool linked_ = false;
+    // Held, not watched: the token outlives its object and says whether it is still alive, so the check
+    // each frame is one load instead of a weak pointer's lock.
+    std::shared_ptr<LifeToken> link_;
     std::weak_ptr<TweenCore> parent_;
     bool nested_ = false;
     bool started_ = false;

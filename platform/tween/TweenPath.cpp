@@ -41,10 +41,7 @@ TweenPath::TweenPath(Vector3 start, const std::vector<Vector3>& points, PathType
         break;
     }
     case PathType::CubicBezier: {
-        if (points.size() % 3 != 0) {
-            throw ArgumentError("a cubic Bezier path needs groups of three points (control, control, end), got " +
-                                std::to_string(points.size()));
-        }
+        Check(points, type);
         Vector3 from = start;
         for (std::size_t i = 0; i < points.size(); i += 3) {
             segments_.push_back({from, points[i], points[i + 1], points[i + 2]});
@@ -54,6 +51,13 @@ TweenPath::TweenPath(Vector3 start, const std::vector<Vector3>& points, PathType
     }
     }
     Measure();
+}
+
+void TweenPath::Check(const std::vector<Vector3>& points, PathType type) {
+    if (type == PathType::CubicBezier && points.size() % 3 != 0) {
+        throw ArgumentError("a cubic Bezier path needs groups of three points (control, control, end), got " +
+                            std::to_string(points.size()));
+    }
 }
 
 void TweenPath::Measure() {

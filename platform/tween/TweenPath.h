@@ -19,6 +19,8 @@ public:
     TweenPath() = default;
     // Throws ArgumentError for a Bezier list whose size is not a multiple of three.
     TweenPath(Vector3 start, const std::vector<Vector3>& points, PathType type);
+    // The constructor's check alone, for a path whose start is not known yet.
+    static void Check(const std::vector<Vector3>& points, PathType type);
 
     double Length() const { return lengths_.empty() ? 0 : lengths_.back(); }
     // The point `fraction` of the length along; beyond [0, 1] the ends.

@@ -16,9 +16,7 @@ namespace detail {
 
 template <typename T>
 Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T value, double duration, bool from) {
-    auto core = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), value, duration);
-    TweenManager::Add(core);
-    Tween tween(core);
+    Tween tween = StartValueTween(FunctionAccess<T>{std::move(getter), std::move(setter)}, value, duration);
     if (from) {
         tween.From();
     }
@@ -42,11 +40,78 @@ using detail::TweenCore;
 using Vector3Getter = Tweens::Vector3Getter;
 using Vector3Setter = Tweens::Vector3Setter;
 
+// A transform's properties, reached directly.
+struct PositionAccess : detail::DirectAccess {
+    Transform* t;
+    bool local;
+    Vector3 Get() const { return local ? t->localPosition : t->position(); }
+    void Set(Vector3 v) const {
+        if (local) {
+            t->localPosition = v;
+        } else {
+            t->SetPosition(v);
+        }
+    }
+};
+
+struct ScaleAccess : detail::DirectAccess {
+    Transform* t;
+    Vector3 Get() const { return t->localScale; }
+    void Set(Vector3 v) const { t->localScale = v; }
+};
+
+struct EulerAccess : detail::DirectAccess {
+    Transform* t;
+    bool local;
+    Vector3 Get() const { return local ? t->localEulerAngles() : t->eulerAngles(); }
+    void Set(Vector3 v) const {
+        if (local) {
+            t->SetLocalEulerAngles(v);
+        } else {
+            t->SetEulerAngles(v);
+        }
+    }
+};
+
+struct RotationAccess : detail::DirectAccess {
+    Transform* t;
+    bool local;
+    Quaternion Get() const { return local ? t->localRotation : t->rotation(); }
+    void Set(Quaternion q) const {
+        if (local) {
+            t->localRotation = q;
+        } else {
+            t->SetRotation(q);
+        }
+    }
+};
+
+PositionAccess Position(Transform& transform, bool local) {
+    return {{}, &transform, local};
+}
+
+ScaleAccess Scaling(Transform& transform) {
+    return {{}, &transform};
+}
+
+EulerAccess Euler(Transform& transform, bool local) {
+    return {{}, &transform, local};
+}
+
+// Shakes and punches see a transform's property through a getter and a setter.
+template <typename Access> Vector3Getter Getter(Access access) {
+    return [access] { return access.Get(); };
+}
+
+template <typename Access> Vector3Setter Setter(Access access) {
+    return [access](Vector3 v) { access.Set(v); };
+}
+
 // Euler angles that take the short way round per axis unless told to go beyond 360.
-class EulerTweener : public detail::ValueTweener<Vector3> {
+class EulerTweener : public detail::ValueTweener<Vector3, EulerAccess> {
 public:
-    EulerTweener(Vector3Getter getter, Vector3Setter setter, Vector3 end, double seconds, RotateMode mode)
-        : ValueTweener(std::move(getter), std::move(setter), end, seconds), mode_(mode) {}
+    EulerTweener(EulerAccess access, Vector3 end, double seconds, RotateMode mode)
+        : ValueTweener(access, end, seconds), mode_(mode) {}
     const char* KindName() const override { return "rotation"; }
 
 protected:
@@ -94,86 +159,24 @@ Tween Linked(const std::shared_ptr<TweenCore>& core, Transform& transform) {
     return Register(core);
 }
 
-template <typename T>
-Tween TransformValue(Transform& transform, std::function<T()> getter, std::function<void(T)> setter, T end,
-                     double duration, bool snapping) {
-    auto core = std::make_shared<detail::ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
+template <typename T, typename Access>
+Tween TransformValue(Transform& transform, Access access, T end, double duration, bool snapping) {
+    auto core = std::make_shared<detail::ValueTweener<T, Access>>(access, end, duration);
     core->snapping = snapping;
     return Linked(core, transform);
 }
 
-Vector3Getter PositionGetter(Transform& transform, bool local) {
-    Transform* t = &transform;
-    if (local) {
-        return [t] { return t->localPosition; };
-    }
-    return [t] { return t->position(); };
-}
-
-Vector3Setter PositionSetter(Transform& transform, bool local) {
-    Transform* t = &transform;
-    if (local) {
-        return [t](Vector3 v) { t->localPosition = v; };
-    }
-    return [t](Vector3 v) { t->SetPosition(v); };
-}
-
-Vector3Getter ScaleGetter(Transform& transform) {
-    Transform* t = &transform;
-    return [t] { return t->localScale; };
-}
-
-Vector3Setter ScaleSetter(Transform& transform) {
-    Transform* t = &transform;
-    return [t](Vector3 v) { t->localScale = v; };
-}
-
-Vector3Getter EulerGetter(Transform& transform, bool local) {
-    Transform* t = &transform;
-    if (local) {
-        return [t] { return t->localEulerAngles(); };
-    }
-    return [t] { return t->eulerAngles(); };
-}
-
-Vector3Setter EulerSetter(Transform& transform, bool local) {
-    Transform* t = &transform;
-    if (local) {
-        return [t](Vector3 v) { t->SetLocalEulerAngles(v); };
-    }
-    return [t](Vector3 v) { t->SetEulerAngles(v); };
-}
-
-// One axis of a vector property; the other axes are read back on every step, so tweens of
-// different axes of one property run side by side.
-Tween Axis(Transform& transform, const Vector3Getter& getter, const Vector3Setter& setter, float Vector3::*axis,
-           float end, double duration, bool snapping) {
-    auto get = [getter, axis] { return getter().*axis; };
-    auto set = [getter, setter, axis](float value) {
-        Vector3 v = getter();
-        v.*axis = value;
-        setter(v);
-    };
-    return TransformValue<float>(transform, get, set, end, duration, snapping);
+template <typename Access>
+Tween Axis(Transform& transform, Access whole, float Vector3::*axis, float end, double duration, bool snapping) {
+    return TransformValue<float>(transform, detail::AxisAccess<Access>{{}, whole, axis}, end, duration, snapping);
 }
 
 Tween Rotation(Transform& transform, Vector3 end, double duration, RotateMode mode, bool local) {
-    return Linked(std::make_shared<EulerTweener>(EulerGetter(transform, local), EulerSetter(transform, local), end,
-                                                 duration, mode),
-                  transform);
+    return Linked(std::make_shared<EulerTweener>(Euler(transform, local), end, duration, mode), transform);
 }
 
 Tween RotationQuaternion(Transform& transform, Quaternion end, double duration, bool local) {
-    Transform* t = &transform;
-    std::function<Quaternion()> get = [t, local] { return local ? t->localRotation : t->rotation(); };
-    std::function<void(Quaternion)> set = [t, local](Quaternion q) {
-        if (local) {
-            t->localRotation = q;
-        } else {
-            t->SetRotation(q);
-        }
-    };
-    return TransformValue<Quaternion>(transform, get, set, end, duration, false);
+    return TransformValue<Quaternion>(transform, RotationAccess{{}, &transform, local}, end, duration, false);
 }
 
 std::shared_ptr<TweenCore> ShakeCore(Vector3Getter getter, Vector3Setter setter, double duration, Vector3 strength,
@@ -196,10 +199,10 @@ std::shared_ptr<TweenCore> PunchCore(Vector3Getter getter, Vector3Setter setter,
     return core;
 }
 
-std::shared_ptr<TweenCore> JumpCore(Vector3Getter getter, Vector3Setter setter, Vector3 end, float power, int jumps,
-                                    double duration, bool snapping) {
-    auto core =
-        std::make_shared<detail::JumpTweener>(std::move(getter), std::move(setter), end, power, jumps, duration);
+template <typename Access>
+std::shared_ptr<TweenCore> JumpCore(Access access, Vector3 end, float power, int jumps, double duration,
+                                    bool snapping) {
+    auto core = std::make_shared<detail::JumpTweener<Access>>(std::move(access), end, power, jumps, duration);
     core->snapping = snapping;
     return core;
 }
@@ -224,61 +227,49 @@ int ForEachOf(const void* target, const std::function<void(Tween&)>& action) {
 
 Tween Tweens::ToAlpha(const std::function<Color()>& getter, const std::function<void(Color)>& setter, float alpha,
                       double duration) {
-    auto get = [getter] { return getter().a; };
-    auto set = [getter, setter](float a) {
-        Color c = getter();
-        c.a = a;
-        setter(c);
-    };
-    return To(get, set, alpha, duration);
+    return detail::StartValueTween(detail::AlphaAccess<detail::FunctionAccess<Color>>{{}, {getter, setter}}, alpha,
+                                   duration);
 }
 
 Tween Tweens::Float(float from, float to, double duration, std::function<void(float)> onValue) {
-    return Register(std::make_shared<detail::ValueTweener<float>>(nullptr, std::move(onValue), to, duration, from));
+    return Register(std::make_shared<detail::ValueTweener<float>>(
+        detail::FunctionAccess<float>{nullptr, std::move(onValue)}, to, duration, from));
 }
 
 Tween Tweens::Move(Transform& transform, Vector3 end, double duration, bool snapping) {
-    return TransformValue<Vector3>(transform, PositionGetter(transform, false), PositionSetter(transform, false), end,
-                                   duration, snapping);
+    return TransformValue<Vector3>(transform, Position(transform, false), end, duration, snapping);
 }
 
 Tween Tweens::MoveX(Transform& transform, float end, double duration, bool snapping) {
-    return Axis(transform, PositionGetter(transform, false), PositionSetter(transform, false), &Vector3::x, end,
-                duration, snapping);
+    return Axis(transform, Position(transform, false), &Vector3::x, end, duration, snapping);
 }
 
 Tween Tweens::MoveY(Transform& transform, float end, double duration, bool snapping) {
-    return Axis(transform, PositionGetter(transform, false), PositionSetter(transform, false), &Vector3::y, end,
-                duration, snapping);
+    return Axis(transform, Position(transform, false), &Vector3::y, end, duration, snapping);
 }
 
 Tween Tweens::MoveZ(Transform& transform, float end, double duration, bool snapping) {
-    return Axis(transform, PositionGetter(transform, false), PositionSetter(transform, false), &Vector3::z, end,
-                duration, snapping);
+    return Axis(transform, Position(transform, false), &Vector3::z, end, duration, snapping);
 }
 
 Tween Tweens::LocalMove(Transform& transform, Vector3 end, double duration, bool snapping) {
-    return TransformValue<Vector3>(transform, PositionGetter(transform, true), PositionSetter(transform, true), end,
-                                   duration, snapping);
+    return TransformValue<Vector3>(transform, Position(transform, true), end, duration, snapping);
 }
 
 Tween Tweens::LocalMoveX(Transform& transform, float end, double duration, bool snapping) {
-    return Axis(transform, PositionGetter(transform, true), PositionSetter(transform, true), &Vector3::x, end, duration,
-                snapping);
+    return Axis(transform, Position(transform, true), &Vector3::x, end, duration, snapping);
 }
 
 Tween Tweens::LocalMoveY(Transform& transform, float end, double duration, bool snapping) {
-    return Axis(transform, PositionGetter(transform, true), PositionSetter(transform, true), &Vector3::y, end, duration,
-                snapping);
+    return Axis(transform, Position(transform, true), &Vector3::y, end, duration, snapping);
 }
 
 Tween Tweens::LocalMoveZ(Transform& transform, float end, double duration, bool snapping) {
-    return Axis(transform, PositionGetter(transform, true), PositionSetter(transform, true), &Vector3::z, end, duration,
-                snapping);
+    return Axis(transform, Position(transform, true), &Vector3::z, end, duration, snapping);
 }
 
 Tween Tweens::Scale(Transform& transform, Vector3 end, double duration) {
-    return TransformValue<Vector3>(transform, ScaleGetter(transform), ScaleSetter(transform), end, duration, false);
+    return TransformValue<Vector3>(transform, Scaling(transform), end, duration, false);
 }
 
 Tween Tweens::Scale(Transform& transform, float end, double duration) {
@@ -286,15 +277,15 @@ Tween Tweens::Scale(Transform& transform, float end, double duration) {
 }
 
 Tween Tweens::ScaleX(Transform& transform, float end, double duration) {
-    return Axis(transform, ScaleGetter(transform), ScaleSetter(transform), &Vector3::x, end, duration, false);
+    return Axis(transform, Scaling(transform), &Vector3::x, end, duration, false);
 }
 
 Tween Tweens::ScaleY(Transform& transform, float end, double duration) {
-    return Axis(transform, ScaleGetter(transform), ScaleSetter(transform), &Vector3::y, end, duration, false);
+    return Axis(transform, Scaling(transform), &Vector3::y, end, duration, false);
 }
 
 Tween Tweens::ScaleZ(Transform& transform, float end, double duration) {
-    return Axis(transform, ScaleGetter(transform), ScaleSetter(transform), &Vector3::z, end, duration, false);
+    return Axis(transform, Scaling(transform), &Vector3::z, end, duration, false);
 }
 
 Tween Tweens::Rotate(Transform& transform, Vector3 end, double duration, RotateMode mode) {
@@ -314,28 +305,22 @@ Tween Tweens::LocalRotateQuaternion(Transform& transform, Quaternion end, double
 }
 
 Tween Tweens::Jump(Transform& transform, Vector3 end, float power, int jumps, double duration, bool snapping) {
-    return Linked(JumpCore(PositionGetter(transform, false), PositionSetter(transform, false), end, power, jumps,
-                           duration, snapping),
-                  transform);
+    return Linked(JumpCore(Position(transform, false), end, power, jumps, duration, snapping), transform);
 }
 
 Tween Tweens::LocalJump(Transform& transform, Vector3 end, float power, int jumps, double duration, bool snapping) {
-    return Linked(JumpCore(PositionGetter(transform, true), PositionSetter(transform, true), end, power, jumps,
-                           duration, snapping),
-                  transform);
+    return Linked(JumpCore(Position(transform, true), end, power, jumps, duration, snapping), transform);
 }
 
 Tween Tweens::Path(Transform& transform, std::vector<Vector3> points, double duration, PathType type) {
-    return Linked(std::make_shared<detail::PathTweener>(PositionGetter(transform, false),
-                                                        PositionSetter(transform, false), std::move(points), type,
-                                                        duration),
+    return Linked(std::make_shared<detail::PathTweener<PositionAccess>>(Position(transform, false), std::move(points),
+                                                                        type, duration),
                   transform);
 }
 
 Tween Tweens::LocalPath(Transform& transform, std::vector<Vector3> points, double duration, PathType type) {
-    return Linked(std::make_shared<detail::PathTweener>(PositionGetter(transform, true),
-                                                        PositionSetter(transform, true), std::move(points), type,
-                                                        duration),
+    return Linked(std::make_shared<detail::PathTweener<PositionAccess>>(Position(transform, true), std::move(points),
+                                                                        type, duration),
                   transform);
 }
 
@@ -346,7 +331,7 @@ Tween Tweens::ShakePosition(Transform& transform, double duration, float strengt
 
 Tween Tweens::ShakePosition(Transform& transform, double duration, Vector3 strength, int vibrato, float randomness,
                             bool snapping, bool fadeOut) {
-    return Linked(ShakeCore(PositionGetter(transform, true), PositionSetter(transform, true), duration, strength,
+    return Linked(ShakeCore(Getter(Position(transform, true)), Setter(Position(transform, true)), duration, strength,
                             vibrato, randomness, snapping, fadeOut),
                   transform);
 }
@@ -358,8 +343,8 @@ Tween Tweens::ShakeScale(Transform& transform, double duration, float strength, 
 
 Tween Tweens::ShakeScale(Transform& transform, double duration, Vector3 strength, int vibrato, float randomness,
                          bool fadeOut) {
-    return Linked(ShakeCore(ScaleGetter(transform), ScaleSetter(transform), duration, strength, vibrato, randomness,
-                            false, fadeOut),
+    return Linked(ShakeCore(Getter(Scaling(transform)), Setter(Scaling(transform)), duration, strength, vibrato,
+                            randomness, false, fadeOut),
                   transform);
 }
 
@@ -370,26 +355,26 @@ Tween Tweens::ShakeRotation(Transform& transform, double duration, float strengt
 
 Tween Tweens::ShakeRotation(Transform& transform, double duration, Vector3 strength, int vibrato, float randomness,
                             bool fadeOut) {
-    return Linked(ShakeCore(EulerGetter(transform, true), EulerSetter(transform, true), duration, strength, vibrato,
+    return Linked(ShakeCore(Getter(Euler(transform, true)), Setter(Euler(transform, true)), duration, strength, vibrato,
                             randomness, false, fadeOut),
                   transform);
 }
 
 Tween Tweens::PunchPosition(Transform& transform, Vector3 punch, double duration, int vibrato, float elasticity,
                             bool snapping) {
-    return Linked(PunchCore(PositionGetter(transform, true), PositionSetter(transform, true), punch, duration, vibrato,
-                            elasticity, snapping),
+    return Linked(PunchCore(Getter(Position(transform, true)), Setter(Position(transform, true)), punch, duration,
+                            vibrato, elasticity, snapping),
                   transform);
 }
 
 Tween Tweens::PunchScale(Transform& transform, Vector3 punch, double duration, int vibrato, float elasticity) {
     return Linked(
-        PunchCore(ScaleGetter(transform), ScaleSetter(transform), punch, duration, vibrato, elasticity, false),
+        PunchCore(Getter(Scaling(transform)), Setter(Scaling(transform)), punch, duration, vibrato, elasticity, false),
         transform);
 }
 
 Tween Tweens::PunchRotation(Transform& transform, Vector3 punch, double duration, int vibrato, float elasticity) {
-    return Linked(PunchCore(EulerGetter(transform, true), EulerSetter(transform, true), punch, duration, vibrato,
+    return Linked(PunchCore(Getter(Euler(transform, true)), Setter(Euler(transform, true)), punch, duration, vibrato,
                             elasticity, false),
                   transform);
 }
@@ -407,13 +392,14 @@ Tween Tweens::Punch(Vector3Getter getter, Vector3Setter setter, Vector3 punch, d
 
 Tween Tweens::Jump(Vector3Getter getter, Vector3Setter setter, Vector3 end, float power, int jumps, double duration,
                    bool snapping) {
-    return Register(JumpCore(std::move(getter), std::move(setter), end, power, jumps, duration, snapping));
+    return Register(JumpCore(detail::FunctionAccess<Vector3>{std::move(getter), std::move(setter)}, end, power, jumps,
+                             duration, snapping));
 }
 
 Tween Tweens::Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vector3> points, double duration,
                    PathType type) {
-    return Register(
-        std::make_shared<detail::PathTweener>(std::move(getter), std::move(setter), std::move(points), type, duration));
+    return Register(std::make_shared<detail::PathTweener<>>(
+        detail::FunctionAccess<Vector3>{std::move(getter), std::move(setter)}, std::move(points), type, duration));
 }
 
 Tween Tweens::Text(std::function<std::string()> getter, std::function<void(std::string)> setter,

@@ -1,10 +1,14 @@
 #pragma once
-// ValueTweener<T>: a tween of one value through a getter and a setter. The start value is read when
+// ValueTweener<T, Access>: a tween of one value through an accessor. The start value is read when
 // the tween starts (after its delay), unless From or a fixed start already gave it.
-// Internal to platform/tween.
+// An accessor has Get, Set and CanGet / CanSet; the builders for known properties (a transform's
+// position, a graphic's colour) pass one that reaches the field directly, so a step makes no call
+// through a std::function. Internal to platform/tween.
 
 #include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenValue.h"
 
 #include <functional>
@@ -13,13 +17,55 @@
 
 namespace platform::detail {
 
-template <typename T> class ValueTweener : public TweenCore {
+// An accessor that can always read and write.
+struct DirectAccess {
+    bool CanGet() const { return true; }
+    bool CanSet() const { return true; }
+};
+
+// A getter and a setter given by the caller; either may be empty.
+template <typename T> struct FunctionAccess {
+    std::function<T()> getter;
+    std::function<void(T)> setter;
+
+    bool CanGet() const { return static_cast<bool>(getter); }
+    bool CanSet() const { return static_cast<bool>(setter); }
+    T Get() const { return getter(); }
+    void Set(const T& value) const { setter(value); }
+};
+
+// One axis of a vector value; the other axes are read back on every step, so tweens of different
+// axes of one property run side by side.
+template <typename Access> struct AxisAccess : DirectAccess {
+    Access whole;
+    float Vector3::*axis;
+
+    float Get() const { return whole.Get().*axis; }
+    void Set(float value) const {
+        Vector3 v = whole.Get();
+        v.*axis = value;
+        whole.Set(v);
+    }
+};
+
+// Only the alpha of a colour (the other channels are read back on every step).
+template <typename Access> struct AlphaAccess : DirectAccess {
+    Access color;
+
+    float Get() const { return color.Get().a; }
+    void Set(float alpha) const {
+        Color c = color.Get();
+        c.a = alpha;
+        color.Set(c);
+    }
+};
+
+template <typename T, typename Access = FunctionAccess<T>> class ValueTweener : public TweenCore {
 public:
     using Traits = TweenValue<T>;
 
-    ValueTweener(std::function<T()> getter, std::function<void(T)> setter, T end, double seconds,
-                 std::optional<T> fixedStart = std::nullopt)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {
+    ValueTweener(Access access, T end, double seconds, std::optional<T> fixedStart = std::nullopt)
+        : access_(std::move(access)), end_(end) {
         duration = seconds;
         if (fixedStart) {
             start_ = *fixedStart;
@@ -34,7 +80,7 @@ public:
             Log::Warning("From on a tween that has already started or swapped its ends is ignored");
             return;
         }
-        const T current = getter_ ? getter_() : end_;
+        const T current = access_.CanGet() ? access_.Get() : end_;
         start_ = isRelative ? Traits::Add(current, end_) : end_;
         end_ = current;
         haveStart_ = true;
@@ -45,7 +91,7 @@ public:
 protected:
     void Startup() override {
         if (!haveStart_) {
-            start_ = getter_ ? getter_() : T{};
+            start_ = access_.CanGet() ? access_.Get() : T{};
             haveStart_ = true;
         }
         if (relative && !fromApplied_) {
@@ -73,18 +119,24 @@ protected:
     }
 
     void Set(const T& value) {
-        if (setter_) {
-            setter_(snapping ? Traits::Snap(value) : value);
+        if (access_.CanSet()) {
+            access_.Set(snapping ? Traits::Snap(value) : value);
         }
     }
 
-    std::function<T()> getter_;
-    std::function<void(T)> setter_;
+    Access access_;
     T start_{};
     T end_{};
     T change_{};
     bool haveStart_ = false;
     bool fromApplied_ = false;
 };
+
+// Makes a value tween and hands it to the manager.
+template <typename T, typename Access> Tween StartValueTween(Access access, T end, double duration) {
+    auto core = std::make_shared<ValueTweener<T, Access>>(std::move(access), end, duration);
+    TweenManager::Add(core);
+    return Tween(core);
+}
 
 } // namespace platform::detail

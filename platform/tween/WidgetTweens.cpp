@@ -1,6 +1,7 @@
 #include "platform/tween/WidgetTweens.h"
 
 #include "platform/tween/Tweens.h"
+#include "platform/tween/ValueTweener.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -17,23 +18,31 @@ Tween Linked(Tween tween, const Object& widget) {
 float Snap(float value, bool snapping) {
     return snapping ? std::round(value) : value;
 }
+
+struct GraphicColor : detail::DirectAccess {
+    Graphic* graphic;
+    platform::Color Get() const { return graphic->color; }
+    void Set(platform::Color c) const { graphic->color = c; }
+};
+
+struct GroupAlpha : detail::DirectAccess {
+    CanvasGroup* group;
+    float Get() const { return group->alpha; }
+    void Set(float a) const { group->alpha = a; }
+};
 } // namespace
 
 Tween WidgetTweens::Fade(Graphic& graphic, float alpha, double duration) {
-    return Linked(Tweens::ToAlpha([&graphic] { return graphic.color; },
-                                  [&graphic](platform::Color c) { graphic.color = c; }, alpha, duration),
+    return Linked(detail::StartValueTween(detail::AlphaAccess<GraphicColor>{{}, {{}, &graphic}}, alpha, duration),
                   graphic);
 }
 
 Tween WidgetTweens::Color(Graphic& graphic, platform::Color end, double duration) {
-    return Linked(Tweens::To([&graphic] { return graphic.color; }, [&graphic](platform::Color c) { graphic.color = c; },
-                             end, duration),
-                  graphic);
+    return Linked(detail::StartValueTween(GraphicColor{{}, &graphic}, end, duration), graphic);
 }
 
 Tween WidgetTweens::Fade(CanvasGroup& group, float alpha, double duration) {
-    return Linked(Tweens::To([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration),
-                  group);
+    return Linked(detail::StartValueTween(GroupAlpha{{}, &group}, alpha, duration), group);
 }
 
 Tween WidgetTweens::AnchorPos(RectTransform& rect, Vector2 end, double duration, bool snapping) {

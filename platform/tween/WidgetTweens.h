@@ -1,6 +1,7 @@
 #pragma once
-// WidgetTweens: shortcuts for widgets, thin functions over Tweens::To / ToAlpha. Each is linked to its
-// widget (destroying it kills the tween silently) and targets it, so Tweens::Kill(&widget) stops it.
+// WidgetTweens: shortcuts for widgets, value tweens of a widget's colour, alpha or anchored position. Each
+// is linked to its widget (destroying it kills the tween silently) and targets it, so
+// Tweens::Kill(&widget) stops it.
 //   WidgetTweens::Fade(image, 0, 0.5).SetEase(Ease::Linear).OnComplete(done);
 
 #include "platform/core/Math.h"

@@ -49,6 +49,77 @@ TEST_F(KindsTest, MovesScalesAndSingleAxesRunSideBySide) {
     ExpectNear(free.localScale, {0.5f, 0.5f, 0.5f});
 }
 
+TEST_F(KindsTest, EachTransformBuilderTweensTheWorldOrTheLocalValueItNames) {
+    // Under a moved, turned and scaled parent a world value and a local one differ: a builder that
+    // reached the wrong one would land elsewhere.
+    Transform& parent = NewTransform("Parent");
+    parent.localPosition = {10, 5, 0};
+    parent.SetLocalEulerAngles({0, 0, 90});
+    parent.localScale = {2, 2, 2};
+    const Vector3 goal{3, 4, 0};
+    const Quaternion turn = Quaternion::Euler(0, 0, 30);
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> start;
+        std::function<Vector3(Transform&)> read;
+        Vector3 expected;
+    };
+    const auto world = [](Transform& t) { return t.position(); };
+    const auto local = [](Transform& t) { return t.localPosition; };
+    const auto worldTurn = [](Transform& t) { return t.rotation() * Vector3{1, 0, 0}; };
+    const auto localTurn = [](Transform& t) { return t.localRotation * Vector3{1, 0, 0}; };
+    const Vector3 turned = turn * Vector3{1, 0, 0};
+    const std::vector<Case> cases{
+        {"Move", [&](Transform& t) { Tweens::Move(t, goal, 1); }, world, goal},
+        {"MoveX",
+         [](Transform& t) { Tweens::MoveX(t, 3, 1); },
+         [](Transform& t) {
+             return Vector3{t.position().x, 0, 0};
+         },
+         {3, 0, 0}},
+        {"MoveY",
+         [](Transform& t) { Tweens::MoveY(t, 4, 1); },
+         [](Transform& t) {
+             return Vector3{0, t.position().y, 0};
+         },
+         {0, 4, 0}},
+        {"LocalMove", [&](Transform& t) { Tweens::LocalMove(t, goal, 1); }, local, goal},
+        {"LocalMoveX",
+         [](Transform& t) { Tweens::LocalMoveX(t, 3, 1); },
+         [](Transform& t) {
+             return Vector3{t.localPosition.x, 0, 0};
+         },
+         {3, 0, 0}},
+        {"Jump", [&](Transform& t) { Tweens::Jump(t, goal, 1, 1, 1); }, world, goal},
+        {"LocalJump", [&](Transform& t) { Tweens::LocalJump(t, goal, 1, 1, 1); }, local, goal},
+        {"Path", [&](Transform& t) { Tweens::Path(t, {goal}, 1, PathType::Linear); }, world, goal},
+        {"LocalPath", [&](Transform& t) { Tweens::LocalPath(t, {goal}, 1, PathType::Linear); }, local, goal},
+        {"Rotate",
+         [](Transform& t) {
+             Tweens::Rotate(t, {0, 0, 30}, 1);
+         },
+         worldTurn, turned},
+        {"LocalRotate",
+         [](Transform& t) {
+             Tweens::LocalRotate(t, {0, 0, 30}, 1);
+         },
+         localTurn, turned},
+        {"RotateQuaternion", [&](Transform& t) { Tweens::RotateQuaternion(t, turn, 1); }, worldTurn, turned},
+        {"LocalRotateQuaternion", [&](Transform& t) { Tweens::LocalRotateQuaternion(t, turn, 1); }, localTurn, turned},
+        {"ScaleX", [](Transform& t) { Tweens::ScaleX(t, 3, 1); }, [](Transform& t) { return t.localScale; }, {3, 1, 1}},
+    };
+    std::vector<Transform*> children;
+    for (const Case& c : cases) {
+        children.push_back(&GameObject::Create(c.name, &parent).transform());
+        c.start(*children.back());
+    }
+    host().Steps(31);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ExpectNear(cases[i].read(*children[i]), cases[i].expected);
+    }
+}
+
 TEST_F(KindsTest, RotationsTakeTheShortWayUnlessToldOtherwise) {
     Transform& shortWay = NewTransform("Short");
     shortWay.SetLocalEulerAngles({0, 0, 350});

@@ -328,6 +328,17 @@ TEST_F(TweenTest, CallbackExceptionsAreLoggedAndTheTweenGoesOn) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "setter failed"));
 }
 
+TEST_F(TweenTest, ASetterThrowingANonStandardValueEndsItsTweenWithTheUnknownLine) {
+    float y = 0;
+    Tween broken = Tweens::To([&] { return y; }, [](float) { throw 42; }, 1.0f, 1).OnKill(Note("kill"));
+    Tween nested = Tweens::To([&] { return y; }, [](float) { throw 'x'; }, 1.0f, 1).OnComplete(Note("nested"));
+    Tweens::Sequence().Append(nested).AppendCallback(Note("after")).OnComplete(Note("sequence"));
+    host().Steps(40);
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_EQ(journal, (std::vector<std::string>{"after@30", "sequence@30"}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "unknown exception in tween"));
+}
+
 TEST_F(TweenTest, DeadHandlesIgnoreEverything) {
     Tween none;
     none.SetEase(Ease::InBack).SetLoops(3).OnComplete(Note("x")).From();
