@@ -11,6 +11,12 @@ namespace platform {
 class GameObject;
 class Transform;
 
+namespace detail {
+// One object per component type, so its address names the type exactly: comparing two is one compare, where
+// comparing type_infos may compare their names.
+template <typename T> struct ComponentTag { static inline const char id = 0; };
+} // namespace detail
+
 class Component : public Object {
 public:
     Component();
@@ -65,6 +71,8 @@ public:
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    // The exact type's tag, when it was added knowing it; null otherwise.
+    const char* typeTag_ = nullptr;
     bool enabled_ = true;
     LifeState life_;
 };

@@ -42,7 +42,9 @@ public:
     bool activeInHierarchy() const;
     // The same, remembered while the world's hierarchy count stays `changes` (SetActive and SetParent move
     // it on), so the frame passes ask each parent once however many children it has.
-    bool ActiveInHierarchyAt(std::uint64_t changes) const;
+    bool ActiveInHierarchyAt(std::uint64_t changes) const {
+        return activeKnownAt_ == changes + 1 ? activeKnown_ : WorkOutActive(changes);
+    }
     void SetActive(bool value);
 
     int layer = 0;
@@ -54,6 +56,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
+        component->Component::typeTag_ = &detail::ComponentTag<T>::id;
         Attach(std::move(component));
         return ref;
     }
@@ -62,8 +65,7 @@ public:
             if constexpr (std::is_final_v<T>) {
                 // Nothing derives from T: comparing the exact type is enough, and far cheaper than a cast on
                 // the hot paths that ask every frame.
-                const Component& component = *c;
-                if (typeid(component) == typeid(T) && !c->Life().destroying) {
+                if (IsExactly<T>(*c) && !c->Life().destroying) {
                     return static_cast<T*>(c.get());
                 }
             } else if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
@@ -99,7 +101,15 @@ public:
 private:
     friend class World;
     friend class Transform;
-    static GameObject& CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> t);
+    bool WorkOutActive(std::uint64_t changes) const;
+    template <typename T> static bool IsExactly(const Component& c) {
+        if (c.typeTag_ != nullptr) {
+            return c.typeTag_ == &detail::ComponentTag<T>::id;
+        }
+        return typeid(c) == typeid(T);
+    }
+    static GameObject& CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> t,
+                                      const char* typeTag);
     explicit GameObject(const std::string& name);
     void Attach(std::unique_ptr<Component> component);
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -119,7 +129,7 @@ private:
 namespace platform {
 
 template <typename TTransform> GameObject& GameObject::CreateWith(const std::string& name, Transform* parent) {
-    return CreateInternal(name, parent, std::make_unique<TTransform>());
+    return CreateInternal(name, parent, std::make_unique<TTransform>(), &detail::ComponentTag<TTransform>::id);
 }
 
 template <typename T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

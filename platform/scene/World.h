@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,10 +34,31 @@ public:
     bool InConstruction() const { return constructionDepth_ > 0; }
 
     // Runs a callback and logs what escapes it, so the frame goes on.
-    static void Guard(const char* what, const std::function<void()>& call);
+    template <typename F> static void Guard(const char* what, F&& call) {
+        try {
+            call();
+        } catch (...) {
+            Escaped(what);
+        }
+    }
     // Runs a component's hook; the log line names the hook, the component's type and its object's path:
     // "Update of Mover on 'Canvas/Panel': <message>".
-    static void Guard(const char* hook, const Component& component, const std::function<void()>& call);
+    template <typename F> static void Guard(const char* hook, const Component& component, F&& call) {
+        const HookCall running(component);
+        try {
+            call();
+        } catch (...) {
+            Escaped(hook, running);
+        }
+    }
+    // Tells the hooks being run that this object is gone (its memory may go with it).
+    static void Gone(const Object& object) {
+        for (HookCall* h = running_; h != nullptr; h = h->outer) {
+            if (h->object == &object) {
+                h->gone = true;
+            }
+        }
+    }
 
     Scene& Persistent();
     Scene& Active();
@@ -83,6 +106,24 @@ public:
     std::uint64_t HierarchyChanges() const { return hierarchyChanges_; }
 
 private:
+    // A hook on its way, innermost first. Taken before the call, and cheap (this runs for every hook of every
+    // frame): the hook may destroy its own component, and then only the type is left to name it by.
+    struct HookCall {
+        explicit HookCall(const Component& c)
+            : object(&c), type(&typeid(c)), gone(!c.IsAlive()), outer(std::exchange(running_, this)) {}
+        ~HookCall() { running_ = outer; }
+        HookCall(const HookCall&) = delete;
+        HookCall& operator=(const HookCall&) = delete;
+        const Object* object;
+        const std::type_info* type;
+        bool gone;
+        HookCall* outer;
+    };
+    static inline HookCall* running_ = nullptr;
+    // Logs the exception being handled (a bad_alloc goes on up: the whole run is out of memory).
+    static void Escaped(const char* what);
+    static void Escaped(const char* hook, const HookCall& call);
+
     // Components in creation order. A removal leaves a null slot, swept when no pass walks the list.
     struct PassList {
         explicit PassList(int keptSlot) : slot(keptSlot) {}
@@ -102,11 +143,11 @@ private:
     };
     // Every live, enabled component of an active object in `list`. A component whose `emptyHook` flag is
     // set leaves the list for good: its type has nothing for that pass.
-    void ForEachLive(PassList& list, const std::function<void(Component&)>& fn,
-                     bool Component::LifeState::*emptyHook = nullptr);
-    // Update or LateUpdate of every started component in `list`.
-    void RunFrameHook(PassList& list, const char* name, void (Component::*hook)(),
-                      bool Component::LifeState::*emptyHook);
+    template <typename F>
+    void ForEachLive(PassList& list, const F& fn, bool Component::LifeState::*emptyHook = nullptr);
+    // Update or LateUpdate (`hook` calls it) of every started component in `list`.
+    template <typename F>
+    void RunFrameHook(PassList& list, const char* name, const F& hook, bool Component::LifeState::*emptyHook);
     void DestroyCallbacks(GameObject& object);
     void DestroyComponent(Component& component);
     void InvalidateTree(GameObject& object);

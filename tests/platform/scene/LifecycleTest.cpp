@@ -142,6 +142,69 @@ TEST_F(LifecycleTest, AHookThatDestroysItsObjectAndThrowsIsNamed) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "Start of SelfDestroyer (destroyed): gone"));
 }
 
+// What a hook did before it threw, and how its log line must name it: the hook being run is remembered through
+// hooks it sets off and objects made in the freed place.
+struct Thrower : Component {
+    std::function<void(Thrower&)> before;
+    Ref<GameObject> other;
+    void Update() override {
+        if (before) {
+            before(*this);
+            before = nullptr;
+            throw std::runtime_error("late");
+        }
+    }
+};
+struct ThrowsOnDisable : Component {
+    void OnDisable() override { throw std::runtime_error("inner"); }
+};
+
+TEST_F(LifecycleTest, AHookThatThrowsIsNamedByWhatItLeft) {
+    struct Case {
+        const char* what;
+        std::function<void(Thrower&)> before;
+        std::vector<const char*> logged;
+    };
+    const std::vector<Case> cases = {
+        {"destroys another object",
+         [](Thrower& self) { Object::DestroyImmediate(self.other.Get()); },
+         {"Update of Thrower on 'Self': late"}},
+        {"destroys its object, then a new one takes the memory",
+         [](Thrower& self) {
+             Object::DestroyImmediate(&self.gameObject());
+             for (int i = 0; i < 8; ++i) {
+                 GameObject::Create("New").AddComponent<Thrower>();
+             }
+         },
+         {"Update of Thrower (destroyed): late"}},
+        {"destroys an object whose hook throws, then its own",
+         [](Thrower& self) {
+             Object::DestroyImmediate(self.other.Get());
+             Object::DestroyImmediate(&self.gameObject());
+         },
+         {"OnDisable of ThrowsOnDisable on 'Other': inner", "Update of Thrower (destroyed): late"}},
+        {"has a hook of its own object throw",
+         [](Thrower& self) { self.gameObject().SetActive(false); },
+         {"OnDisable of ThrowsOnDisable on 'Self': inner", "Update of Thrower on 'Self': late"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BootWith([&c] {
+            auto& self = GameObject::Create("Self");
+            auto& thrower = self.AddComponent<Thrower>();
+            thrower.before = c.before;
+            self.AddComponent<ThrowsOnDisable>();
+            thrower.other = &GameObject::Create("Other");
+            thrower.other->AddComponent<ThrowsOnDisable>();
+        });
+        Log::Clear();
+        host().Step();
+        for (const char* line : c.logged) {
+            EXPECT_TRUE(Log::Contains(LogLevel::Error, line)) << line;
+        }
+    }
+}
+
 class Spawner : public Component {
 public:
     void Update() override {
@@ -447,6 +510,8 @@ TEST_F(LifecycleTest, ObjectsSwitchedOnAgainDuringAPassRunWhereTheyStand) {
 }
 
 class Sealed final : public Component {};
+class AlsoSealed final : public Component {};
+class SealedTransform final : public Transform {};
 class Open : public Component {};
 class OpenChild : public Open {};
 
@@ -466,6 +531,12 @@ TEST_F(LifecycleTest, GetComponentFindsFinalAndBaseTypesAndSkipsTheDestroyed) {
     EXPECT_EQ(go.GetComponent<Sealed>(), nullptr);
     auto& again = go.AddComponent<Sealed>();
     EXPECT_EQ(go.GetComponent<Sealed>(), &again);
+    // One final type is never taken for another, and a transform made by its subclass is found as that.
+    EXPECT_EQ(go.GetComponent<AlsoSealed>(), nullptr);
+    auto& widget = GameObject::CreateWith<SealedTransform>("Widget");
+    EXPECT_EQ(widget.GetComponent<SealedTransform>(), &widget.transform());
+    EXPECT_EQ(widget.GetComponent<Sealed>(), nullptr);
+    EXPECT_EQ(go.GetComponent<SealedTransform>(), nullptr);
 }
 
 } // namespace
