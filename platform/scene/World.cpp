@@ -207,12 +207,12 @@ void World::PassList::Remove(Component& c) {
     const std::size_t at = c.Life().slots[slot];
     if (at < items.size() && items[at] == &c) {
         items[at] = nullptr;
-        needsCompact = true;
+        ++holes;
     }
 }
 
 void World::PassList::Compact() {
-    if (!needsCompact) {
+    if (holes * 4 <= items.size()) {
         return;
     }
     std::size_t kept = 0;
@@ -226,7 +226,7 @@ void World::PassList::Compact() {
     }
     items.resize(kept);
     orders.resize(kept);
-    needsCompact = false;
+    holes = 0;
 }
 
 void World::WakeComponent(Component& c) {

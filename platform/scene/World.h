@@ -120,6 +120,7 @@ private:
         HookCall* outer;
     };
     static inline HookCall* running_ = nullptr;
+
     // Logs the exception being handled (a bad_alloc goes on up: the whole run is out of memory).
     static void Escaped(const char* what);
     static void Escaped(const char* hook, const HookCall& call);
@@ -130,7 +131,9 @@ private:
         std::vector<Component*> items;
         // Which of the component's slots this list keeps.
         int slot = 0;
-        bool needsCompact = false;
+        // Null slots left by removals, swept once they are a quarter of the list: a sweep walks all of it,
+        // and a frame that destroys one coin should not pay for the whole world.
+        std::size_t holes = 0;
         // The creation order of each slot, kept for a null one too, so an entry can be put back in its place.
         std::vector<long> orders;
         // Counts the entries put back amid the list: a walk then finds its place again.

@@ -7,6 +7,7 @@
 #include "tests/platform/scene/Recorder.h"
 #include "tests/support/GameWorld.h"
 
+#include <array>
 #include <functional>
 
 using namespace platform;
@@ -486,6 +487,49 @@ TEST_F(LifecycleTest, ObjectsWokenLateRunTheirFrameHooksInCreationOrder) {
 
 // One switched off for a while leaves the passes; switched on again by an earlier component's Update, it runs
 // in that same pass, in its place, as a live object would; switched on behind the walk, it waits a frame.
+// Holes left by destroys stay in the lists until there are enough to sweep: objects switched off and on
+// meanwhile leave and rejoin amid them, and every frame still runs the live ones in creation order.
+TEST_F(LifecycleTest, FramePassesKeepCreationOrderAmidHolesAndSweeps) {
+    BootWith([] {});
+    std::vector<Ref<GameObject>> objects;
+    for (int i = 0; i < 12; ++i) {
+        objects.emplace_back(&GameObject::Create(std::to_string(i)));
+        objects.back()->AddComponent<Quiet>();
+        objects.back()->AddComponent<FrameNoter>();
+    }
+    host().Step();
+    // Per frame: one destroyed, one switched off, one switched back on.
+    const std::vector<std::array<int, 3>> frames = {{5, 2, -1}, {9, 7, 2},  {0, 3, -1},  {11, 1, 7},
+                                                    {4, -1, 3}, {6, -1, 1}, {8, 10, -1}, {-1, -1, 10}};
+    for (const auto& [destroyed, off, on] : frames) {
+        SCOPED_TRACE(testing::Message() << "destroyed " << destroyed << ", off " << off << ", on " << on);
+        if (destroyed >= 0) {
+            Object::Destroy(objects[static_cast<std::size_t>(destroyed)].Get());
+        }
+        if (off >= 0) {
+            objects[static_cast<std::size_t>(off)]->SetActive(false);
+        }
+        if (on >= 0) {
+            objects[static_cast<std::size_t>(on)]->SetActive(true);
+        }
+        host().Step();
+        Journal().clear();
+        host().Step();
+        std::vector<std::string> expected;
+        for (const auto& object : objects) {
+            if (object && object->activeSelf()) {
+                expected.push_back(object->name + ".Update");
+            }
+        }
+        for (const auto& object : objects) {
+            if (object && object->activeSelf()) {
+                expected.push_back(object->name + ".LateUpdate");
+            }
+        }
+        EXPECT_EQ(Journal(), expected);
+    }
+}
+
 TEST_F(LifecycleTest, ObjectsSwitchedOnAgainDuringAPassRunWhereTheyStand) {
     BootWith([] {});
     auto& first = GameObject::Create("First");
