@@ -55,10 +55,6 @@ GameObject::~GameObject() {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    return ActiveInHierarchyAt(World::Get().HierarchyChanges());
-}
-
 bool GameObject::WorkOutActive(std::uint64_t changes) const {
     const Transform* parent = transform_->parent();
     activeKnown_ = activeSelf_ && (parent == nullptr || parent->gameObject().ActiveInHierarchyAt(changes));

@@ -39,7 +39,7 @@ public:
     template <typename T> T* transformAs() const { return dynamic_cast<T*>(transform_); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return ActiveInHierarchyAt(detail::hierarchyChanges); }
     // The same, remembered while the world's hierarchy count stays `changes` (SetActive and SetParent move
     // it on), so the frame passes ask each parent once however many children it has.
     bool ActiveInHierarchyAt(std::uint64_t changes) const {

@@ -526,10 +526,10 @@ template <typename F> void World::ForEachLive(PassList& list, const F& fn, bool 
             continue;
         }
         const GameObject* object = &c->gameObject();
-        if (object != lastObject || hierarchyChanges_ != lastChanges) {
+        if (object != lastObject || detail::hierarchyChanges != lastChanges) {
             lastObject = object;
-            lastChanges = hierarchyChanges_;
-            lastActive = object->ActiveInHierarchyAt(hierarchyChanges_);
+            lastChanges = detail::hierarchyChanges;
+            lastActive = object->ActiveInHierarchyAt(detail::hierarchyChanges);
         }
         if (lastActive) {
             fn(*c);

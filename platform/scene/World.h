@@ -102,8 +102,8 @@ public:
 
     // Called whenever an object's active flag or a parent link changes: the frame passes remember an
     // object's activeInHierarchy only while nothing of that kind has happened.
-    void HierarchyChanged() { ++hierarchyChanges_; }
-    std::uint64_t HierarchyChanges() const { return hierarchyChanges_; }
+    void HierarchyChanged() { ++detail::hierarchyChanges; }
+    std::uint64_t HierarchyChanges() const { return detail::hierarchyChanges; }
 
 private:
     // A hook on its way, innermost first. Taken before the call, and cheap (this runs for every hook of every
@@ -167,7 +167,6 @@ private:
     // Components that woke or came back and may owe their Start.
     std::vector<std::weak_ptr<LifeToken>> pendingStarts_;
     int iterating_ = 0;
-    std::uint64_t hierarchyChanges_ = 0;
     long nextOrder_ = 0;
     int constructionDepth_ = 0;
     std::vector<std::shared_ptr<LifeToken>> pendingObjects_;
