@@ -18,6 +18,14 @@ class Transform;
 class GameObject;
 
 namespace detail {
+// Whether a component of an exact type (by its tag) is a T: one dynamic_cast per type, then a look-up, since
+// the answer never changes. A few types are remembered; more are cast every time.
+template <typename T> struct KindOf {
+    static constexpr int Size = 16;
+    static inline const char* tags[Size] = {};
+    static inline bool isT[Size] = {};
+    static inline int used = 0;
+};
 // Out-of-line accessors so the templates below need no complete Transform.
 const std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const Transform* t);
 const Transform* ParentOf(const Transform* t);
@@ -68,7 +76,7 @@ public:
                 if (IsExactly<T>(*c) && !c->Life().destroying) {
                     return static_cast<T*>(c.get());
                 }
-            } else if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+            } else if (auto* t = CastTo<T>(*c); t != nullptr && !c->Life().destroying) {
                 return t;
             }
         }
@@ -77,7 +85,7 @@ public:
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+            if (auto* t = CastTo<T>(*c); t != nullptr && !c->Life().destroying) {
                 out.push_back(t);
             }
         }
@@ -102,6 +110,27 @@ private:
     friend class World;
     friend class Transform;
     bool WorkOutActive(std::uint64_t changes) const;
+    // dynamic_cast<T*>, remembered per exact type where a plain cast down from Component can then stand in.
+    template <typename T> static T* CastTo(Component& c) {
+        if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
+            if (c.typeTag_ != nullptr) {
+                using Kind = detail::KindOf<T>;
+                for (int i = 0; i < Kind::used; ++i) {
+                    if (Kind::tags[i] == c.typeTag_) {
+                        return Kind::isT[i] ? static_cast<T*>(&c) : nullptr;
+                    }
+                }
+                T* t = dynamic_cast<T*>(&c);
+                if (Kind::used < Kind::Size) {
+                    Kind::tags[Kind::used] = c.typeTag_;
+                    Kind::isT[Kind::used] = t != nullptr;
+                    ++Kind::used;
+                }
+                return t;
+            }
+        }
+        return dynamic_cast<T*>(&c);
+    }
     template <typename T> static bool IsExactly(const Component& c) {
         if (c.typeTag_ != nullptr) {
             return c.typeTag_ == &detail::ComponentTag<T>::id;
@@ -137,7 +166,7 @@ template <typename T> void GameObject::CollectInChildren(std::vector<T*>& out, b
         return;
     }
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+        if (auto* t = CastTo<T>(*c); t != nullptr && !c->Life().destroying) {
             out.push_back(t);
         }
     }
@@ -153,6 +182,11 @@ template <typename T> T* GameObject::GetComponentInParent() const {
         }
     }
     return nullptr;
+}
+
+// Asked by every registry walk of every frame.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy() && life_.awoken;
 }
 
 template <typename T> T* Component::GetComponent() const {

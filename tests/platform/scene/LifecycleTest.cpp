@@ -558,6 +558,10 @@ class AlsoSealed final : public Component {};
 class SealedTransform final : public Transform {};
 class Open : public Component {};
 class OpenChild : public Open {};
+struct Talker {
+    virtual ~Talker() = default;
+};
+class TalkingOpen : public Open, public Talker {};
 
 // A final type is looked up by its exact type, a base through its derived types; a destroyed one is gone
 // after the frame.
@@ -581,6 +585,17 @@ TEST_F(LifecycleTest, GetComponentFindsFinalAndBaseTypesAndSkipsTheDestroyed) {
     EXPECT_EQ(widget.GetComponent<SealedTransform>(), &widget.transform());
     EXPECT_EQ(widget.GetComponent<Sealed>(), nullptr);
     EXPECT_EQ(go.GetComponent<SealedTransform>(), nullptr);
+    // A base is found through what each type is, asked again and again, and across to an interface.
+    auto& mixed = GameObject::Create("Mixed");
+    auto& talking = mixed.AddComponent<TalkingOpen>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(mixed.GetComponent<Open>(), &talking);
+        EXPECT_EQ(mixed.GetComponent<Talker>(), static_cast<Talker*>(&talking));
+        EXPECT_EQ(go.GetComponent<Talker>(), nullptr);
+        EXPECT_EQ(go.GetComponents<Open>().size(), 1u);
+        EXPECT_EQ(widget.GetComponent<Open>(), nullptr);
+        EXPECT_EQ(widget.GetComponent<Transform>(), &widget.transform());
+    }
 }
 
 } // namespace
