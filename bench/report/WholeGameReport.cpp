@@ -3,8 +3,10 @@
 // Each figure is the median of RUNS runs (default 3); the machine's load is printed before and after, since
 // the figures are only as quiet as the machine.
 //
-//   whole_game_report [RUNS]
+//   whole_game_report [RUNS] [ROW-NAME-PART]
 //
+// With ROW-NAME-PART only the rows whose figure names contain it run ("busiest", "home hour", "cold start",
+// "peak memory", "autoplay"); the home hour of the autoplay's player needs the autoplay's row too.
 // The runs go through the real runner as separate processes (a cold start is only cold in a fresh process);
 // the busiest frame is timed in this process, on the ground the home benchmarks fill.
 #include "bench/GameBoot.h"
@@ -298,28 +300,44 @@ void Print(const std::vector<Row>& rows) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::string only = argc > 2 ? argv[2] : "";
+    // Matched against each group's figure name, before it runs.
+    auto wanted = [&](const std::string& figure) { return figure.find(only) != std::string::npos; };
     std::printf("whole-game figures, median of %d run%s; load before: %s\n", runs, runs == 1 ? "" : "s",
                 Load().c_str());
     std::fflush(stdout);
     std::vector<Row> rows;
     testing_support::TempDir kept;
     const fs::path player = fs::path(kept.Path()) / "level40";
-    rows.push_back(Autoplay(runs, player));
-    rows.push_back(HomeHour(runs, std::nullopt, "new player"));
-    if (fs::exists(player)) {
+    if (wanted("autoplay to level 40")) {
+        rows.push_back(Autoplay(runs, player));
+    }
+    if (wanted("runner's home hour, new player")) {
+        rows.push_back(HomeHour(runs, std::nullopt, "new player"));
+    }
+    if (fs::exists(player) && wanted("runner's home hour, the autoplay's player")) {
         rows.push_back(HomeHour(runs, player, "the autoplay's player"));
     }
     double medianFrame = 0;
     double worstFrame = 0;
-    rows.push_back(BusiestFrame(runs, medianFrame, worstFrame));
-    for (Row& row : ColdStart(std::max(runs, 5))) {
-        rows.push_back(row);
+    const bool busiest = wanted("busiest home frame (99th percentile)");
+    if (busiest) {
+        rows.push_back(BusiestFrame(runs, medianFrame, worstFrame));
     }
-    for (Row& row : PeakMemory(runs)) {
-        rows.push_back(row);
+    if (wanted("cold start to the first home frame")) {
+        for (Row& row : ColdStart(std::max(runs, 5))) {
+            rows.push_back(row);
+        }
+    }
+    if (wanted("peak memory")) {
+        for (Row& row : PeakMemory(runs)) {
+            rows.push_back(row);
+        }
     }
     Print(rows);
-    std::printf("busiest home frame: median %.1f us, worst %.1f us\n", medianFrame, worstFrame);
+    if (busiest) {
+        std::printf("busiest home frame: median %.1f us, worst %.1f us\n", medianFrame, worstFrame);
+    }
     std::printf("load after: %s\n", Load().c_str());
     const bool allMet = std::all_of(rows.begin(), rows.end(), [](const Row& row) { return row.met; });
     return allMet ? 0 : 1;

@@ -22,9 +22,10 @@ SchedulerState& S() {
     return state;
 }
 
+// Asked of every routine every frame: reads the token without taking a share of it.
 bool OwnerAlive(const RoutineState& r) {
-    auto token = r.ownerObject.lock();
-    return token && token->alive && r.owner != nullptr && r.owner->activeInHierarchy() && !r.owner->Destroying();
+    return !r.ownerObject.expired() && r.ownerLife->alive && r.owner != nullptr && r.owner->activeInHierarchy() &&
+           !r.owner->Destroying();
 }
 
 void Finish(RoutineState& r) {
@@ -103,6 +104,7 @@ std::shared_ptr<RoutineState> Launch(Routine routine, std::weak_ptr<LifeToken> o
     auto state = std::make_shared<RoutineState>();
     state->id = ++S().nextId;
     state->handle = routine.Release();
+    state->ownerLife = object.lock().get();
     state->ownerObject = std::move(object);
     state->ownerComponent = std::move(comp);
     state->owner = owner;
@@ -160,13 +162,18 @@ void Scheduler::StopAllOf(const Component& owner) {
 }
 
 void Scheduler::EndInactive() {
-    auto entries = S().entries;
-    for (auto& e : entries) {
-        if (!e->done && !OwnerAlive(*e)) {
-            if (e->running) {
-                e->stopRequested = true;
+    // Runs for every object destroyed or switched off: the list is walked in place (nothing leaves it outside
+    // the frame pass; routines started meanwhile are not looked at), and an entry is held only while its frame
+    // is destroyed, since that runs the routine's destructors.
+    const std::size_t count = S().entries.size();
+    for (std::size_t i = 0; i < count && i < S().entries.size(); ++i) {
+        RoutineState& e = *S().entries[i];
+        if (!e.done && !OwnerAlive(e)) {
+            if (e.running) {
+                e.stopRequested = true;
             } else {
-                Finish(*e);
+                const auto held = S().entries[i];
+                Finish(*held);
             }
         }
     }
@@ -177,13 +184,21 @@ void Scheduler::Tick() {
     // Routines started during this pass wait for the next one.
     const std::size_t count = S().entries.size();
     for (std::size_t i = 0; i < count && i < S().entries.size(); ++i) {
-        auto entry = S().entries[i];
+        // Most entries are only looked at; one is held while the game's code runs on it (a predicate, a step,
+        // the destructors of its frame).
+        RoutineState* entry = S().entries[i].get();
         if (entry->done) {
             continue;
         }
+        std::shared_ptr<RoutineState> held;
         if (!OwnerAlive(*entry)) {
+            held = S().entries[i];
             Finish(*entry);
             continue;
+        }
+        const WaitKind kind = entry->handle.promise().wait.kind;
+        if (kind == WaitKind::Until || kind == WaitKind::While) {
+            held = S().entries[i];
         }
         bool ready = false;
         try {
@@ -196,6 +211,9 @@ void Scheduler::Tick() {
             continue;
         }
         if (ready) {
+            if (!held) {
+                held = S().entries[i];
+            }
             Resume(*entry);
         }
     }

@@ -16,6 +16,7 @@ struct RoutineState {
     std::uint64_t id = 0;
     Routine::Handle handle;
     std::weak_ptr<LifeToken> ownerObject;    // the game object whose life bounds the routine
+    const LifeToken* ownerLife = nullptr;    // the same token, to be read only while ownerObject has not expired
     std::weak_ptr<LifeToken> ownerComponent; // the component that started it
     GameObject* owner = nullptr;
     const char* ownerType = ""; // the starting component's type, for the log

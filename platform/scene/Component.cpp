@@ -25,10 +25,6 @@ void Component::SetEnabled(bool value) {
     World::Get().SetComponentEnabled(*this, value);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy() && life_.awoken;
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     return Scheduler::Start(*this, std::move(routine));
 }

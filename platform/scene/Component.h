@@ -4,12 +4,22 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
 
 class GameObject;
 class Transform;
+
+namespace detail {
+// One object per component type, so its address names the type exactly: comparing two is one compare, where
+// comparing type_infos may compare their names.
+template <typename T> struct ComponentTag { static inline const char id = 0; };
+// Moved on whenever an active flag or a parent link changes (World::HierarchyChanged); held here so an
+// object can ask whether it is active in its hierarchy without going through the world.
+inline std::uint64_t hierarchyChanges = 0;
+} // namespace detail
 
 class Component : public Object {
 public:
@@ -65,6 +75,8 @@ public:
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    // The exact type's tag, when it was added knowing it; null otherwise.
+    const char* typeTag_ = nullptr;
     bool enabled_ = true;
     LifeState life_;
 };

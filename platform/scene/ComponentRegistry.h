@@ -16,6 +16,13 @@ public:
     void Add(T& component) {
         DetachWalks();
         const long order = component.Life().order;
+        // The live entries are in creation order, so one newer than the last of them goes at the end (the
+        // common case: a component just made).
+        auto last = std::find_if(items_.rbegin(), items_.rend(), [](const Ref<T>& r) { return r.Get() != nullptr; });
+        if (last == items_.rend() || last->Get()->Life().order < order) {
+            items_.emplace_back(&component);
+            return;
+        }
         auto at = std::find_if(items_.begin(), items_.end(),
                                [&](const Ref<T>& r) { return r.Get() != nullptr && r.Get()->Life().order >= order; });
         if (at != items_.end() && at->Get() == &component) {

@@ -18,12 +18,13 @@ GameObject& OwnerOf(const Transform* t) {
 }
 } // namespace detail
 
-GameObject& GameObject::CreateInternal(const std::string& name, Transform* parent,
-                                       std::unique_ptr<Transform> transform) {
+GameObject& GameObject::CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform,
+                                       const char* typeTag) {
     World& world = World::Get();
     std::unique_ptr<GameObject> owned(new GameObject(name));
     GameObject& go = *owned;
     transform->gameObject_ = &go;
+    transform->typeTag_ = typeTag;
     transform->name = name;
     go.transform_ = transform.get();
     go.components_.push_back(std::move(transform));
@@ -39,7 +40,7 @@ GameObject& GameObject::CreateInternal(const std::string& name, Transform* paren
 }
 
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {
-    return CreateInternal(name, parent, std::make_unique<Transform>());
+    return CreateInternal(name, parent, std::make_unique<Transform>(), &detail::ComponentTag<Transform>::id);
 }
 
 GameObject::GameObject(const std::string& n) : Object(n) {}
@@ -54,16 +55,10 @@ GameObject::~GameObject() {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    return ActiveInHierarchyAt(World::Get().HierarchyChanges());
-}
-
-bool GameObject::ActiveInHierarchyAt(std::uint64_t changes) const {
-    if (activeKnownAt_ != changes + 1) {
-        const Transform* parent = transform_->parent();
-        activeKnown_ = activeSelf_ && (parent == nullptr || parent->gameObject().ActiveInHierarchyAt(changes));
-        activeKnownAt_ = changes + 1;
-    }
+bool GameObject::WorkOutActive(std::uint64_t changes) const {
+    const Transform* parent = transform_->parent();
+    activeKnown_ = activeSelf_ && (parent == nullptr || parent->gameObject().ActiveInHierarchyAt(changes));
+    activeKnownAt_ = changes + 1;
     return activeKnown_;
 }
 

@@ -18,6 +18,14 @@ class Transform;
 class GameObject;
 
 namespace detail {
+// Whether a component of an exact type (by its tag) is a T: one dynamic_cast per type, then a look-up, since
+// the answer never changes. A few types are remembered; more are cast every time.
+template <typename T> struct KindOf {
+    static constexpr int Size = 16;
+    static inline const char* tags[Size] = {};
+    static inline bool isT[Size] = {};
+    static inline int used = 0;
+};
 // Out-of-line accessors so the templates below need no complete Transform.
 const std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const Transform* t);
 const Transform* ParentOf(const Transform* t);
@@ -39,10 +47,12 @@ public:
     template <typename T> T* transformAs() const { return dynamic_cast<T*>(transform_); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return ActiveInHierarchyAt(detail::hierarchyChanges); }
     // The same, remembered while the world's hierarchy count stays `changes` (SetActive and SetParent move
     // it on), so the frame passes ask each parent once however many children it has.
-    bool ActiveInHierarchyAt(std::uint64_t changes) const;
+    bool ActiveInHierarchyAt(std::uint64_t changes) const {
+        return activeKnownAt_ == changes + 1 ? activeKnown_ : WorkOutActive(changes);
+    }
     void SetActive(bool value);
 
     int layer = 0;
@@ -54,6 +64,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
+        component->Component::typeTag_ = &detail::ComponentTag<T>::id;
         Attach(std::move(component));
         return ref;
     }
@@ -62,11 +73,10 @@ public:
             if constexpr (std::is_final_v<T>) {
                 // Nothing derives from T: comparing the exact type is enough, and far cheaper than a cast on
                 // the hot paths that ask every frame.
-                const Component& component = *c;
-                if (typeid(component) == typeid(T) && !c->Life().destroying) {
+                if (IsExactly<T>(*c) && !c->Life().destroying) {
                     return static_cast<T*>(c.get());
                 }
-            } else if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+            } else if (auto* t = CastTo<T>(*c); t != nullptr && !c->Life().destroying) {
                 return t;
             }
         }
@@ -75,7 +85,7 @@ public:
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+            if (auto* t = CastTo<T>(*c); t != nullptr && !c->Life().destroying) {
                 out.push_back(t);
             }
         }
@@ -99,7 +109,36 @@ public:
 private:
     friend class World;
     friend class Transform;
-    static GameObject& CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> t);
+    bool WorkOutActive(std::uint64_t changes) const;
+    // dynamic_cast<T*>, remembered per exact type where a plain cast down from Component can then stand in.
+    template <typename T> static T* CastTo(Component& c) {
+        if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
+            if (c.typeTag_ != nullptr) {
+                using Kind = detail::KindOf<T>;
+                for (int i = 0; i < Kind::used; ++i) {
+                    if (Kind::tags[i] == c.typeTag_) {
+                        return Kind::isT[i] ? static_cast<T*>(&c) : nullptr;
+                    }
+                }
+                T* t = dynamic_cast<T*>(&c);
+                if (Kind::used < Kind::Size) {
+                    Kind::tags[Kind::used] = c.typeTag_;
+                    Kind::isT[Kind::used] = t != nullptr;
+                    ++Kind::used;
+                }
+                return t;
+            }
+        }
+        return dynamic_cast<T*>(&c);
+    }
+    template <typename T> static bool IsExactly(const Component& c) {
+        if (c.typeTag_ != nullptr) {
+            return c.typeTag_ == &detail::ComponentTag<T>::id;
+        }
+        return typeid(c) == typeid(T);
+    }
+    static GameObject& CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> t,
+                                      const char* typeTag);
     explicit GameObject(const std::string& name);
     void Attach(std::unique_ptr<Component> component);
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -119,7 +158,7 @@ private:
 namespace platform {
 
 template <typename TTransform> GameObject& GameObject::CreateWith(const std::string& name, Transform* parent) {
-    return CreateInternal(name, parent, std::make_unique<TTransform>());
+    return CreateInternal(name, parent, std::make_unique<TTransform>(), &detail::ComponentTag<TTransform>::id);
 }
 
 template <typename T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -127,7 +166,7 @@ template <typename T> void GameObject::CollectInChildren(std::vector<T*>& out, b
         return;
     }
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->Life().destroying) {
+        if (auto* t = CastTo<T>(*c); t != nullptr && !c->Life().destroying) {
             out.push_back(t);
         }
     }
@@ -143,6 +182,11 @@ template <typename T> T* GameObject::GetComponentInParent() const {
         }
     }
     return nullptr;
+}
+
+// Asked by every registry walk of every frame.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy() && life_.awoken;
 }
 
 template <typename T> T* Component::GetComponent() const {

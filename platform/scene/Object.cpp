@@ -20,6 +20,7 @@ Object::Object(std::string n)
 }
 
 Object::~Object() {
+    World::Gone(*this);
     token_->alive = false;
     token_->target = nullptr;
 }
@@ -47,6 +48,7 @@ const char* Object::TypeNameOf(const std::type_info& info) {
 }
 
 void Object::Invalidate() {
+    World::Gone(*this);
     token_->name = name;
     token_->alive = false;
 }

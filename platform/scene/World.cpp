@@ -67,9 +67,9 @@ World::ConstructionScope::~ConstructionScope() {
     }
 }
 
-void World::Guard(const char* what, const std::function<void()>& call) {
+void World::Escaped(const char* what) {
     try {
-        call();
+        throw;
     } catch (const std::bad_alloc&) {
         // Not a fault of this one call: the whole run is out of memory.
         throw;
@@ -80,21 +80,17 @@ void World::Guard(const char* what, const std::function<void()>& call) {
     }
 }
 
-void World::Guard(const char* hook, const Component& component, const std::function<void()>& call) {
-    // Taken before the call, and cheap (this runs for every hook of every frame): the hook may destroy
-    // its own component, and then only the type is left to name it by.
-    const std::type_info& type = typeid(component);
-    const std::weak_ptr<LifeToken> life = component.Token();
+void World::Escaped(const char* hook, const HookCall& call) {
     auto where = [&] {
-        const auto token = life.lock();
-        if (token && token->alive) {
+        if (!call.gone) {
+            const auto& component = *static_cast<const Component*>(call.object);
             return std::string(hook) + " of " + component.TypeName() + " on '" +
                    component.gameObject().transform().Path() + "'";
         }
-        return std::string(hook) + " of " + Object::TypeNameOf(type) + " (destroyed)";
+        return std::string(hook) + " of " + Object::TypeNameOf(*call.type) + " (destroyed)";
     };
     try {
-        call();
+        throw;
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
@@ -211,12 +207,12 @@ void World::PassList::Remove(Component& c) {
     const std::size_t at = c.Life().slots[slot];
     if (at < items.size() && items[at] == &c) {
         items[at] = nullptr;
-        needsCompact = true;
+        ++holes;
     }
 }
 
 void World::PassList::Compact() {
-    if (!needsCompact) {
+    if (holes * 4 <= items.size()) {
         return;
     }
     std::size_t kept = 0;
@@ -230,7 +226,7 @@ void World::PassList::Compact() {
     }
     items.resize(kept);
     orders.resize(kept);
-    needsCompact = false;
+    holes = 0;
 }
 
 void World::WakeComponent(Component& c) {
@@ -492,8 +488,7 @@ void World::Compact() {
     lateUpdaters_.Compact();
 }
 
-void World::ForEachLive(PassList& list, const std::function<void(Component&)>& fn,
-                        bool Component::LifeState::*emptyHook) {
+template <typename F> void World::ForEachLive(PassList& list, const F& fn, bool Component::LifeState::*emptyHook) {
     ++iterating_;
     // Components attached from here on wait for the next pass; removals leave null slots that are skipped.
     // One woken again during the pass is put back in its creation place, and met if the walk has not passed it.
@@ -531,10 +526,10 @@ void World::ForEachLive(PassList& list, const std::function<void(Component&)>& f
             continue;
         }
         const GameObject* object = &c->gameObject();
-        if (object != lastObject || hierarchyChanges_ != lastChanges) {
+        if (object != lastObject || detail::hierarchyChanges != lastChanges) {
             lastObject = object;
-            lastChanges = hierarchyChanges_;
-            lastActive = object->ActiveInHierarchyAt(hierarchyChanges_);
+            lastChanges = detail::hierarchyChanges;
+            lastActive = object->ActiveInHierarchyAt(detail::hierarchyChanges);
         }
         if (lastActive) {
             fn(*c);
@@ -575,24 +570,26 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFrameHook(PassList& list, const char* name, void (Component::*hook)(),
-                         bool Component::LifeState::*emptyHook) {
+template <typename F>
+void World::RunFrameHook(PassList& list, const char* name, const F& hook, bool Component::LifeState::*emptyHook) {
     ForEachLive(
         list,
-        [name, hook](Component& c) {
+        [name, &hook](Component& c) {
             if (c.Life().started) {
-                Guard(name, c, [&] { (c.*hook)(); });
+                Guard(name, c, [&] { hook(c); });
             }
         },
         emptyHook);
 }
 
 void World::RunUpdates() {
-    RunFrameHook(updaters_, "Update", &Component::Update, &Component::LifeState::emptyUpdate);
+    RunFrameHook(
+        updaters_, "Update", [](Component& c) { c.Update(); }, &Component::LifeState::emptyUpdate);
 }
 
 void World::RunLateUpdates() {
-    RunFrameHook(lateUpdaters_, "LateUpdate", &Component::LateUpdate, &Component::LifeState::emptyLateUpdate);
+    RunFrameHook(
+        lateUpdaters_, "LateUpdate", [](Component& c) { c.LateUpdate(); }, &Component::LifeState::emptyLateUpdate);
 }
 
 void World::BroadcastFocus(bool focus) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,10 +34,31 @@ public:
     bool InConstruction() const { return constructionDepth_ > 0; }
 
     // Runs a callback and logs what escapes it, so the frame goes on.
-    static void Guard(const char* what, const std::function<void()>& call);
+    template <typename F> static void Guard(const char* what, F&& call) {
+        try {
+            call();
+        } catch (...) {
+            Escaped(what);
+        }
+    }
     // Runs a component's hook; the log line names the hook, the component's type and its object's path:
     // "Update of Mover on 'Canvas/Panel': <message>".
-    static void Guard(const char* hook, const Component& component, const std::function<void()>& call);
+    template <typename F> static void Guard(const char* hook, const Component& component, F&& call) {
+        const HookCall running(component);
+        try {
+            call();
+        } catch (...) {
+            Escaped(hook, running);
+        }
+    }
+    // Tells the hooks being run that this object is gone (its memory may go with it).
+    static void Gone(const Object& object) {
+        for (HookCall* h = running_; h != nullptr; h = h->outer) {
+            if (h->object == &object) {
+                h->gone = true;
+            }
+        }
+    }
 
     Scene& Persistent();
     Scene& Active();
@@ -79,17 +102,38 @@ public:
 
     // Called whenever an object's active flag or a parent link changes: the frame passes remember an
     // object's activeInHierarchy only while nothing of that kind has happened.
-    void HierarchyChanged() { ++hierarchyChanges_; }
-    std::uint64_t HierarchyChanges() const { return hierarchyChanges_; }
+    void HierarchyChanged() { ++detail::hierarchyChanges; }
+    std::uint64_t HierarchyChanges() const { return detail::hierarchyChanges; }
 
 private:
+    // A hook on its way, innermost first. Taken before the call, and cheap (this runs for every hook of every
+    // frame): the hook may destroy its own component, and then only the type is left to name it by.
+    struct HookCall {
+        explicit HookCall(const Component& c)
+            : object(&c), type(&typeid(c)), gone(!c.IsAlive()), outer(std::exchange(running_, this)) {}
+        ~HookCall() { running_ = outer; }
+        HookCall(const HookCall&) = delete;
+        HookCall& operator=(const HookCall&) = delete;
+        const Object* object;
+        const std::type_info* type;
+        bool gone;
+        HookCall* outer;
+    };
+    static inline HookCall* running_ = nullptr;
+
+    // Logs the exception being handled (a bad_alloc goes on up: the whole run is out of memory).
+    static void Escaped(const char* what);
+    static void Escaped(const char* hook, const HookCall& call);
+
     // Components in creation order. A removal leaves a null slot, swept when no pass walks the list.
     struct PassList {
         explicit PassList(int keptSlot) : slot(keptSlot) {}
         std::vector<Component*> items;
         // Which of the component's slots this list keeps.
         int slot = 0;
-        bool needsCompact = false;
+        // Null slots left by removals, swept once they are a quarter of the list: a sweep walks all of it,
+        // and a frame that destroys one coin should not pay for the whole world.
+        std::size_t holes = 0;
         // The creation order of each slot, kept for a null one too, so an entry can be put back in its place.
         std::vector<long> orders;
         // Counts the entries put back amid the list: a walk then finds its place again.
@@ -102,11 +146,11 @@ private:
     };
     // Every live, enabled component of an active object in `list`. A component whose `emptyHook` flag is
     // set leaves the list for good: its type has nothing for that pass.
-    void ForEachLive(PassList& list, const std::function<void(Component&)>& fn,
-                     bool Component::LifeState::*emptyHook = nullptr);
-    // Update or LateUpdate of every started component in `list`.
-    void RunFrameHook(PassList& list, const char* name, void (Component::*hook)(),
-                      bool Component::LifeState::*emptyHook);
+    template <typename F>
+    void ForEachLive(PassList& list, const F& fn, bool Component::LifeState::*emptyHook = nullptr);
+    // Update or LateUpdate (`hook` calls it) of every started component in `list`.
+    template <typename F>
+    void RunFrameHook(PassList& list, const char* name, const F& hook, bool Component::LifeState::*emptyHook);
     void DestroyCallbacks(GameObject& object);
     void DestroyComponent(Component& component);
     void InvalidateTree(GameObject& object);
@@ -123,7 +167,6 @@ private:
     // Components that woke or came back and may owe their Start.
     std::vector<std::weak_ptr<LifeToken>> pendingStarts_;
     int iterating_ = 0;
-    std::uint64_t hierarchyChanges_ = 0;
     long nextOrder_ = 0;
     int constructionDepth_ = 0;
     std::vector<std::shared_ptr<LifeToken>> pendingObjects_;

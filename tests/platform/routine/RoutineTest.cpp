@@ -6,6 +6,8 @@
 #include "platform/scene/SceneManager.h"
 #include "tests/support/GameWorld.h"
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -61,6 +63,19 @@ public:
         steps.push_back("real@" + std::to_string(Time::frameCount));
     }
 };
+
+// Runs a call when the routine's frame goes, as an input block's release might start something new.
+struct OnRelease {
+    std::function<void()> call;
+    ~OnRelease() { call(); }
+};
+
+Routine HoldUntilEnded(std::function<void()> onEnd) {
+    OnRelease release{std::move(onEnd)};
+    for (;;) {
+        co_await NextFrame();
+    }
+}
 
 class RoutineTest : public testing_support::GameWorld {
 protected:
@@ -141,6 +156,36 @@ TEST_F(RoutineTest, NestedRoutinesAndWaits) {
     host().RunUntil([&] { return op->isDone; }, 1.0);
     host().Step();
     EXPECT_EQ(runner->steps.back().rfind("loaded@", 0), 0u);
+}
+
+// Routines ended with their object may start others from their destructors, many at once (the list grows
+// while it is walked): the new ones wait for the next frame, then run like any other.
+TEST_F(RoutineTest, RoutinesStartedAsOthersEndRunFromTheNextFrame) {
+    auto& other = GameObject::Create("Other");
+    auto& survivor = other.AddComponent<Runner>();
+    for (int i = 0; i < 40; ++i) {
+        runner->StartRoutine(HoldUntilEnded([&survivor] { survivor.StartRoutine(survivor.Forever()); }));
+    }
+    host().Step();
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+        survivor.steps.clear();
+        if (destroy) {
+            Object::DestroyImmediate(go);
+        } else {
+            go->SetActive(false);
+        }
+        EXPECT_EQ(Scheduler::Count(), destroy ? 80u : 40u);
+        EXPECT_TRUE(survivor.steps.empty());
+        host().Step();
+        EXPECT_EQ(survivor.steps.size(), destroy ? 80u : 40u);
+        if (!destroy) {
+            go->SetActive(true);
+            for (int i = 0; i < 40; ++i) {
+                runner->StartRoutine(HoldUntilEnded([&survivor] { survivor.StartRoutine(survivor.Forever()); }));
+            }
+        }
+    }
 }
 
 TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {

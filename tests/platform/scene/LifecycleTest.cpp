@@ -7,6 +7,7 @@
 #include "tests/platform/scene/Recorder.h"
 #include "tests/support/GameWorld.h"
 
+#include <array>
 #include <functional>
 
 using namespace platform;
@@ -140,6 +141,69 @@ TEST_F(LifecycleTest, AHookThatDestroysItsObjectAndThrowsIsNamed) {
     BootWith([] { GameObject::Create("Doomed").AddComponent<SelfDestroyer>(); });
     host().Step();
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "Start of SelfDestroyer (destroyed): gone"));
+}
+
+// What a hook did before it threw, and how its log line must name it: the hook being run is remembered through
+// hooks it sets off and objects made in the freed place.
+struct Thrower : Component {
+    std::function<void(Thrower&)> before;
+    Ref<GameObject> other;
+    void Update() override {
+        if (before) {
+            before(*this);
+            before = nullptr;
+            throw std::runtime_error("late");
+        }
+    }
+};
+struct ThrowsOnDisable : Component {
+    void OnDisable() override { throw std::runtime_error("inner"); }
+};
+
+TEST_F(LifecycleTest, AHookThatThrowsIsNamedByWhatItLeft) {
+    struct Case {
+        const char* what;
+        std::function<void(Thrower&)> before;
+        std::vector<const char*> logged;
+    };
+    const std::vector<Case> cases = {
+        {"destroys another object",
+         [](Thrower& self) { Object::DestroyImmediate(self.other.Get()); },
+         {"Update of Thrower on 'Self': late"}},
+        {"destroys its object, then a new one takes the memory",
+         [](Thrower& self) {
+             Object::DestroyImmediate(&self.gameObject());
+             for (int i = 0; i < 8; ++i) {
+                 GameObject::Create("New").AddComponent<Thrower>();
+             }
+         },
+         {"Update of Thrower (destroyed): late"}},
+        {"destroys an object whose hook throws, then its own",
+         [](Thrower& self) {
+             Object::DestroyImmediate(self.other.Get());
+             Object::DestroyImmediate(&self.gameObject());
+         },
+         {"OnDisable of ThrowsOnDisable on 'Other': inner", "Update of Thrower (destroyed): late"}},
+        {"has a hook of its own object throw",
+         [](Thrower& self) { self.gameObject().SetActive(false); },
+         {"OnDisable of ThrowsOnDisable on 'Self': inner", "Update of Thrower on 'Self': late"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BootWith([&c] {
+            auto& self = GameObject::Create("Self");
+            auto& thrower = self.AddComponent<Thrower>();
+            thrower.before = c.before;
+            self.AddComponent<ThrowsOnDisable>();
+            thrower.other = &GameObject::Create("Other");
+            thrower.other->AddComponent<ThrowsOnDisable>();
+        });
+        Log::Clear();
+        host().Step();
+        for (const char* line : c.logged) {
+            EXPECT_TRUE(Log::Contains(LogLevel::Error, line)) << line;
+        }
+    }
 }
 
 class Spawner : public Component {
@@ -423,6 +487,49 @@ TEST_F(LifecycleTest, ObjectsWokenLateRunTheirFrameHooksInCreationOrder) {
 
 // One switched off for a while leaves the passes; switched on again by an earlier component's Update, it runs
 // in that same pass, in its place, as a live object would; switched on behind the walk, it waits a frame.
+// Holes left by destroys stay in the lists until there are enough to sweep: objects switched off and on
+// meanwhile leave and rejoin amid them, and every frame still runs the live ones in creation order.
+TEST_F(LifecycleTest, FramePassesKeepCreationOrderAmidHolesAndSweeps) {
+    BootWith([] {});
+    std::vector<Ref<GameObject>> objects;
+    for (int i = 0; i < 12; ++i) {
+        objects.emplace_back(&GameObject::Create(std::to_string(i)));
+        objects.back()->AddComponent<Quiet>();
+        objects.back()->AddComponent<FrameNoter>();
+    }
+    host().Step();
+    // Per frame: one destroyed, one switched off, one switched back on.
+    const std::vector<std::array<int, 3>> frames = {{5, 2, -1}, {9, 7, 2},  {0, 3, -1},  {11, 1, 7},
+                                                    {4, -1, 3}, {6, -1, 1}, {8, 10, -1}, {-1, -1, 10}};
+    for (const auto& [destroyed, off, on] : frames) {
+        SCOPED_TRACE(testing::Message() << "destroyed " << destroyed << ", off " << off << ", on " << on);
+        if (destroyed >= 0) {
+            Object::Destroy(objects[static_cast<std::size_t>(destroyed)].Get());
+        }
+        if (off >= 0) {
+            objects[static_cast<std::size_t>(off)]->SetActive(false);
+        }
+        if (on >= 0) {
+            objects[static_cast<std::size_t>(on)]->SetActive(true);
+        }
+        host().Step();
+        Journal().clear();
+        host().Step();
+        std::vector<std::string> expected;
+        for (const auto& object : objects) {
+            if (object && object->activeSelf()) {
+                expected.push_back(object->name + ".Update");
+            }
+        }
+        for (const auto& object : objects) {
+            if (object && object->activeSelf()) {
+                expected.push_back(object->name + ".LateUpdate");
+            }
+        }
+        EXPECT_EQ(Journal(), expected);
+    }
+}
+
 TEST_F(LifecycleTest, ObjectsSwitchedOnAgainDuringAPassRunWhereTheyStand) {
     BootWith([] {});
     auto& first = GameObject::Create("First");
@@ -447,8 +554,14 @@ TEST_F(LifecycleTest, ObjectsSwitchedOnAgainDuringAPassRunWhereTheyStand) {
 }
 
 class Sealed final : public Component {};
+class AlsoSealed final : public Component {};
+class SealedTransform final : public Transform {};
 class Open : public Component {};
 class OpenChild : public Open {};
+struct Talker {
+    virtual ~Talker() = default;
+};
+class TalkingOpen : public Open, public Talker {};
 
 // A final type is looked up by its exact type, a base through its derived types; a destroyed one is gone
 // after the frame.
@@ -466,6 +579,23 @@ TEST_F(LifecycleTest, GetComponentFindsFinalAndBaseTypesAndSkipsTheDestroyed) {
     EXPECT_EQ(go.GetComponent<Sealed>(), nullptr);
     auto& again = go.AddComponent<Sealed>();
     EXPECT_EQ(go.GetComponent<Sealed>(), &again);
+    // One final type is never taken for another, and a transform made by its subclass is found as that.
+    EXPECT_EQ(go.GetComponent<AlsoSealed>(), nullptr);
+    auto& widget = GameObject::CreateWith<SealedTransform>("Widget");
+    EXPECT_EQ(widget.GetComponent<SealedTransform>(), &widget.transform());
+    EXPECT_EQ(widget.GetComponent<Sealed>(), nullptr);
+    EXPECT_EQ(go.GetComponent<SealedTransform>(), nullptr);
+    // A base is found through what each type is, asked again and again, and across to an interface.
+    auto& mixed = GameObject::Create("Mixed");
+    auto& talking = mixed.AddComponent<TalkingOpen>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(mixed.GetComponent<Open>(), &talking);
+        EXPECT_EQ(mixed.GetComponent<Talker>(), static_cast<Talker*>(&talking));
+        EXPECT_EQ(go.GetComponent<Talker>(), nullptr);
+        EXPECT_EQ(go.GetComponents<Open>().size(), 1u);
+        EXPECT_EQ(widget.GetComponent<Open>(), nullptr);
+        EXPECT_EQ(widget.GetComponent<Transform>(), &widget.transform());
+    }
 }
 
 } // namespace
