@@ -18,65 +18,28 @@ void OrderInLayerCompute::Start() {
 }
 
 void OrderInLayerCompute::Update() {
-    if (!isStatic && !Unchanged()) {
+    if (!isStatic) {
         Compute();
     }
 }
 
-bool OrderInLayerCompute::Unchanged() const {
-    if (!computed_) {
-        return false;
-    }
-    // Whatever set another order since is overruled again, as every frame would.
-    if (type == SpriteRender) {
-        for (const auto& sprite : sprites) {
-            if (sprite && sprite->sortingOrder != *computed_) {
-                return false;
-            }
-        }
-    } else if (type == SortingGroup) {
-        if (sortingGroup && sortingGroup->sortingOrder != *computed_) {
-            return false;
-        }
-    } else {
-        return false;
-    }
-    std::size_t i = 0;
-    for (const Transform* t = groundPos.Get(); t != nullptr; t = t->parent(), ++i) {
-        if (i >= computedFrom_.size()) {
-            return false;
-        }
-        const Link& link = computedFrom_[i];
-        if (link.transform != t || link.position != t->localPosition || link.rotation != t->localRotation ||
-            link.scale != t->localScale) {
-            return false;
-        }
-    }
-    return i == computedFrom_.size() && i > 0;
-}
-
 void OrderInLayerCompute::Compute() {
-    computed_.reset();
     if (!groundPos) {
         return;
     }
     const int order = OrderFor(groundPos->position().y);
-    computedFrom_.clear();
-    for (const Transform* t = groundPos.Get(); t != nullptr; t = t->parent()) {
-        computedFrom_.push_back({t, t->localPosition, t->localRotation, t->localScale});
-    }
-    computed_ = order;
+    // Only a differing order is written: most of what stands on the ground has not moved since last frame.
     switch (type) {
     case SpriteRender:
         for (const auto& sprite : sprites) {
-            if (sprite) {
-                sprite->sortingOrder = order;
+            if (SpriteRenderer* s = sprite.Get(); s != nullptr && s->sortingOrder != order) {
+                s->sortingOrder = order;
             }
         }
         break;
     case SortingGroup:
-        if (sortingGroup) {
-            sortingGroup->sortingOrder = order;
+        if (platform::SortingGroup* g = sortingGroup.Get(); g != nullptr && g->sortingOrder != order) {
+            g->sortingOrder = order;
         }
         break;
     default:

@@ -6,7 +6,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -37,19 +36,6 @@ public:
     void Start() override;
     void Update() override;
     void Compute();
-
-private:
-    // The ground marker and its parents as the order was last computed from: a building that has not moved
-    // keeps its order without the walk up its parents.
-    struct Link {
-        const platform::Transform* transform = nullptr;
-        platform::Vector3 position;
-        platform::Quaternion rotation;
-        platform::Vector3 scale;
-    };
-    bool Unchanged() const;
-    std::vector<Link> computedFrom_;
-    std::optional<int> computed_;
 };
 
 } // namespace Zentrok
