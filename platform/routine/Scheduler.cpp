@@ -201,12 +201,22 @@ void Scheduler::Tick() {
             held = S().entries[i];
         }
         bool ready = false;
+        // A predicate runs inside the routine's frame: one that ends its own routine (destroys or switches
+        // off the owner, stops the routine) only asks for the end, which comes once it has returned.
+        entry->running = true;
         try {
             ready = Ready(*entry);
         } catch (const std::bad_alloc&) {
+            entry->running = false;
             throw;
         } catch (const std::exception& e) {
+            entry->running = false;
             Log::Error(Where(*entry) + ": " + e.what());
+            Finish(*entry);
+            continue;
+        }
+        entry->running = false;
+        if (entry->stopRequested || !OwnerAlive(*entry)) {
             Finish(*entry);
             continue;
         }

@@ -77,6 +77,11 @@ Routine HoldUntilEnded(std::function<void()> onEnd) {
     }
 }
 
+Routine StepAfter(std::function<bool()> predicate, bool& stepped) {
+    co_await Until(std::move(predicate));
+    stepped = true;
+}
+
 class RoutineTest : public testing_support::GameWorld {
 protected:
     void SetUp() override {
@@ -185,6 +190,36 @@ TEST_F(RoutineTest, RoutinesStartedAsOthersEndRunFromTheNextFrame) {
                 runner->StartRoutine(HoldUntilEnded([&survivor] { survivor.StartRoutine(survivor.Forever()); }));
             }
         }
+    }
+}
+
+// A wait's predicate that ends its own routine (its object destroyed or switched off, the routine stopped)
+// still returns into a live frame; the routine then ends without another step.
+TEST_F(RoutineTest, APredicateThatEndsItsOwnRoutineReturnsFirst) {
+    const std::function<void(Runner&, const RoutineHandle&)> ends[] = {
+        [](Runner& r, const RoutineHandle&) { Object::DestroyImmediate(&r.gameObject()); },
+        [](Runner& r, const RoutineHandle&) { r.gameObject().SetActive(false); },
+        [](Runner& r, const RoutineHandle& self) { r.StopRoutine(self); },
+    };
+    for (const auto& end : ends) {
+        auto& owner = GameObject::Create("Waiter");
+        auto& waiter = owner.AddComponent<Runner>();
+        bool stepped = false;
+        RoutineHandle self;
+        const std::string kept(64, 'k');
+        self = waiter.StartRoutine(StepAfter(
+            [&end, &waiter, &self, kept, calls = 0]() mutable {
+                // Asked once as the routine starts, then by the frame pass, where it ends the routine.
+                if (++calls == 1) {
+                    return false;
+                }
+                end(waiter, self);
+                return kept.size() == 64;
+            },
+            stepped));
+        host().Step();
+        EXPECT_FALSE(stepped);
+        EXPECT_EQ(Scheduler::Count(), 0u);
     }
 }
 
