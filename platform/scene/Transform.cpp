@@ -118,8 +118,12 @@ std::string Transform::Path() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localPosition + localRotation * Vector3::Scale(localScale, local);
-    return parent_ != nullptr ? parent_->TransformPoint(p) : p;
+    // Up the parents in a loop: each level maps the point into its parent's space.
+    Vector3 p = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+    }
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
