@@ -150,8 +150,10 @@ struct Thrower : Component {
     Ref<GameObject> other;
     void Update() override {
         if (before) {
-            before(*this);
+            // Taken out first: the call may destroy this component, and nothing of it may be touched after.
+            const std::function<void(Thrower&)> step = std::move(before);
             before = nullptr;
+            step(*this);
             throw std::runtime_error("late");
         }
     }
