@@ -71,7 +71,7 @@ struct OnRelease {
 };
 
 Routine HoldUntilEnded(std::function<void()> onEnd) {
-    OnRelease release{std::move(onEnd)};
+    OnRelease release{std::move(onEnd)}; // NOLINT(clang-analyzer-deadcode.DeadStores): held for its destructor
     for (;;) {
         co_await NextFrame();
     }
