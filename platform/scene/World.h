@@ -5,7 +5,6 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -103,7 +102,6 @@ public:
     // Called whenever an object's active flag or a parent link changes: the frame passes remember an
     // object's activeInHierarchy only while nothing of that kind has happened.
     void HierarchyChanged() { ++detail::hierarchyChanges; }
-    std::uint64_t HierarchyChanges() const { return detail::hierarchyChanges; }
 
 private:
     // A hook on its way, innermost first. Taken before the call, and cheap (this runs for every hook of every
