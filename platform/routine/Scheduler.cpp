@@ -202,7 +202,7 @@ void Scheduler::Tick() {
         }
         bool ready = false;
         // A predicate runs inside the routine's frame: one that ends its own routine (destroys or switches
-        // off the owner, stops the routine) only asks for the end, which comes once it has returned.
+        // off the owner, stops the routine) or throws only asks for the end, which comes once it has returned.
         entry->running = true;
         try {
             ready = Ready(*entry);
@@ -210,10 +210,8 @@ void Scheduler::Tick() {
             entry->running = false;
             throw;
         } catch (const std::exception& e) {
-            entry->running = false;
             Log::Error(Where(*entry) + ": " + e.what());
-            Finish(*entry);
-            continue;
+            entry->stopRequested = true;
         }
         entry->running = false;
         if (entry->stopRequested || !OwnerAlive(*entry)) {
